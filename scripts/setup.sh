@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs everything the game, its asset build and its tests need on Debian.
+# Safe to run again: apt-get skips what is already there.
+set -euo pipefail
+packages=(
+  build-essential cmake ninja-build pkg-config git
+  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
+  libsqlite3-dev libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-noto-cjk librsvg2-bin fluidsynth fluid-soundfont-gm lame sox libsox-fmt-mp3
+  imagemagick nodejs npm python3 xvfb xauth
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q "${missing[@]}"
+fi

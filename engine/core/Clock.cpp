@@ -1,0 +1,30 @@
+#include "engine/core/Clock.h"
+
+#include <sys/time.h>
+
+namespace engine {
+
+int64_t Clock::nowMicros() const {
+    if (virtual_) return virtualMicros_;
+    timeval tv{};
+    gettimeofday(&tv, nullptr);
+    return int64_t(tv.tv_sec) * 1000000 + tv.tv_usec;
+}
+
+std::tm Clock::localTime() const {
+    std::time_t t = std::time_t(nowSeconds());
+    std::tm out{};
+    localtime_r(&t, &out);
+    return out;
+}
+
+void Clock::setVirtual(int64_t epochMicros) {
+    virtual_ = true;
+    virtualMicros_ = epochMicros;
+}
+
+void Clock::advance(int64_t micros) {
+    if (virtual_) virtualMicros_ += micros;
+}
+
+}  // namespace engine

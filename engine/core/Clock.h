@@ -1,0 +1,28 @@
+#pragma once
+// Wall clock of the game: seconds since the Unix epoch and local calendar time.
+// Real on the desktop; virtual in the script runner, where only the frame loop or a script moves
+// it. Kept in whole microseconds so that virtual time never drifts.
+#include <cstdint>
+#include <ctime>
+
+namespace engine {
+
+class Clock {
+public:
+    // A real clock until setVirtual is called.
+    int64_t nowMicros() const;
+    // Whole seconds since the epoch, truncated.
+    int64_t nowSeconds() const { return nowMicros() / 1000000; }
+    // Local calendar time of the process's time zone.
+    std::tm localTime() const;
+
+    void setVirtual(int64_t epochMicros);
+    void advance(int64_t micros);  // virtual clock only
+    bool isVirtual() const { return virtual_; }
+
+private:
+    bool virtual_ = false;
+    int64_t virtualMicros_ = 0;
+};
+
+}  // namespace engine

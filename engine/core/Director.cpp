@@ -1,0 +1,106 @@
+#include "engine/core/Director.h"
+
+#include "engine/action/Action.h"
+#include "engine/core/Application.h"
+#include "engine/services/Renderer.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+Director& Director::instance() {
+    static Director d;
+    return d;
+}
+
+Vec2 Director::frameToDesign(Vec2 px) const {
+    Size f = frameSize();
+    if (f.width <= 0 || f.height <= 0) return px;
+    return {px.x * designSize_.width / f.width,
+            (f.height - px.y) * designSize_.height / f.height};
+}
+
+void Director::setFrameInterval(double seconds) {
+    int64_t m = toMicros(seconds);
+    if (m > 0) interval_ = m;
+}
+
+Application* Director::application() const { return Application::current(); }
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene || scene == next_) return;
+    scene->retain();
+    if (next_) next_->release();
+    next_ = scene;
+}
+
+void Director::applySceneChange() {
+    Scene* old = running_;
+    running_ = next_;
+    next_ = nullptr;
+    if (old) {
+        if (old->isRunning()) old->onExit();
+        old->cleanup();
+        old->release();
+    }
+    running_->onEnter();
+}
+
+bool Director::step() {
+    if (!looping_) return false;
+    ++frame_;
+    time_ += interval_;
+    input_.dispatch(running_);
+    scheduler_.update(interval_, frame_);
+    actions_.update(interval_, frame_);
+    if (next_) applySceneChange();
+    if (services_.renderer) {
+        DrawList list;
+        buildDrawList(list);
+        services_.renderer->render(list);
+    }
+    Node::drainPool();
+    return true;
+}
+
+namespace {
+void visit(const Node* node, const Transform& parentWorld, uint8_t inherited, DrawList& out) {
+    if (!node->isVisible()) return;
+    Transform world = parentWorld * node->nodeToParentTransform();
+    auto shown = uint8_t(unsigned(node->opacity()) * inherited / 255);
+    uint8_t forChildren = node->cascadeOpacity() ? shown : 255;
+    auto kids = node->sortedChildren();
+    size_t i = 0;
+    for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) visit(kids[i], world, forChildren, out);
+    node->draw(out, world, shown);
+    for (; i < kids.size(); ++i) visit(kids[i], world, forChildren, out);
+}
+}  // namespace
+
+void Director::buildDrawList(DrawList& out) const {
+    if (running_) visit(running_, Transform{}, 255, out);
+}
+
+void Director::reset() {
+    if (next_) {
+        next_->release();
+        next_ = nullptr;
+    }
+    if (running_) {
+        if (running_->isRunning()) running_->onExit();
+        running_->cleanup();
+        running_->release();
+        running_ = nullptr;
+    }
+    Node::drainPool();
+    scheduler_.clear();
+    actions_.clear();
+    input_.clear();
+    view_.reset();
+    designSize_ = {640, 1136};
+    interval_ = 10000;
+    looping_ = true;
+    frame_ = 0;
+    time_ = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#pragma once
+// The director runs the game: one running scene, the frame loop and the engine's managers.
+//
+// One frame, in this order:
+//   1. queued input (touches, keys) is delivered;
+//   2. timers fire;
+//   3. actions advance;
+//   4. a pending scene replacement takes effect (the old scene and everything in it, with its
+//      actions and timers, is destroyed);
+//   5. the frame is drawn (when a renderer is installed);
+//   6. nodes nobody owns are deleted.
+// While the loop is stopped, step() does nothing: no timers or actions run.
+//
+// Design resolution uses the exact-fit policy: the whole design area is stretched to the frame,
+// so the visible origin is (0, 0) and the visible size is the design size for any frame.
+#include <cstdint>
+#include <optional>
+
+#include "engine/action/ActionManager.h"
+#include "engine/core/Clock.h"
+#include "engine/core/DrawList.h"
+#include "engine/core/InputDispatcher.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Services.h"
+#include "engine/core/View.h"
+
+namespace engine {
+
+class Application;
+class Scene;
+class Node;
+
+class Director {
+public:
+    static Director& instance();
+
+    // --- view and design resolution ---
+    bool hasView() const { return view_.has_value(); }
+    void setView(View view) { view_ = std::move(view); }
+    const View* view() const { return view_ ? &*view_ : nullptr; }
+    Size frameSize() const { return view_ ? view_->frameSize : designSize_; }
+    void setDesignResolution(Size design) { designSize_ = design; }
+    Size designSize() const { return designSize_; }
+    Vec2 visibleOrigin() const { return {0, 0}; }
+    Size visibleSize() const { return designSize_; }
+    // A point in frame pixels (origin top left, as windows count) in design points.
+    Vec2 frameToDesign(Vec2 pixel) const;
+
+    // --- frame loop ---
+    void setFrameInterval(double seconds);
+    int64_t frameIntervalMicros() const { return interval_; }
+    void stopLoop() { looping_ = false; }
+    void startLoop() { looping_ = true; }
+    bool isLooping() const { return looping_; }
+    // Runs one frame of frameIntervalMicros(); false when the loop is stopped.
+    bool step();
+    uint64_t frameNumber() const { return frame_; }
+    // Game time: the sum of the frames run, in microseconds.
+    int64_t timeMicros() const { return time_; }
+
+    // --- scenes ---
+    Scene* runningScene() const { return running_; }
+    // Takes effect after the current frame's updates (or in the next frame when called outside
+    // one).
+    void replaceScene(Scene* scene);
+    // Appends the running scene's quads in drawing order.
+    void buildDrawList(DrawList& out) const;
+
+    // --- managers and services ---
+    Application* application() const;
+    Scheduler& scheduler() { return scheduler_; }
+    ActionManager& actions() { return actions_; }
+    InputDispatcher& input() { return input_; }
+    Clock& clock() { return clock_; }
+    Random& random() { return random_; }
+    Services& services() { return services_; }
+
+    // Ends the running scene and forgets everything: the state of a fresh process (tests,
+    // the script runner's restart).
+    void reset();
+
+private:
+    Director() = default;
+    void applySceneChange();
+
+    std::optional<View> view_;
+    Size designSize_{640, 1136};
+    int64_t interval_ = 10000;
+    bool looping_ = true;
+    uint64_t frame_ = 0;
+    int64_t time_ = 0;
+    Scene* running_ = nullptr;
+    Scene* next_ = nullptr;
+    Scheduler scheduler_;
+    ActionManager actions_;
+    InputDispatcher input_;
+    Clock clock_;
+    Random random_;
+    Services services_;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// Per-node repeating timers. A timer fires when its interval has passed (interval 0: every
+// frame) and gets the elapsed seconds; it runs only while its node is in the running scene, and
+// a timer scheduled during a frame first counts time in the next one.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Node;
+
+class Scheduler {
+public:
+    // An existing (node, key) timer gets the new interval and callback and keeps its elapsed time.
+    void schedule(Node* target, const std::string& key, int64_t intervalMicros,
+                  std::function<void(float)> fn, uint64_t frame);
+    void unschedule(Node* target, const std::string& key);
+    void unscheduleAll(Node* target);
+    bool isScheduled(const Node* target, const std::string& key) const;
+    void update(int64_t dt, uint64_t frame);
+    void clear();
+    size_t size() const { return timers_.size(); }
+
+private:
+    struct Timer {
+        Node* target;
+        std::string key;
+        int64_t interval;
+        int64_t elapsed;
+        std::shared_ptr<std::function<void(float)>> fn;
+        uint64_t addedFrame;
+        bool dead;
+    };
+    void sweep();
+    std::vector<Timer> timers_;
+    bool updating_ = false;
+};
+
+}  // namespace engine

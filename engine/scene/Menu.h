@@ -1,0 +1,28 @@
+#pragma once
+// Holds MenuItemImage children and turns touches into their callbacks: the callback runs when a
+// touch that began on an item ends on it. A menu that is hidden, or has a hidden ancestor,
+// takes no touches. Placed at (0, 0) with its bottom-left anchor, so items use screen points.
+#include <initializer_list>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class MenuItemImage;
+
+class Menu : public Node {
+public:
+    static Menu* create(std::initializer_list<MenuItemImage*> items = {});
+    std::string className() const override { return "Menu"; }
+    void onEnter() override;
+
+protected:
+    Menu() = default;
+
+private:
+    MenuItemImage* itemAt(Vec2 world) const;
+    MenuItemImage* selected_ = nullptr;
+    bool listening_ = false;
+};
+
+}  // namespace engine

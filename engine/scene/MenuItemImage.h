@@ -1,0 +1,34 @@
+#pragma once
+// A button of a Menu: a normal and a pressed picture and a callback with the item as sender.
+#include <functional>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class MenuItemImage : public Node {
+public:
+    using Callback = std::function<void(Node* sender)>;
+    static MenuItemImage* create(const std::string& normal, const std::string& pressed,
+                                 Callback callback);
+    void setEnabled(bool on) { enabled_ = on; }
+    bool isEnabled() const { return enabled_; }
+    void setSelected(bool on) { selected_ = on; }
+    bool isSelected() const { return selected_; }
+    void activate();
+    const std::string& picture() const { return selected_ ? pressed_ : normal_; }
+    void draw(DrawList& out, const Transform& world, uint8_t opacity) const override;
+    std::string className() const override { return "MenuItemImage"; }
+    std::string describe() const override;
+
+protected:
+    MenuItemImage() = default;
+
+private:
+    std::string normal_, pressed_;
+    Callback callback_;
+    bool enabled_ = true;
+    bool selected_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,166 @@
+#pragma once
+// Node: the element of the scene graph.
+//
+// Ownership: nodes are reference counted. A factory (`create`) returns a node nobody owns yet;
+// adding it to a parent keeps it alive, and an unowned node is deleted at the end of the frame.
+// A node whose last owner lets go is also deleted at the end of the frame, never in the middle
+// of a callback, so a node may remove itself from inside its own touch or action callback.
+//
+// Drawing order: children by local z-order, then by insertion order; children with a negative
+// z-order are drawn before (below) their parent, the others after it.
+//
+// Opacity (0..255) is not passed on to children unless setCascadeOpacity(true).
+// Actions and timers of a node run only while it is in the running scene; removal "with
+// cleanup" stops those of the node and of its whole subtree for good.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/DrawList.h"
+#include "engine/core/Geometry.h"
+
+namespace engine {
+
+class Action;
+struct TouchListener;
+struct KeyListener;
+
+class Node {
+public:
+    static Node* create();
+    virtual ~Node();
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    // --- reference counting ---
+    void retain() { ++refs_; }
+    void release();
+    int referenceCount() const { return refs_; }
+
+    // --- hierarchy ---
+    void addChild(Node* child, int localZ = 0);
+    void addChild(Node* child, int localZ, int tag);
+    void removeFromParent(bool cleanup = true);
+    void removeChild(Node* child, bool cleanup = true);
+    void removeAllChildren(bool cleanup = true);
+    Node* parent() const { return parent_; }
+    // In insertion order; drawing order is sortedChildren().
+    const std::vector<Node*>& children() const { return children_; }
+    std::vector<Node*> sortedChildren() const;
+    Node* childByTag(int tag) const;
+    Node* childByName(const std::string& name) const;
+
+    // --- properties ---
+    void setPosition(Vec2 p) { position_ = p; }
+    void setPosition(float x, float y) { position_ = {x, y}; }
+    Vec2 position() const { return position_; }
+    void setAnchorPoint(Vec2 a) { anchor_ = a; }
+    Vec2 anchorPoint() const { return anchor_; }
+    virtual void setContentSize(Size s) { contentSize_ = s; }
+    Size contentSize() const { return contentSize_; }
+    void setScale(float s) { scaleX_ = scaleY_ = s; }
+    void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
+    void setScaleX(float s) { scaleX_ = s; }
+    void setScaleY(float s) { scaleY_ = s; }
+    float scaleX() const { return scaleX_; }
+    float scaleY() const { return scaleY_; }
+    // Degrees, clockwise.
+    void setRotation(float degrees) { rotation_ = degrees; }
+    float rotation() const { return rotation_; }
+    void setOpacity(uint8_t o) { opacity_ = o; }
+    uint8_t opacity() const { return opacity_; }
+    void setCascadeOpacity(bool on) { cascadeOpacity_ = on; }
+    bool cascadeOpacity() const { return cascadeOpacity_; }
+    void setColor(Color c) { color_ = c; }
+    Color color() const { return color_; }
+    void setVisible(bool v) { visible_ = v; }
+    bool isVisible() const { return visible_; }
+    // Visible, and every ancestor visible too.
+    bool isVisibleOnScreen() const;
+    void setLocalZOrder(int z);
+    int localZOrder() const { return z_; }
+    void setTag(int tag) { tag_ = tag; }
+    int tag() const { return tag_; }
+    static constexpr int kNoTag = -1;
+    void setName(const std::string& n) { name_ = n; }
+    const std::string& name() const { return name_; }
+
+    // --- geometry ---
+    Transform nodeToParentTransform() const;
+    Transform nodeToWorldTransform() const;
+    Vec2 convertToNodeSpace(Vec2 world) const;
+    Vec2 convertToWorldSpace(Vec2 local) const;
+    // The content rectangle after position, anchor and scale, in the parent's space.
+    Rect boundingBox() const;
+    // The content rectangle in world (design screen) space, as an axis-aligned box.
+    Rect worldBoundingBox() const;
+
+    // --- actions (engine/action) ---
+    // The node takes ownership; the returned pointer identifies the action while it runs.
+    Action* runAction(std::unique_ptr<Action> action);
+    void stopAction(Action* action);
+    void stopAllActions();
+    int numberOfRunningActions() const;
+
+    // --- timers ---
+    // Calls fn every `interval` seconds (0 = every frame) with the elapsed seconds. Scheduling a
+    // key that exists replaces its interval and callback and keeps its elapsed time.
+    void schedule(const std::string& key, float interval, std::function<void(float)> fn);
+    void unschedule(const std::string& key);
+    void unscheduleAll();
+    bool isScheduled(const std::string& key) const;
+
+    // --- input ---
+    // Touch listeners are asked top-most node first (drawing order reversed).
+    void addTouchListener(std::shared_ptr<TouchListener> listener);
+    void addKeyListener(std::shared_ptr<KeyListener> listener);
+    void removeAllListeners();
+
+    // --- lifecycle ---
+    // In the running scene.
+    bool isRunning() const { return running_; }
+    virtual void onEnter();
+    virtual void onExit();
+    // Stops actions, timers and listeners of this node and its subtree.
+    void cleanup();
+
+    // --- drawing and description ---
+    // Appends this node's own quads (not its children's). `world` maps content to design space.
+    virtual void draw(DrawList& out, const Transform& world, uint8_t opacity) const {}
+    // The class name shown by the script runner's tree print.
+    virtual std::string className() const { return "Node"; }
+    // Extra attributes for the tree print, such as pic="…" or text="…".
+    virtual std::string describe() const { return {}; }
+
+    // Puts a fresh node in the pool of unowned nodes; factories call it once, after init.
+    void autorelease();
+    // Deletes every node nobody owns; the director calls it when a frame ends.
+    static void drainPool();
+
+protected:
+    Node();
+
+private:
+
+    int refs_ = 0;
+    Node* parent_ = nullptr;
+    std::vector<Node*> children_;
+    uint64_t order_ = 0;  // insertion stamp among siblings
+    Vec2 position_;
+    Vec2 anchor_{0.5f, 0.5f};
+    Size contentSize_;
+    float scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
+    uint8_t opacity_ = 255;
+    bool cascadeOpacity_ = false;
+    Color color_;
+    bool visible_ = true;
+    int z_ = 0;
+    int tag_ = kNoTag;
+    std::string name_;
+    bool running_ = false;
+    bool pooled_ = false;
+};
+
+}  // namespace engine

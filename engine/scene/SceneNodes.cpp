@@ -1,0 +1,55 @@
+// Scene, Layer and ColorLayer: the full-screen nodes.
+#include "engine/core/Director.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+namespace {
+void fillDesignArea(Node* n) {
+    n->setAnchorPoint({0, 0});
+    n->setPosition(0, 0);
+    n->setContentSize(Director::instance().designSize());
+}
+}  // namespace
+
+Scene::Scene() { fillDesignArea(this); }
+
+Scene* Scene::create() {
+    auto* s = new Scene();
+    s->autorelease();
+    return s;
+}
+
+Layer::Layer() { fillDesignArea(this); }
+
+Layer* Layer::create() {
+    auto* l = new Layer();
+    l->autorelease();
+    return l;
+}
+
+ColorLayer* ColorLayer::create(Color fill) {
+    auto* l = new ColorLayer();
+    l->initWithColor(fill);
+    l->autorelease();
+    return l;
+}
+
+bool ColorLayer::initWithColor(Color fill) {
+    fill_ = fill;
+    return true;
+}
+
+void ColorLayer::draw(DrawList& out, const Transform& world, uint8_t opacity) const {
+    Size s = contentSize();
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Fill;
+    c.corners = quadCorners(world, s);
+    c.color = fill_;
+    c.color.a = uint8_t(unsigned(fill_.a) * opacity / 255);
+    out.push_back(c);
+}
+
+}  // namespace engine

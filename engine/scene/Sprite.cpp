@@ -1,0 +1,48 @@
+#include "engine/scene/Sprite.h"
+
+#include <set>
+
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/services/Files.h"
+
+namespace engine {
+
+Sprite* Sprite::create(const std::string& file) {
+    auto* s = new Sprite();
+    s->initWithFile(file);
+    s->autorelease();
+    return s;
+}
+
+bool Sprite::initWithFile(const std::string& file) {
+    setTexture(file);
+    return true;
+}
+
+void Sprite::setTexture(const std::string& file) {
+    picture_ = file;
+    Files* files = Director::instance().services().files;
+    auto size = files ? files->pictureSize(file) : std::nullopt;
+    hasPicture_ = size.has_value();
+    setContentSize(size.value_or(Size{}));
+    if (!hasPicture_ && files) {
+        static std::set<std::string> warned;
+        if (warned.insert(file).second) log("warning: picture \"%s\" not found", file.c_str());
+    }
+}
+
+void Sprite::draw(DrawList& out, const Transform& world, uint8_t opacity) const {
+    if (!hasPicture_ || opacity == 0) return;
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Picture;
+    c.content = picture_;
+    c.corners = quadCorners(world, contentSize());
+    c.color = color();
+    c.color.a = opacity;
+    out.push_back(c);
+}
+
+std::string Sprite::describe() const { return "pic=\"" + picture_ + "\""; }
+
+}  // namespace engine

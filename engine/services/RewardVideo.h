@@ -1,0 +1,29 @@
+#pragma once
+// Reward videos: a listener hears when a video becomes available, starts, finishes and rewards.
+#include <string>
+
+namespace engine {
+
+struct VideoInfo {
+    std::string zone;
+};
+
+class RewardVideoListener {
+public:
+    virtual ~RewardVideoListener() = default;
+    virtual void onVideoAvailabilityChange(const VideoInfo& info, bool available) {}
+    virtual void onVideoStarted(const VideoInfo& info) {}
+    virtual void onVideoFinished(const VideoInfo& info) {}
+    virtual void onVideoReward(const VideoInfo& info, bool success, const std::string& name,
+                               int amount) {}
+};
+
+class RewardVideo {
+public:
+    virtual ~RewardVideo() = default;
+    // The listener is not owned and must outlive the service.
+    virtual void initialise(RewardVideoListener* listener) = 0;
+    virtual void show(const std::string& zone) = 0;
+};
+
+}  // namespace engine

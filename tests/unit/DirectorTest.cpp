@@ -1,0 +1,123 @@
+// Scene replacement, the frame order and the design resolution.
+#include <gtest/gtest.h>
+
+#include "EngineTestSupport.h"
+#include "engine/action/CallFunc.h"
+#include "engine/action/DelayTime.h"
+#include "engine/action/Sequence.h"
+#include "engine/scene/ColorLayer.h"
+
+using namespace engine;
+using enginetest::frames;
+
+class DirectorTest : public ::testing::Test {
+protected:
+    void TearDown() override { Director::instance().reset(); }
+};
+
+TEST_F(DirectorTest, ReplacingTheSceneCancelsTheOldScenesActionsAndTimers) {
+    Scene* old = enginetest::runScene();
+    bool called = false;
+    int ticks = 0;
+    Node* n = Node::create();
+    old->addChild(n);
+    n->runAction(Sequence::create(DelayTime::create(0.1), CallFunc::create([&] { called = true; })));
+    n->schedule("t", 0, [&](float) { ++ticks; });
+    frames(2);
+    auto& d = Director::instance();
+    d.replaceScene(Scene::create());
+    EXPECT_EQ(d.runningScene(), old);  // takes effect after this frame's updates
+    frames(1);
+    EXPECT_NE(d.runningScene(), old);
+    int before = ticks;
+    frames(20);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(ticks, before);
+    EXPECT_EQ(d.actions().size(), 0u);
+    EXPECT_EQ(d.scheduler().size(), 0u);
+}
+
+TEST_F(DirectorTest, ReplacingFromACallbackTakesEffectAtTheEndOfThatFrame) {
+    Scene* first = enginetest::runScene();
+    Scene* second = Scene::create();
+    Node* n = Node::create();
+    first->addChild(n);
+    int ticksAfter = 0;
+    n->schedule("t", 0, [&](float) {
+        Director::instance().replaceScene(second);
+        ++ticksAfter;
+    });
+    frames(1);
+    EXPECT_EQ(Director::instance().runningScene(), second);
+    EXPECT_EQ(ticksAfter, 1);
+}
+
+TEST_F(DirectorTest, ExactFitShowsTheWholeDesignAreaOnAnyFrame) {
+    auto& d = Director::instance();
+    for (Size frame : {Size{640, 960}, Size{1080, 1920}, Size{640, 1136}}) {
+        d.setView({"t", frame});
+        d.setDesignResolution({640, 1136});
+        EXPECT_EQ(d.visibleOrigin(), Vec2(0, 0));
+        EXPECT_EQ(d.visibleSize(), (Size{640, 1136}));
+        EXPECT_EQ(d.frameSize(), frame);
+        // The top-left pixel is the design area's top-left corner, the bottom-right its origin.
+        EXPECT_EQ(d.frameToDesign({0, 0}), Vec2(0, 1136));
+        EXPECT_EQ(d.frameToDesign({frame.width, frame.height}), Vec2(640, 0));
+    }
+}
+
+TEST_F(DirectorTest, DrawListFollowsDrawingOrderAndOpacityRules) {
+    Scene* s = enginetest::runScene();
+    auto fill = [](uint8_t r) { return ColorLayer::create({r, 0, 0, 255}); };
+    ColorLayer* parent = fill(1);
+    parent->setOpacity(128);
+    s->addChild(parent, 5);
+    parent->addChild(fill(2), -1);  // below its parent
+    parent->addChild(fill(3), 0);
+    ColorLayer* hidden = fill(4);
+    hidden->setVisible(false);
+    parent->addChild(hidden, 1);
+    s->addChild(fill(5), 1);  // lower z than parent: drawn first
+    DrawList list;
+    Director::instance().buildDrawList(list);
+    std::vector<int> order;
+    for (const auto& c : list) order.push_back(c.color.r);
+    EXPECT_EQ(order, (std::vector<int>{5, 2, 1, 3}));
+    EXPECT_EQ(list[2].color.a, 128);
+    EXPECT_EQ(list[3].color.a, 255);  // opacity is not passed on by default
+    parent->setCascadeOpacity(true);
+    list.clear();
+    Director::instance().buildDrawList(list);
+    EXPECT_EQ(list[3].color.a, 128);
+}
+
+TEST_F(DirectorTest, NodeGeometry) {
+    Node* n = Node::create();
+    n->setContentSize({100, 50});
+    n->setPosition(200, 300);
+    n->setScale(0.5f, 2.0f);
+    Rect box = n->boundingBox();
+    EXPECT_FLOAT_EQ(box.minX(), 175);
+    EXPECT_FLOAT_EQ(box.minY(), 250);
+    EXPECT_FLOAT_EQ(box.size.width, 50);
+    EXPECT_FLOAT_EQ(box.size.height, 100);
+    n->setAnchorPoint({0, 1});  // top-left
+    box = n->boundingBox();
+    EXPECT_FLOAT_EQ(box.minX(), 200);
+    EXPECT_FLOAT_EQ(box.maxY(), 300);
+    Node* child = Node::create();
+    n->addChild(child);
+    child->setPosition(10, 10);
+    Vec2 w = child->convertToWorldSpace({0, 0});
+    EXPECT_FLOAT_EQ(w.x, 205);
+    EXPECT_FLOAT_EQ(w.y, 300 - 100 + 20);
+    Vec2 back = child->convertToNodeSpace(w);
+    EXPECT_NEAR(back.x, 0, 1e-4);
+    EXPECT_NEAR(back.y, 0, 1e-4);
+    n->setRotation(90);  // clockwise: local +x points down the screen
+    Vec2 r = n->convertToWorldSpace({n->contentSize().width, n->contentSize().height});
+    Vec2 o = n->convertToWorldSpace({0, n->contentSize().height});
+    EXPECT_NEAR(r.x - o.x, 0, 1e-3);
+    EXPECT_LT(r.y, o.y);
+    Node::drainPool();
+}

@@ -5,15 +5,16 @@ CAST = {}
 G = 355  # ground line (feet) in stage points, y up
 
 
-def add(name, w, h, cy, fn, mirror=False):
-    """cy: the stage y the picture is centred on; the feet land on the ground line."""
+def add(name, w, h, cy, fn, mirror=False, dx=0):
+    """cy: the stage y the picture is centred on; the feet land on the ground line.
+    dx moves the figure sideways inside its picture (in stage points)."""
     feet = h / 2 + (cy - G)
 
     def draw(d):
         if mirror:
-            d.add(f'<g transform="translate({w / 2},{feet}) scale(-1,1)">')
+            d.add(f'<g transform="translate({w / 2 + dx},{feet}) scale(-1,1)">')
         else:
-            d.add(f'<g transform="translate({w / 2},{feet})">')
+            d.add(f'<g transform="translate({w / 2 + dx},{feet})">')
         fn(d)
         d.add('</g>')
     CAST[name] = (w, h, draw)
@@ -33,11 +34,13 @@ person_series('girl1_', 'girl2_', 'girl4_', people.girl(), 200, 512, 440)
 for k in 'abc':
     person_series(f'boy{k}1_', f'boy{k}2_', None, people.boy(k), 160, 430, 440)
 
+# The mother stands 30 points left of her picture's centre, so that at her
+# starting place (x 700) her front hand and skirt just peek in at the right edge.
 P = people.mother()
 for fr in (1, 2):
-    add(f'g_mom1_{fr}', 200, 600, 450, lambda d, fr=fr: P.draw(d, 'walk', fr))
-    add(f'g_mom3_{fr}', 200, 600, 450, lambda d, fr=fr: P.draw(d, 'walk', fr), mirror=True)
-add('g_mom4', 200, 600, 450, lambda d: P.draw(d, 'stand', 1, True))
+    add(f'g_mom1_{fr}', 200, 600, 450, lambda d, fr=fr: P.draw(d, 'walk', fr), dx=-30)
+    add(f'g_mom3_{fr}', 200, 600, 450, lambda d, fr=fr: P.draw(d, 'walk', fr), mirror=True, dx=-30)
+add('g_mom4', 200, 600, 450, lambda d: P.draw(d, 'stand', 1, True), dx=-30)
 person_series('m_boy1_', 'm_boy2_', None, people.young_man(), 210, 532, 510)
 import animals
 

@@ -428,7 +428,7 @@ def story_ui():
     d = Doc(636, 304)   # spans design x 2..638, y 8..312
     box_top = 312 - 258  # design y 258 -> SVG y 54
     d.add('<path d="%s" fill="#3a2a1a" opacity="0.18" transform="translate(0,5)"/>' % rrect_d(4, box_top, 628, 238, 30))
-    d.add('<path d="%s" fill="#fffaf2" stroke="%s" stroke-width="5" opacity="0.97"/>' % (rrect_d(4, box_top, 628, 238, 30), INK))
+    d.add('<path d="%s" fill="#fffaf2" stroke="%s" stroke-width="5"/>' % (rrect_d(4, box_top, 628, 238, 30), INK))
     d.add('<path d="%s" fill="none" stroke="#eed6b4" stroke-width="3" stroke-dasharray="10 8"/>' % rrect_d(16, box_top + 12, 604, 214, 20))
     # the name plate (centre at design (155, 280) -> SVG (153, 32))
     d.add(shape(d, rrect_d(38, 4, 230, 56, 28), "#f6a45b", "#ffc487", 4.5, (0, -14)))

@@ -9,14 +9,14 @@
 #include "engine/services/Store.h"
 #include "game/app/AdColonyListenerC.h"
 #include "game/app/NativeManager.h"
+#include "game/play/GameLayer.h"
 
 namespace {
 
 // Every asset is named by bare file name and found through these folders, in this order.
 const char* const kSearchPaths[] = {
-    "collect_item", "collect_story", "frame",      "collection", "story1",
-    "cat",          "cat_chr",       "cat_frame",  "cat_ikusei", "cat_item",
-    "cat_st1",      "stage1",        "cat_text",   "sound",
+    "collect_item", "collect_story", "frame",    "collection", "story1", "cat",      "cat_chr",
+    "cat_frame",    "cat_ikusei",    "cat_item", "cat_st1",    "stage1", "cat_text", "sound",
 };
 
 constexpr float kSmallScreenHeight = 960;
@@ -69,9 +69,8 @@ void AppController::openPrologue() {
     engine::Director::instance().replaceScene(engine::Scene::create());
 }
 
-// Later launches open the play scene. Until that scene exists, an empty scene stands in.
 void AppController::openPlayScene() {
-    engine::Director::instance().replaceScene(engine::Scene::create());
+    engine::Director::instance().replaceScene(GameLayer::createScene());
 }
 
 // No frames, timers or actions run while the app is away; the play scene reads the state on

@@ -2,29 +2,16 @@
 
 #include <cstdlib>
 
+#include "game/sprites/RowBand.h"
+
 using engine::Vec2;
 
 namespace {
 constexpr float kKeepAway = 25000;  // squared distance
 constexpr float kSideways = 400;    // squared x distance of a stop
 
-struct Band {
-    float bottom, top;
-};
-
-Band band(int level) {
-    switch (level) {
-        case 1: case 4: case 5: return {350, 650};
-        case 2: return {350, 550};
-        case 3: return {330, 500};
-        case 6: return {330, 650};
-        case 7: case 8: case 9: return {360, 650};
-        default: return {300, 650};
-    }
-}
-
-Vec2 gridPoint(int slot, Band b) {
-    return {80 + (slot % 4) * 132.5f, b.bottom + (slot / 4) * (b.top - b.bottom) / 4};
+Vec2 gridPoint(int slot, RowBand b) {
+    return {80 + (slot % 4) * 132.5f, b.bottom + (slot / 4) * b.rowHeight()};
 }
 
 // Draws until `accept` takes a slot; every slot drawn enters the ring.
@@ -45,11 +32,13 @@ float squaredDistance(Vec2 a, Vec2 b) {
 }
 }  // namespace
 
-float FieldGrid::bottom(int level) { return band(level).bottom; }
-float FieldGrid::top(int level) { return band(level).top; }
-
-Vec2 FieldGrid::slotPoint(int slot, int level) { return gridPoint(slot, band(level)); }
-Vec2 FieldGrid::stopPoint(int slot) { return gridPoint(slot, band(9)); }
+Vec2 FieldGrid::slotPoint(int slot, int level) {
+    return gridPoint(slot, RowBand::forLebel(level));
+}
+// The stage-9 band, whatever the level.
+Vec2 FieldGrid::stopPoint(int slot) {
+    return gridPoint(slot, RowBand::forLebel(9));
+}
 
 bool FieldGrid::contains(const Ring& ring, int slot) {
     for (int s : ring) {

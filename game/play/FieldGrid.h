@@ -15,11 +15,8 @@ public:
     static constexpr int kRingSize = 12;
     using Ring = int[kRingSize];
 
-    // Bottom and top of the band of rows for a level; the rows sit at 0, 1/4, 1/2 and 3/4 of
-    // the band, so the top itself is never reached.
-    static float bottom(int level);
-    static float top(int level);
-    // The grid point of a slot at a level.
+    // The grid point of a slot at a level: column slot mod 4, row slot div 4 of the level's
+    // band (RowBand), the same points the targets place themselves on.
     static engine::Vec2 slotPoint(int slot, int level);
     // The grid of the stage-9 cat's stops: the band 360..650 at every level.
     static engine::Vec2 stopPoint(int slot);

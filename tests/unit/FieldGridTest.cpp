@@ -20,7 +20,9 @@ struct RingFixture : ::testing::Test {
         for (int i = 1; i <= FieldGrid::kRingSize; ++i) v.push_back(ring[(idx + i) % 12]);
         return v;
     }
-    float dist2(Vec2 a, Vec2 b) const { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y); }
+    float dist2(Vec2 a, Vec2 b) const {
+        return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
+    }
 };
 const Vec2 kFarAway{-999, -999};
 }  // namespace
@@ -30,9 +32,9 @@ TEST(FieldGrid, SlotPointsFollowTheLevelsBand) {
         int slot, level;
         Vec2 point;
     } cases[] = {
-        {0, 1, {80, 350}},     {14, 1, {345, 575}},  {15, 2, {477.5f, 500}},
-        {7, 3, {477.5f, 372.5f}}, {12, 6, {80, 570}}, {5, 7, {212.5f, 432.5f}},
-        {10, 9, {345, 505}},   {3, 10, {477.5f, 300}}, {13, 0, {212.5f, 562.5f}},
+        {0, 1, {80, 350}},        {14, 1, {345, 575}},    {15, 2, {477.5f, 500}},
+        {7, 3, {477.5f, 372.5f}}, {12, 6, {80, 570}},     {5, 7, {212.5f, 432.5f}},
+        {10, 9, {345, 505}},      {3, 10, {477.5f, 300}}, {13, 0, {212.5f, 562.5f}},
     };
     for (auto c : cases) {
         EXPECT_EQ(FieldGrid::slotPoint(c.slot, c.level), c.point) << c.slot << " @" << c.level;
@@ -88,9 +90,9 @@ TEST_F(RingFixture, StopsKeepTheDistanceAndMoveSideways) {
         Vec2 from;
         std::vector<int> neverColumns;
     } cases[] = {
-        {{212.5f, 0}, {1}},        // far in y, same column: never straight up
-        {{225, 0}, {1}},           // 12.5 sideways is not enough
-        {{80, 505}, {0}},          // the own column is within reach anyway
+        {{212.5f, 0}, {1}},  // far in y, same column: never straight up
+        {{225, 0}, {1}},     // 12.5 sideways is not enough
+        {{80, 505}, {0}},    // the own column is within reach anyway
         {{-999, -999}, {}},
     };
     for (const auto& c : cases) {
@@ -105,7 +107,8 @@ TEST_F(RingFixture, StopsKeepTheDistanceAndMoveSideways) {
     }
     // 20.1 points sideways is enough: column 1 comes up from x = 232.6.
     bool column1 = false;
-    for (int call = 0; call < 200; ++call) column1 |= FieldGrid::nextStop(ring, idx, {232.6f, 0}).x == 212.5f;
+    for (int call = 0; call < 200; ++call)
+        column1 |= FieldGrid::nextStop(ring, idx, {232.6f, 0}).x == 212.5f;
     EXPECT_TRUE(column1);
 }
 

@@ -59,6 +59,9 @@ TEST(ScriptRunner, MistakesAreErrorsWithTheirLineAndExitCode2) {
         {"shot picture.jpg\n", "error: line 1: expected shot FILE.png\n"},
         {"video-ready maybe\n", "error: line 1: expected video-ready on|off\n"},
         {"print everything\n", "error: line 1: expected print store|tree|log\n"},
+        {"expect no tree\n",
+         "error: line 1: expected expect store KEY VALUE | expect log TEXT | expect [no] tree "
+         "TEXT\n"},
         {"frame 0 100\n", "error: line 1: expected frame W H (whole pixels)\n"},
         {"end\n", "error: line 1: end without repeat\n"},
         {"print log\nrepeat 2\n  wait 1\n", "error: line 2: repeat without end\n"},
@@ -104,6 +107,10 @@ TEST(ScriptRunner, AFailedExpectStopsTheScriptWithExitCode1) {
          "banner show test-banner\n"
          "web load https://maker.example/pages/test.html\n"
          "expect failed: line 3: no log line since the last print log contains \"music play\"\n"},
+        {"launch\nexpect tree TestLayer name=\nexpect tree Nothing\n",
+         "expect failed: line 3: no line of the tree contains \"Nothing\"\n"},
+        {"launch\nexpect no tree Nothing\nexpect no tree TestLayer name=\n",
+         "expect failed: line 3: a line of the tree contains \"TestLayer name=\"\n"},
     };
     for (auto c : cases) {
         Result r = runScript(c.script);

@@ -13,8 +13,8 @@ std::vector<std::string> pageChars(const std::string& text, const std::string& f
                                    const char* what, size_t maxChars) {
     Utf8Chars split = splitUtf8Chars(text);
     if (split.skippedBytes > 0) {
-        engine::log("story: %s page %zu %s: skipped %zu %s not in UTF-8", file.c_str(), page,
-                    what, split.skippedBytes, split.skippedBytes == 1 ? "byte" : "bytes");
+        engine::log("story: %s page %zu %s: skipped %zu %s not in UTF-8", file.c_str(), page, what,
+                    split.skippedBytes, split.skippedBytes == 1 ? "byte" : "bytes");
     }
     if (split.chars.size() > maxChars) {
         engine::log("story: %s page %zu %s has %zu characters; cut at %zu", file.c_str(), page,
@@ -26,7 +26,9 @@ std::vector<std::string> pageChars(const std::string& text, const std::string& f
 
 }  // namespace
 
-std::string storyFileName(int storyNum) { return "story" + std::to_string(storyNum) + ".plist"; }
+std::string storyFileName(int storyNum) {
+    return "story" + std::to_string(storyNum) + ".plist";
+}
 
 std::vector<StoryPage> storyPages(const engine::PlistValue& root, const std::string& file) {
     std::vector<StoryPage> pages;

@@ -179,6 +179,13 @@ ScriptOutcome ScriptSession::execute(const ScriptLine& l) {
         if (log_.contains(l.text)) return {};
         return {1, "no log line since the last print log contains \"" + l.text + "\""};
     }
+    if (v == "expect tree" || v == "expect no tree") {
+        if (auto o = needGame(false); o.code) return o;
+        bool found = treeLines(d.runningScene()).find(l.text) != std::string::npos;
+        if (found == (v == "expect tree")) return {};
+        return {1, std::string(found ? "a" : "no") + " line of the tree contains \"" + l.text +
+                       "\""};
+    }
     return error("unknown command \"" + v + "\"");
 }
 

@@ -17,6 +17,7 @@
 #include "engine/services/Store.h"
 #include "game/app/AppController.h"
 #include "game/play/GameLayer.h"
+#include "game/story/EndingLayer.h"
 
 namespace {
 
@@ -273,9 +274,12 @@ void StoryLayer::leaveChapter() {
     engine::Director::instance().replaceScene(nextScene());
 }
 
+// Only the first viewing of the last chapter leads on to the ending; re-reading it from the
+// story menu returns to the play field like every other chapter.
 engine::Scene* StoryLayer::nextScene() const {
-    // After chapter 10's first viewing the ending (EndingLayer) comes here once it exists;
-    // until then every chapter returns to the play field.
+    if (storyNum == 10 && !AppController::current()->getgIsStoryMenu()) {
+        return EndingLayer::createScene();
+    }
     return GameLayer::createScene();
 }
 

@@ -138,7 +138,9 @@ TEST_F(AppControllerLaunchTest, SetsUpDesignSizeAssetFoldersFrameIntervalAndMusi
         folders.push_back(std::string("/res/") + f);
     }
     EXPECT_EQ(files.searchPaths(), folders);
-    EXPECT_EQ(audio.calls, std::vector<std::string>{"music preload story.mp3"});
+    // The story music is only preloaded; what plays is the first scene's, the prologue's.
+    EXPECT_EQ(audio.calls, (std::vector<std::string>{"music preload story.mp3", "music volume 0.5",
+                                                     "music play opening.mp3 loop=0"}));
 }
 
 TEST_F(AppControllerLaunchTest, FirstPlayDecidesWhetherThePlayFieldIsLiveAndItsBannerShown) {

@@ -63,6 +63,8 @@ TEST(ScriptRunner, MistakesAreErrorsWithTheirLineAndExitCode2) {
          "error: line 1: expected expect store KEY VALUE | expect log TEXT | expect [no] tree "
          "TEXT\n"},
         {"frame 0 100\n", "error: line 1: expected frame W H (whole pixels)\n"},
+        {"assets\n", "error: line 1: expected assets DIR\n"},
+        {"assets /no/such/folder\n", "error: line 1: no folder /no/such/folder\n"},
         {"end\n", "error: line 1: end without repeat\n"},
         {"print log\nrepeat 2\n  wait 1\n", "error: line 2: repeat without end\n"},
         // A bad line inside a repeat is found before the repeat runs.
@@ -107,10 +109,11 @@ TEST(ScriptRunner, AFailedExpectStopsTheScriptWithExitCode1) {
          "banner show test-banner\n"
          "web load https://maker.example/pages/test.html\n"
          "expect failed: line 3: no log line since the last print log contains \"music play\"\n"},
-        {"launch\nexpect tree TestLayer name=\nexpect tree Nothing\n",
-         "expect failed: line 3: no line of the tree contains \"Nothing\"\n"},
-        {"launch\nexpect no tree Nothing\nexpect no tree TestLayer name=\n",
-         "expect failed: line 3: a line of the tree contains \"TestLayer name=\"\n"},
+        // Every word must be a whole field of one line.
+        {"launch\nexpect tree visible=1 TestLayer\nexpect tree TestLayer visible=0\n",
+         "expect failed: line 3: no line of the tree has TestLayer visible=0\n"},
+        {"launch\nexpect no tree TestLayer opacity=2\nexpect no tree opacity=255 TestLayer\n",
+         "expect failed: line 3: a line of the tree has opacity=255 TestLayer\n"},
     };
     for (auto c : cases) {
         Result r = runScript(c.script);

@@ -45,10 +45,11 @@ inline void tap(engine::Vec2 at) {
 
 namespace spritetest {
 
-// Installs the small picture folder tests/data/res/sprites (st1_item1.png 40 × 60, cat1_1.png
-// 80 × 100, twitter_btn.png 100 × 50, boost.png 30 × 30, item01.png 60 × 60) for as long as
-// it lives, so that sprites get their sizes and taps their boxes. The folder holds only the
-// pictures whose size a test needs, so the engine's warnings about the others are dropped.
+// Installs the small picture folder tests/data/res/sprites for as long as it lives, so that
+// sprites get their sizes and taps their boxes: st1_item1.png 40 × 60, cat1_1.png 80 × 100,
+// twitter_btn.png 100 × 50, boost.png 30 × 30, item01.png 60 × 60 and background1.png
+// 640 × 1136. The folder holds only the pictures whose size a test needs, so the engine's
+// warnings about the others are dropped.
 class Pictures {
 public:
     Pictures() {

@@ -114,7 +114,9 @@ TEST_F(SpriteShowcaseTest, EveryPieceIsOnTheScreen) {
     for (Node* counter : ofClass(nodes, "NumberNode")) {
         auto* c = static_cast<NumberNode*>(counter);
         for (int i = 0; i < NumberNode::kSlots; ++i) {
-            if (c->digit(i)->isVisible()) EXPECT_TRUE(onScreen(world(c->digit(i)))) << i;
+            if (c->digit(i)->isVisible()) {
+                EXPECT_TRUE(onScreen(world(c->digit(i)))) << i;
+            }
         }
     }
 }

@@ -144,7 +144,8 @@ TEST(ScriptRunner, PrintTreeShowsTheSceneInDrawingOrder) {
     EXPECT_EQ(tree[7],
               "    Sprite name=\"spinner\" pic=\"box40x60.png\" pos=(520,780) z=1 "
               "scale=(1.5,1.5) opacity=255 visible=1");
-    EXPECT_EQ(tree[12], "        Label text=\"remind\" pos=(50,25) z=0 scale=(1,1) opacity=255 visible=1");
+    EXPECT_EQ(tree[12],
+              "        Label text=\"remind\" pos=(50,25) z=0 scale=(1,1) opacity=255 visible=1");
     EXPECT_EQ(tree[15],
               "    WebView text=\"https://maker.example/pages/test.html\" pos=(70,180) z=3 "
               "scale=(1,1) opacity=255 visible=1");

@@ -118,9 +118,6 @@ TEST(ScriptRunner, MistakesAreErrorsWithTheirLineAndExitCode2) {
         {"shot picture.jpg\n", "error: line 1: expected shot FILE.png\n"},
         {"video-ready maybe\n", "error: line 1: expected video-ready on|off\n"},
         {"print everything\n", "error: line 1: expected print store|tree|log\n"},
-        {"expect no tree\n",
-         "error: line 1: expected expect store KEY VALUE | expect log TEXT | expect [no] tree "
-         "TEXT\n"},
         {"frame 0 100\n", "error: line 1: expected frame W H (whole pixels)\n"},
         {"assets\n", "error: line 1: expected assets DIR\n"},
         {"assets /no/such/folder\n", "error: line 1: no folder /no/such/folder\n"},
@@ -170,17 +167,39 @@ TEST(ScriptRunner, AFailedExpectStopsTheScriptWithExitCode1) {
          "banner show test-banner\n"
          "web load https://maker.example/pages/test.html\n"
          "expect failed: line 3: no log line since the last print log contains \"music play\"\n"},
-        // Every word must be a whole field of one line.
-        {"launch\nexpect tree visible=1 TestLayer\nexpect tree TestLayer visible=0\n",
-         "expect failed: line 3: no line of the tree has TestLayer visible=0\n"},
-        {"launch\nexpect no tree TestLayer opacity=2\nexpect no tree opacity=255 TestLayer\n",
-         "expect failed: line 3: a line of the tree has opacity=255 TestLayer\n"},
     };
     for (auto c : cases) {
         Result r = runScript(c.script);
         EXPECT_EQ(r.code, 1) << c.script;
         EXPECT_EQ(r.out, c.output) << c.script;
     }
+}
+
+TEST(ScriptRunner, ExpectTreeCountsTheLinesThatMatchAPattern) {
+    struct Case {
+        const char* expectLine;
+        int code;
+        const char* output;
+    } cases[] = {
+        {"expect tree 1 TestLayer name=\"test\"", 0, ""},
+        {"expect tree 1 Sprite name=\"runner\"*pos=(320,780)*visible=1", 0, ""},
+        {"expect tree 2 pic=\"box40x60.png\"*visible=1", 0, ""},
+        {"expect tree 0 Sprite name=\"runner\"*visible=0", 0, ""},
+        // The pieces must come in order.
+        {"expect tree 1 visible=1*Sprite name=\"runner\"", 1,
+         "expect failed: line 3: 0 tree lines match \"visible=1*Sprite name=\"runner\"\", "
+         "expected 1\n"},
+        {"expect tree 3 WebView", 1,
+         "expect failed: line 3: 1 tree lines match \"WebView\", expected 3\n"},
+    };
+    for (auto c : cases) {
+        Result r = runScript(std::string("launch\nwait 0.5\n") + c.expectLine + "\n");
+        EXPECT_EQ(r.code, c.code) << c.expectLine;
+        EXPECT_EQ(r.out, c.output) << c.expectLine;
+    }
+    EXPECT_EQ(runScript("launch\nexpect tree some Sprite\n").out,
+              "error: line 2: expected expect store KEY VALUE | expect log TEXT | expect tree N "
+              "PATTERN\n");
 }
 
 TEST(ScriptRunner, PrintStoreIsSortedTypedAndQuoted) {

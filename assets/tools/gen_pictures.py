@@ -5,7 +5,7 @@ and the list of their names (assets/manifest/core.txt is checked against it).
     python3 assets/tools/gen_pictures.py      # needs assets/node_modules (npm ci)
 
 The SVGs are committed: the asset build only renders them. Sizes and layouts
-follow the places the spec gives each picture (see the comments).
+follow the places the game gives each picture (see the comments).
 """
 import os
 import sys
@@ -324,7 +324,7 @@ def cats():
         d = C.make("side", dict(phase=f, eyes="smile", mouth="w"))
         d.add('<g transform="translate(%g,%g)">%s</g>' % (C.OX + 52, C.OY + 2, bell(d)))
         d.save("cat", "cat_wkr2_%d" % f)
-    # eating, per level; the food sits where the target stood (Part 3.2's approach
+    # eating, per level; the food sits where the target stood (the cat's approach
     # offsets: the cat stops beside the target, so the food is drawn at minus the offset)
     eat = dict(eyes="smile", mouth="munch", marks=["lines"])
     # level 1 (cat11): fish at the lower left

@@ -173,6 +173,33 @@ TEST(ScriptRunner, AFailedExpectStopsTheScriptWithExitCode1) {
     }
 }
 
+TEST(ScriptRunner, ExpectTreeCountsTheLinesThatMatchAPattern) {
+    struct Case {
+        const char* expectLine;
+        int code;
+        const char* output;
+    } cases[] = {
+        {"expect tree 1 TestLayer name=\"test\"", 0, ""},
+        {"expect tree 1 Sprite name=\"runner\"*pos=(320,780)*visible=1", 0, ""},
+        {"expect tree 2 pic=\"box40x60.png\"*visible=1", 0, ""},
+        {"expect tree 0 Sprite name=\"runner\"*visible=0", 0, ""},
+        // The pieces must come in order.
+        {"expect tree 1 visible=1*Sprite name=\"runner\"", 1,
+         "expect failed: line 3: 0 tree lines match \"visible=1*Sprite name=\"runner\"\", "
+         "expected 1\n"},
+        {"expect tree 3 WebView", 1,
+         "expect failed: line 3: 1 tree lines match \"WebView\", expected 3\n"},
+    };
+    for (auto c : cases) {
+        Result r = runScript(std::string("launch\nwait 0.5\n") + c.expectLine + "\n");
+        EXPECT_EQ(r.code, c.code) << c.expectLine;
+        EXPECT_EQ(r.out, c.output) << c.expectLine;
+    }
+    EXPECT_EQ(runScript("launch\nexpect tree some Sprite\n").out,
+              "error: line 2: expected expect store KEY VALUE | expect log TEXT | expect tree N "
+              "PATTERN\n");
+}
+
 TEST(ScriptRunner, PrintStoreIsSortedTypedAndQuoted) {
     Result r = runScript(
         "store zeta \"say \\\"hi\\\" # not a comment\"  # a comment\n"

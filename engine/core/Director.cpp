@@ -101,6 +101,7 @@ void Director::reset() {
     looping_ = true;
     frame_ = 0;
     time_ = 0;
+    random_ = Random();
 }
 
 }  // namespace engine

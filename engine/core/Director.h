@@ -77,7 +77,7 @@ public:
     Services& services() { return services_; }
 
     // Ends the running scene and forgets everything: the state of a fresh process (tests,
-    // the script runner's restart).
+    // the script runner's restart). Services and the clock are the host's and stay.
     void reset();
 
 private:

@@ -121,3 +121,13 @@ TEST_F(DirectorTest, NodeGeometry) {
     EXPECT_LT(r.y, o.y);
     Node::drainPool();
 }
+
+TEST_F(DirectorTest, ResetStartsTheRandomSequenceAgainLikeAFreshProcess) {
+    auto& d = Director::instance();
+    d.reset();
+    std::vector<int> first, again;
+    for (int i = 0; i < 5; ++i) first.push_back(d.random().uniform(0, 1000000));
+    d.reset();
+    for (int i = 0; i < 5; ++i) again.push_back(d.random().uniform(0, 1000000));
+    EXPECT_EQ(first, again);
+}

@@ -1,0 +1,190 @@
+#include "engine/backends/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/backends/sdl/SdlFonts.h"
+#include "engine/core/Log.h"
+#include "engine/services/Files.h"
+
+namespace engine {
+
+namespace {
+constexpr uint64_t kTextKeptFrames = 300;
+const char* const kPanelFont = "";  // the default face
+const Color kPanelBack{236, 240, 246, 255};
+const Color kPanelFrame{40, 70, 140, 255};
+const Color kPanelInk{30, 30, 40, 255};
+
+// The path of an address ("/a/b.html" of "https://host/a/b.html?x"); the whole text when it
+// has no scheme.
+std::string pathOf(const std::string& url) {
+    size_t scheme = url.find("://");
+    if (scheme == std::string::npos) return url.empty() ? "(no page)" : url;
+    size_t slash = url.find('/', scheme + 3);
+    if (slash == std::string::npos) return "/";
+    size_t end = url.find_first_of("?#", slash);
+    return url.substr(slash, end == std::string::npos ? end : end - slash);
+}
+
+// A point of the parallelogram spanned by a quad's corners, at (u, v) in [0, 1]².
+Vec2 at(const std::array<Vec2, 4>& q, float u, float v) {
+    return q[0] + (q[1] - q[0]) * u + (q[3] - q[0]) * v;
+}
+
+std::array<Vec2, 4> subQuad(const std::array<Vec2, 4>& q, float u0, float v0, float u1, float v1) {
+    return {at(q, u0, v0), at(q, u1, v0), at(q, u1, v1), at(q, u0, v1)};
+}
+
+Color withAlpha(Color c, uint8_t alpha) {
+    c.a = uint8_t(unsigned(c.a) * alpha / 255);
+    return c;
+}
+
+float length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* target, const Files& files, SdlFonts& fonts, Size design)
+    : target_(target), files_(files), fonts_(fonts), design_(design) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [name, t] : pictures_) {
+        if (t) SDL_DestroyTexture(t);
+    }
+    for (auto& [key, t] : texts_) {
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    }
+}
+
+void SdlRenderer::render(const DrawList& list) {
+    ++frame_;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(target_, &w, &h);
+    scaleX_ = float(w) / design_.width;
+    scaleY_ = float(h) / design_.height;
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+    SDL_RenderClear(target_);
+    for (const auto& c : list) draw(c);
+    dropUnusedText();
+}
+
+void SdlRenderer::draw(const DrawCommand& c) {
+    switch (c.kind) {
+        case DrawCommand::Kind::Picture:
+            if (SDL_Texture* t = picture(c.content)) drawQuad(c.corners, c.color, t);
+            break;
+        case DrawCommand::Kind::Text:
+            if (SDL_Texture* t = text(c)) drawQuad(c.corners, c.color, t);
+            break;
+        case DrawCommand::Kind::Fill:
+            drawQuad(c.corners, c.color, nullptr);
+            break;
+        case DrawCommand::Kind::WebPanel:
+            drawWebPanel(c);
+            break;
+    }
+}
+
+void SdlRenderer::drawQuad(const std::array<Vec2, 4>& corners, Color color, SDL_Texture* texture) {
+    if (color.a == 0) return;
+    static const float kU[4] = {0, 1, 1, 0};
+    static const float kV[4] = {1, 1, 0, 0};  // pictures are stored top row first
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        v[i].position = {corners[i].x * scaleX_, (design_.height - corners[i].y) * scaleY_};
+        v[i].color = {color.r, color.g, color.b, color.a};
+        v[i].tex_coord = {kU[i], kV[i]};
+    }
+    SDL_RenderGeometry(target_, texture, v, 4, kIndices, 6);
+}
+
+void SdlRenderer::drawWebPanel(const DrawCommand& c) {
+    const auto& q = c.corners;
+    float width = length(q[1] - q[0]), height = length(q[3] - q[0]);
+    if (width < 1 || height < 1) return;
+    uint8_t alpha = c.color.a;
+    float bu = std::min(0.5f, 4 / width), bv = std::min(0.5f, 4 / height);  // 4-point frame
+    drawQuad(q, withAlpha(kPanelFrame, alpha), nullptr);
+    drawQuad(subQuad(q, bu, bv, 1 - bu, 1 - bv), withAlpha(kPanelBack, alpha), nullptr);
+    // Two lines, centred: the mark and the page's path, each shrunk to fit the panel.
+    struct Line {
+        std::string text;
+        Color ink;
+        float v;  // centre height, as a fraction of the panel
+    } lines[] = {{"web page", kPanelFrame, 0.62f}, {pathOf(c.content), kPanelInk, 0.38f}};
+    float size = std::clamp(height / 5, 8.0f, 26.0f);
+    for (const auto& line : lines) {
+        Size s = fonts_.measure(kPanelFont, size, line.text);
+        if (s.width <= 0 || s.height <= 0) continue;
+        float k = std::min(1.0f, (width - 12) / s.width);
+        float tw = s.width * k / width, th = s.height * k / height;
+        DrawCommand t;
+        t.kind = DrawCommand::Kind::Text;
+        t.content = line.text;
+        t.font = kPanelFont;
+        t.fontSize = size * k;
+        t.corners = subQuad(q, 0.5f - tw / 2, line.v - th / 2, 0.5f + tw / 2, line.v + th / 2);
+        t.color = withAlpha(line.ink, alpha);
+        draw(t);
+    }
+}
+
+SDL_Texture* SdlRenderer::picture(const std::string& name) {
+    auto it = pictures_.find(name);
+    if (it != pictures_.end()) return it->second;
+    std::string path = files_.fullPath(name);
+    SDL_Texture* t = path.empty() ? nullptr : IMG_LoadTexture(target_, path.c_str());
+    if (t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    } else if (warned_.insert(name).second) {
+        log("warning: picture \"%s\" cannot be drawn: %s", name.c_str(),
+            path.empty() ? "not found" : IMG_GetError());
+    }
+    pictures_[name] = t;
+    return t;
+}
+
+SDL_Texture* SdlRenderer::text(const DrawCommand& c) {
+    int px = std::max(1, int(std::lround(c.fontSize * scaleY_)));
+    auto key = std::make_tuple(c.font, px, c.content);
+    auto it = texts_.find(key);
+    if (it != texts_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture;
+    }
+    SDL_Texture* t = nullptr;
+    if (TTF_Font* f = fonts_.font(c.font, px)) {
+        const SDL_Color white{255, 255, 255, 255};
+        SDL_Surface* s = c.content.find('\n') == std::string::npos
+                             ? TTF_RenderUTF8_Blended(f, c.content.c_str(), white)
+                             : TTF_RenderUTF8_Blended_Wrapped(f, c.content.c_str(), white, 0);
+        if (s) {
+            t = SDL_CreateTextureFromSurface(target_, s);
+            SDL_FreeSurface(s);
+            if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        }
+    }
+    texts_[key] = {t, frame_};
+    return t;
+}
+
+void SdlRenderer::dropUnusedText() {
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.lastUsed > kTextKeptFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine

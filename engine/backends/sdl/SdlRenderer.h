@@ -1,0 +1,64 @@
+#pragma once
+// Draws the engine's draw list on an SDL_Renderer with SDL_RenderGeometry.
+//   Picture  - the picture's texture (found through Files, loaded with SDL2_image), tinted by
+//              the command's colour; alpha is the opacity.
+//   Text     - rendered by SDL2_ttf (blended) in white at the target's pixel size, tinted.
+//   Fill     - a plain coloured quad.
+//   WebPanel - a framed placeholder marked "web page" with the address's path, since no
+//              browser engine runs on our hosts.
+// Design space (origin bottom left) is stretched over the whole output (exact fit), y flipped.
+// Picture textures are kept by file name for the life of the renderer; text textures by
+// font, pixel size and text, and dropped when a few seconds of frames have not used them
+// (text revealed letter by letter makes a new string every frame).
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "engine/services/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class Files;
+class SdlFonts;
+
+class SdlRenderer : public Renderer {
+public:
+    // `target`, `files` and `fonts` are not owned and must outlive the renderer.
+    SdlRenderer(SDL_Renderer* target, const Files& files, SdlFonts& fonts,
+                Size design = {640, 1136});
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Clears the target to black and draws the list; presenting is the caller's.
+    void render(const DrawList& list) override;
+
+private:
+    struct TextTexture {
+        SDL_Texture* texture;
+        uint64_t lastUsed;
+    };
+    void draw(const DrawCommand& c);
+    void drawQuad(const std::array<Vec2, 4>& corners, Color color, SDL_Texture* texture);
+    void drawWebPanel(const DrawCommand& c);
+    SDL_Texture* picture(const std::string& name);
+    SDL_Texture* text(const DrawCommand& c);
+    void dropUnusedText();
+
+    SDL_Renderer* target_;
+    const Files& files_;
+    SdlFonts& fonts_;
+    Size design_;
+    float scaleX_ = 1, scaleY_ = 1;  // target pixels per design point
+    uint64_t frame_ = 0;
+    std::map<std::string, SDL_Texture*> pictures_;
+    std::map<std::tuple<std::string, int, std::string>, TextTexture> texts_;
+    std::set<std::string> warned_;
+};
+
+}  // namespace engine

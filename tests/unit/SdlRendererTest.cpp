@@ -1,0 +1,155 @@
+// Drawing on the off-screen software target: placement with the exact-fit stretch and the
+// y flip, tints, translucency, pictures, text, web panels and the PNG of a shot.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/backends/sdl/SdlFonts.h"
+#include "engine/backends/sdl/SdlSoftwareTarget.h"
+#include "engine/core/Log.h"
+#include "engine/services/Files.h"
+
+using namespace engine;
+
+namespace {
+DrawCommand quad(DrawCommand::Kind kind, Rect r, Color c, std::string content = {}) {
+    DrawCommand d;
+    d.kind = kind;
+    d.content = std::move(content);
+    d.corners = {Vec2{r.minX(), r.minY()}, Vec2{r.maxX(), r.minY()}, Vec2{r.maxX(), r.maxY()},
+                 Vec2{r.minX(), r.maxY()}};
+    d.color = c;
+    return d;
+}
+
+Color pixel(const SdlSoftwareTarget& t, int x, int y) {
+    SDL_Surface* s = t.surface();
+    Uint32 v = static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(v, s->format, &r, &g, &b, &a);
+    return {r, g, b, a};
+}
+
+int litPixels(const SdlSoftwareTarget& t, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            Color c = pixel(t, x, y);
+            n += (c.r + c.g + c.b) > 60;
+        }
+    return n;
+}
+
+class SdlRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        files.setRoot(NEKONIWA_TEST_DATA "/res");
+        files.addSearchPath("pics");
+    }
+    Files files;
+    SdlFonts fonts;
+};
+
+const Color kBlack{0, 0, 0, 255};
+const Color kRed{255, 0, 0, 255};
+}  // namespace
+
+TEST_F(SdlRendererTest, DesignPointsAreStretchedOverTheTargetWithTheOriginBottomLeft) {
+    struct Case {
+        int width, height;
+    } cases[] = {{640, 1136}, {320, 568}, {400, 1136}};
+    for (auto c : cases) {
+        SdlSoftwareTarget t(files, fonts, c.width, c.height);
+        t.render({quad(DrawCommand::Kind::Fill, {{0, 0}, {320, 568}}, kRed)});
+        float sx = c.width / 640.0f, sy = c.height / 1136.0f;
+        EXPECT_EQ(pixel(t, int(100 * sx), int((1136 - 100) * sy)), kRed) << c.width;
+        EXPECT_EQ(pixel(t, int(100 * sx), int(100 * sy)), kBlack) << c.width;   // top left
+        EXPECT_EQ(pixel(t, int(500 * sx), int(1000 * sy)), kBlack) << c.width;  // bottom right
+    }
+}
+
+TEST_F(SdlRendererTest, TranslucentQuadsBlendOverWhatIsBelow) {
+    SdlSoftwareTarget t(files, fonts);
+    t.render({quad(DrawCommand::Kind::Fill, {{0, 0}, {640, 1136}}, {0, 0, 255, 255}),
+              quad(DrawCommand::Kind::Fill, {{0, 0}, {640, 1136}}, {255, 255, 255, 128})});
+    Color c = pixel(t, 320, 568);
+    EXPECT_NEAR(c.r, 128, 2);
+    EXPECT_NEAR(c.b, 255, 3);
+}
+
+TEST_F(SdlRendererTest, APictureIsDrawnTintedAndATransformedQuadFollowsItsCorners) {
+    SdlSoftwareTarget t(files, fonts);
+    auto pic = quad(DrawCommand::Kind::Picture, {{100, 100}, {40, 60}}, {255, 255, 255, 255},
+                    "box40x60.png");
+    auto tinted = quad(DrawCommand::Kind::Picture, {{300, 100}, {40, 60}}, {0, 255, 255, 255},
+                       "box40x60.png");
+    // A quarter turn: the same picture standing on its side at (500, 600).
+    DrawCommand turned = pic;
+    turned.corners = {Vec2{500, 600}, Vec2{500, 560}, Vec2{560, 560}, Vec2{560, 600}};
+    t.render({pic, tinted, turned});
+    EXPECT_EQ(pixel(t, 120, 1136 - 130), (Color{255, 136, 0, 255}));
+    EXPECT_EQ(pixel(t, 320, 1136 - 130), (Color{0, 136, 0, 255}));
+    EXPECT_EQ(pixel(t, 550, 1136 - 570), (Color{255, 136, 0, 255}));
+    EXPECT_EQ(pixel(t, 510, 1136 - 620), kBlack);
+}
+
+TEST_F(SdlRendererTest, AMissingPictureIsOneWarningAndDrawsNothing) {
+    std::vector<std::string> logged;
+    setLogSink([&](const std::string& l) { logged.push_back(l); });
+    SdlSoftwareTarget t(files, fonts);
+    auto missing = quad(DrawCommand::Kind::Picture, {{0, 0}, {640, 1136}}, kRed, "nope.png");
+    t.render({missing});
+    t.render({missing});
+    setLogSink({});
+    EXPECT_EQ(logged.size(), 1u);
+    EXPECT_EQ(pixel(t, 320, 568), kBlack);
+}
+
+TEST_F(SdlRendererTest, TextIsDrawnInItsColourInsideItsQuad) {
+    SdlSoftwareTarget t(files, fonts);
+    Size s = fonts.measure("HiraKakuProN-W6", 40, "ねこ");
+    auto text = quad(DrawCommand::Kind::Text, {{100, 500}, s}, {0, 255, 0, 255}, "ねこ");
+    text.font = "HiraKakuProN-W6";
+    text.fontSize = 40;
+    t.render({text});
+    int top = 1136 - int(500 + s.height);
+    EXPECT_GT(litPixels(t, 100, top, 100 + int(s.width), 1136 - 500), 200);
+    EXPECT_EQ(litPixels(t, 0, 0, 640, top - 1), 0);
+    int green = 0;
+    for (int y = top; y < 1136 - 500; ++y)
+        for (int x = 100; x < 100 + int(s.width); ++x) green += pixel(t, x, y).g > 200 && pixel(t, x, y).r < 10;
+    EXPECT_GT(green, 50);
+}
+
+TEST_F(SdlRendererTest, AWebPanelIsAFramedPanelWithWritingInside) {
+    SdlSoftwareTarget t(files, fonts);
+    t.render({quad(DrawCommand::Kind::WebPanel, {{100, 100}, {400, 200}}, {255, 255, 255, 255},
+                   "https://maker.example/pages/ad1a.html?x=1")});
+    Color frame = pixel(t, 101, 1136 - 200);
+    Color inside = pixel(t, 110, 1136 - 110);
+    EXPECT_NE(frame, inside);
+    EXPECT_NE(inside, kBlack);
+    // Dark writing on the light panel, around its middle.
+    int dark = 0;
+    for (int x = 120; x < 480; ++x)
+        for (int y = 1136 - 290; y < 1136 - 110; ++y) dark += pixel(t, x, y).r < 100;
+    EXPECT_GT(dark, 100);
+}
+
+TEST_F(SdlRendererTest, AShotIsAPngOfTheWholeDesignScreen) {
+    SdlSoftwareTarget t(files, fonts);
+    t.render({quad(DrawCommand::Kind::Fill, {{0, 0}, {640, 1136}}, kRed)});
+    auto dir = std::filesystem::temp_directory_path() / "nekoniwa-shot-test";
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(t.savePng((dir / "shot.png").string()));
+    Files out;
+    out.addSearchPath(dir.string());
+    EXPECT_EQ(out.pictureSize("shot.png"), (Size{640, 1136}));
+    std::filesystem::remove_all(dir);
+    setLogSink([](const std::string&) {});
+    EXPECT_FALSE(t.savePng("/nonexistent-folder/shot.png"));
+    setLogSink({});
+}

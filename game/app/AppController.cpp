@@ -14,9 +14,8 @@ namespace {
 
 // Every asset is named by bare file name and found through these folders, in this order.
 const char* const kSearchPaths[] = {
-    "collect_item", "collect_story", "frame",      "collection", "story1",
-    "cat",          "cat_chr",       "cat_frame",  "cat_ikusei", "cat_item",
-    "cat_st1",      "stage1",        "cat_text",   "sound",
+    "collect_item", "collect_story", "frame",    "collection", "story1", "cat",      "cat_chr",
+    "cat_frame",    "cat_ikusei",    "cat_item", "cat_st1",    "stage1", "cat_text", "sound",
 };
 
 constexpr float kSmallScreenHeight = 960;

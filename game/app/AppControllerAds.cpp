@@ -7,7 +7,9 @@
 
 namespace {
 
-engine::Banner& banner() { return *engine::Director::instance().services().banner; }
+engine::Banner& banner() {
+    return *engine::Director::instance().services().banner;
+}
 
 }  // namespace
 
@@ -16,10 +18,18 @@ void AppController::initAd() {
     banner().registerInlineAd(DeploymentSettings::kGameBannerSlot, 0, 2, 3, 0, 0, 0);
 }
 
-void AppController::dispClrAd() { banner().show(DeploymentSettings::kClearBannerSlot); }
+void AppController::dispClrAd() {
+    banner().show(DeploymentSettings::kClearBannerSlot);
+}
 
-void AppController::hideClrAd() { banner().hide(DeploymentSettings::kClearBannerSlot); }
+void AppController::hideClrAd() {
+    banner().hide(DeploymentSettings::kClearBannerSlot);
+}
 
-void AppController::dispGameAd() { banner().show(DeploymentSettings::kGameBannerSlot); }
+void AppController::dispGameAd() {
+    banner().show(DeploymentSettings::kGameBannerSlot);
+}
 
-void AppController::hideGameAd() { banner().hide(DeploymentSettings::kGameBannerSlot); }
+void AppController::hideGameAd() {
+    banner().hide(DeploymentSettings::kGameBannerSlot);
+}

@@ -6,14 +6,18 @@
 
 namespace {
 
-engine::Audio& audio() { return *engine::Director::instance().services().audio; }
+engine::Audio& audio() {
+    return *engine::Director::instance().services().audio;
+}
 
 constexpr float kMusicVolume = 0.5f;
 constexpr float kLoopVolume = 0.5f;
 
 }  // namespace
 
-void AppController::stopBGM() { audio().stopMusic(true); }
+void AppController::stopBGM() {
+    audio().stopMusic(true);
+}
 
 void AppController::playStoryBGM() {
     if (!getgIsSound()) return;

@@ -32,4 +32,6 @@ void NativeManager::canselLNT() {
     callHost("cancelLocalNotification", "(I)V", {kReminderId});
 }
 
-void NativeManager::sendTwt(int stgNum) { callHost("andSendTwitter", "(I)V", {stgNum}); }
+void NativeManager::sendTwt(int stgNum) {
+    callHost("andSendTwitter", "(I)V", {stgNum});
+}

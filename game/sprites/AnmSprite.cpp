@@ -70,10 +70,9 @@ void AnmSprite::startAnmMabataki2(const std::string& prefix, float delay) {
     // Stopped now, so that the open frame stands still for the whole delay whatever the timer
     // was doing; the first open phase then starts from a fresh count.
     unschedule(kTimer);
-    runAction(engine::Sequence::create(engine::DelayTime::create(delay),
-                                       engine::CallFunc::create([this] {
-                                           restartTimer(kBlinkInterval);
-                                       })));
+    runAction(engine::Sequence::create(
+        engine::DelayTime::create(delay),
+        engine::CallFunc::create([this] { restartTimer(kBlinkInterval); })));
 }
 
 void AnmSprite::coalTimer(float) {
@@ -139,4 +138,6 @@ void AnmSprite::restartTimer(float interval) {
     schedule(kTimer, interval, [this](float elapsed) { coalTimer(elapsed); });
 }
 
-void AnmSprite::showFrame(int frame) { setTexture(anmName + std::to_string(frame) + ".png"); }
+void AnmSprite::showFrame(int frame) {
+    setTexture(anmName + std::to_string(frame) + ".png");
+}

@@ -11,14 +11,20 @@ struct RowBand {
         switch (level) {
             case 1:
             case 4:
-            case 5: return {350, 650};
-            case 2: return {350, 550};
-            case 3: return {330, 500};
-            case 6: return {330, 650};
+            case 5:
+                return {350, 650};
+            case 2:
+                return {350, 550};
+            case 3:
+                return {330, 500};
+            case 6:
+                return {330, 650};
             case 7:
             case 8:
-            case 9: return {360, 650};
-            default: return {300, 650};
+            case 9:
+                return {360, 650};
+            default:
+                return {300, 650};
         }
     }
 };

@@ -120,4 +120,6 @@ void S9NecoSprite::restartTimer(float interval) {
     schedule(kTimer, interval, [this](float elapsed) { coalTimer(elapsed); });
 }
 
-void S9NecoSprite::showFrame(int frame) { setTexture(anmName + std::to_string(frame) + ".png"); }
+void S9NecoSprite::showFrame(int frame) {
+    setTexture(anmName + std::to_string(frame) + ".png");
+}

@@ -19,8 +19,8 @@ void TwtBtnSprite::initButton() {
     boostMark->setPosition(10, 60);
     addChild(boostMark, 8);
     // The pulse runs all the time; startDbl only makes it visible.
-    boostMark->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::FadeOut::create(0.9), engine::FadeIn::create(0.6))));
+    boostMark->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::FadeOut::create(0.9), engine::FadeIn::create(0.6))));
     boostMark->setVisible(false);
     addBoxTap(this, [this] {
         if (delegate) delegate->telTwtBtnTap();
@@ -41,6 +41,10 @@ void TwtBtnSprite::dispNot() {
     boostMark->setVisible(false);
 }
 
-void TwtBtnSprite::startDbl() { boostMark->setVisible(true); }
+void TwtBtnSprite::startDbl() {
+    boostMark->setVisible(true);
+}
 
-void TwtBtnSprite::stopDbl() { dispNot(); }
+void TwtBtnSprite::stopDbl() {
+    dispNot();
+}

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Builds every picture and sound the game loads into OUT_DIR, in the folders of
+# the game's asset search paths (spec Part 1.1).
+#
+#   assets/build.sh OUT_DIR
+#
+# - assets/pictures/<folder>/<name>.svg  -> OUT_DIR/<folder>/<name>.png  (rsvg-convert,
+#   at the SVG's own width x height: design points are pixels)
+# - assets/story/*.plist                 -> OUT_DIR/story1/
+# - assets/sound/*  (note lists, SoX recipes) -> OUT_DIR/sound/*.mp3  (FluidSynth, SoX, LAME)
+#
+# Incremental: an output newer than its sources is skipped. Parallel: one job per core.
+set -euo pipefail
+
+if [ $# -ne 1 ]; then
+  echo "usage: $0 OUT_DIR" >&2
+  exit 2
+fi
+HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+mkdir -p "$1"
+OUT="$(cd "$1" && pwd)"
+JOBS="$(nproc 2>/dev/null || echo 2)"
+
+FOLDERS=(collect_item collect_story frame collection story1 cat cat_chr cat_frame
+         cat_ikusei cat_item cat_st1 stage1 cat_text sound)
+for f in "${FOLDERS[@]}"; do mkdir -p "$OUT/$f"; done
+
+need() {
+  command -v "$1" >/dev/null 2>&1 || { echo "build.sh: '$1' is missing; run scripts/setup.sh" >&2; exit 1; }
+}
+need rsvg-convert; need python3; need sox; need lame; need fluidsynth
+
+# Twemoji sources (npm @twemoji/svg). The committed SVGs already carry the
+# graphics they use, so a failed install only matters to sources that read
+# node_modules themselves.
+if [ -f "$HERE/package.json" ] && [ ! -d "$HERE/node_modules/@twemoji/svg" ]; then
+  if command -v npm >/dev/null 2>&1; then
+    ( cd "$HERE" && { npm ci --no-audit --no-fund --loglevel=error || npm install --no-audit --no-fund --loglevel=error; } ) \
+      || echo "build.sh: warning: npm install failed; Twemoji sources unavailable" >&2
+  else
+    echo "build.sh: warning: npm not found; Twemoji sources unavailable" >&2
+  fi
+fi
+
+# --- pictures -------------------------------------------------------------
+render_one() {
+  # $1 = source svg, $2 = out root, $3 = pictures root
+  local src="$1" rel folder name dst
+  rel="${src#"$3"/}"
+  folder="${rel%%/*}"
+  name="$(basename "$src" .svg)"
+  dst="$2/$folder/$name.png"
+  if [ -f "$dst" ] && [ "$dst" -nt "$src" ]; then return 0; fi
+  mkdir -p "$2/$folder"
+  if ! rsvg-convert --format=png --output="$dst.tmp" "$src"; then
+    echo "build.sh: failed to render $rel" >&2
+    rm -f "$dst.tmp"
+    return 1
+  fi
+  mv -f "$dst.tmp" "$dst"
+}
+export -f render_one
+
+export OUT
+PIC="$HERE/pictures"
+export PIC
+if [ -d "$PIC" ]; then
+  # Only files two levels down (<folder>/<name>.svg) map onto search-path folders.
+  find "$PIC" -mindepth 2 -maxdepth 2 -name '*.svg' -print0 |
+    OUT="$OUT" PIC="$PIC" xargs -0 -r -n 4 -P "$JOBS" \
+      bash -c 'for s in "$@"; do render_one "$s" "$OUT" "$PIC" || exit 255; done' _
+fi
+
+# --- chapter text ---------------------------------------------------------
+if [ -d "$HERE/story" ]; then
+  find "$HERE/story" -maxdepth 1 -name '*.plist' -print0 |
+    while IFS= read -r -d '' p; do
+      dst="$OUT/story1/$(basename "$p")"
+      if [ ! -f "$dst" ] || [ "$p" -nt "$dst" ]; then cp -f "$p" "$dst"; fi
+    done
+fi
+
+# --- sounds ---------------------------------------------------------------
+python3 "$HERE/sound/build_sound.py" --out "$OUT/sound" --jobs "$JOBS"
+
+echo "assets: built into $OUT"

@@ -1,0 +1,47 @@
+#include "hosts/HostOptions.h"
+
+std::optional<HostOptions> HostOptions::parse(const std::vector<std::string>& args,
+                                              std::string& error) {
+    HostOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            o.mode = Mode::Help;
+            return o;
+        }
+        std::string* value = a == "--script" ? &o.script
+                             : a == "--res"  ? &o.resDir
+                             : a == "--save-dir" ? &o.saveDir
+                                                 : nullptr;
+        if (!value) {
+            error = "unknown argument " + a;
+            return std::nullopt;
+        }
+        if (i + 1 >= args.size() || args[i + 1].empty()) {
+            error = a + " needs a value";
+            return std::nullopt;
+        }
+        *value = args[++i];
+    }
+    if (!o.script.empty()) {
+        if (!o.saveDir.empty()) {
+            error = "--save-dir is for the window; a script chooses its folder with save-dir";
+            return std::nullopt;
+        }
+        o.mode = Mode::Script;
+    }
+    return o;
+}
+
+const char* HostOptions::usage() {
+    return "usage:\n"
+           "  nekoniwa [--res DIR] [--save-dir DIR]   play in a window\n"
+           "  nekoniwa --script FILE|- [--res DIR]    run a script (- reads standard input)\n"
+           "  nekoniwa --help\n"
+           "\n"
+           "  --res DIR       asset folder (default: res beside the executable)\n"
+           "  --save-dir DIR  folder of the save file (default: $XDG_DATA_HOME/nekoniwa,\n"
+           "                  else ~/.local/share/nekoniwa)\n"
+           "\n"
+           "window keys: Escape or Backspace = back, F5 = a reward video is available or not\n";
+}

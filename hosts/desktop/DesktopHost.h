@@ -1,0 +1,26 @@
+#pragma once
+// The game in a resizable window (SDL2), on the real clock.
+//   - The window shows the 640 × 1136 design screen stretched to its whole size (exact fit);
+//     by default it is portrait and as tall as the screen allows.
+//   - The view is installed before the launch hook runs.
+//   - The left mouse button is the finger; Escape and Backspace are the back key.
+//   - Losing focus or minimising is going to the background; coming back is the foreground.
+//   - Frames of the director's interval (0.01 s) are run from real time, at most 10 in one
+//     pass, so that a stall (a debugger, a dragged window) does not fast-forward the game.
+//   - Banners and the reward video are drawn as placeholders over the game, and web panels by
+//     the renderer; F5 toggles whether a reward video is available. While a video plays it
+//     takes every click and key.
+//   - Closing the window sends the game to the background first, as a phone would.
+#include "engine/core/ApplicationFactory.h"
+#include "hosts/HostOptions.h"
+
+class DesktopHost {
+public:
+    DesktopHost(HostOptions options, engine::ApplicationFactory makeApp);
+    // Opens the window and runs until it is closed; the process exit code.
+    int run();
+
+private:
+    HostOptions options_;
+    engine::ApplicationFactory makeApp_;
+};

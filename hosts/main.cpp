@@ -1,0 +1,45 @@
+// nekoniwa: the game in a window, or a script run without one (see HostOptions.h).
+#include <unistd.h>
+
+#include <fstream>
+#include <iostream>
+
+#include "hosts/CreateApplication.h"
+#include "hosts/HostOptions.h"
+#include "hosts/desktop/DesktopHost.h"
+#include "hosts/script/ScriptRunner.h"
+
+namespace {
+std::string executableFolder() {
+    char buf[4096];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return ".";
+    std::string path(buf, size_t(n));
+    return path.substr(0, path.rfind('/'));
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string why;
+    auto options = HostOptions::parse({argv + 1, argv + argc}, why);
+    if (!options) {
+        std::cerr << "nekoniwa: " << why << "\n\n" << HostOptions::usage();
+        return 2;
+    }
+    if (options->mode == HostOptions::Mode::Help) {
+        std::cout << HostOptions::usage();
+        return 0;
+    }
+    if (options->resDir.empty()) options->resDir = executableFolder() + "/res";
+    if (options->mode == HostOptions::Mode::Window) {
+        return DesktopHost(*options, createApplication).run();
+    }
+    ScriptRunner runner(options->resDir, createApplication, std::cout);
+    if (options->script == "-") return runner.run(std::cin);
+    std::ifstream file(options->script);
+    if (!file) {
+        std::cerr << "nekoniwa: cannot read " << options->script << "\n";
+        return 2;
+    }
+    return runner.run(file);
+}

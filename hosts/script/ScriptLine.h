@@ -1,0 +1,32 @@
+#pragma once
+// One command of a script, checked for form when it is read (before it runs).
+// The command words and their arguments are the script runner contract of the architecture
+// notes; see ScriptRunner.h.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/services/Store.h"
+
+struct ScriptLine {
+    int number = 0;          // line number in the script, from 1
+    std::string verb;        // "tap", "print tree", "expect store", …
+    std::vector<float> xy;   // tap, press, move, release: X Y; frame: W H
+    std::string text;        // a key, URL, class, file name, folder or log text
+    int count = 0;           // repeat N, tap-node N
+    int64_t micros = 0;      // wait: a duration; clock: microseconds since the epoch
+    bool on = false;         // video-ready on|off
+    std::optional<engine::StoredValue> value;  // store, expect store
+    std::vector<ScriptLine> body;              // repeat
+};
+
+// Strips the comment and surrounding blanks: a '#' at the start of the line or after a blank,
+// outside double quotes, begins a comment (so "#" inside a URL or a quoted value stays).
+std::string stripComment(const std::string& line);
+
+// Parses a line that stripComment left non-empty. On failure returns false and says why.
+bool parseScriptLine(const std::string& line, int number, ScriptLine& out, std::string& error);
+
+// A stored value as scripts write it: true/false, an integer, or "text" with \" \\ \n escapes.
+std::optional<engine::StoredValue> parseStoredValue(const std::string& text);

@@ -1,0 +1,47 @@
+#pragma once
+// The headless host: runs a script of commands against the game on a virtual clock, with
+// recording backends, and prints what the script asks for. The commands, print formats and
+// exit codes are the script runner contract of the architecture notes. Choices the contract
+// leaves open:
+//   - The virtual clock starts at 2025-01-01 00:00:00 local time; every frame the runner runs
+//     (wait, launch, tap, …) moves it by one frame interval, and so does waiting while the
+//     game has stopped its frame loop in the background.
+//   - wait runs the nearest whole number of frames.
+//   - back, like the touch commands, is followed by one frame, since input is delivered at
+//     the start of a frame. link, video-ready and video-finished call the game at once.
+//   - tap-node counts nodes visible with every ancestor whose bounding box's centre is on
+//     the design screen.
+//   - Touch, key, tree, link and lifecycle commands need a launched game; input and link are
+//     errors while the game is in the background.
+//   - save-dir must come before the store is first used (store, print store, launch, …).
+//   - A script's own store and unstore write to the store directly: the log's `store flush`
+//     lines are the game's flushes only.
+//   - Errors and failed expects are printed on standard output, in order with the rest.
+#include <istream>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "engine/core/ApplicationFactory.h"
+
+class ScriptSession;
+struct ScriptLine;
+
+class ScriptRunner {
+public:
+    // `resDir` is the asset root; `makeApp` makes the application object at each launch.
+    ScriptRunner(std::string resDir, engine::ApplicationFactory makeApp, std::ostream& out);
+    ~ScriptRunner();
+    ScriptRunner(const ScriptRunner&) = delete;
+    ScriptRunner& operator=(const ScriptRunner&) = delete;
+
+    // Reads and runs the script line by line as it arrives. Returns the exit code: 0 when it
+    // ran to its end, 1 when an expect failed, 2 on an error.
+    int run(std::istream& in);
+
+private:
+    int runCommand(const ScriptLine& line);
+
+    std::unique_ptr<ScriptSession> session_;
+    std::ostream& out_;
+};

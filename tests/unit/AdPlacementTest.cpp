@@ -1,0 +1,121 @@
+// Banner slots, the reward-video listener and the review link.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "game/app/AppController.h"
+#include "game/app/DeploymentSettings.h"
+#include "game/app/RewardVideoReceiver.h"
+#include "support/ShellFixture.h"
+
+using Calls = std::vector<std::string>;
+using engine::Director;
+
+namespace {
+
+// Stands in for the play layer and the reward screen.
+class ReceiverLayer : public engine::Layer, public RewardVideoReceiver {
+public:
+    static ReceiverLayer* create(const std::string& name) {
+        auto* l = new ReceiverLayer;
+        l->setName(name);
+        l->autorelease();
+        return l;
+    }
+    void chgMoveBtn(bool available) override { heard.push_back(available ? "btn on" : "btn off"); }
+    void dispMovFin() override { heard.push_back("fin"); }
+    Calls heard;
+};
+
+const std::string kClear = DeploymentSettings::kClearBannerSlot;
+const std::string kGame = DeploymentSettings::kGameBannerSlot;
+
+}  // namespace
+
+class AdPlacementTest : public ShellFixture {
+protected:
+    // Runs a scene whose main layer has this name.
+    ReceiverLayer* runLayer(const std::string& name) {
+        auto* scene = engine::Scene::create();
+        auto* layer = ReceiverLayer::create(name);
+        scene->addChild(layer);
+        Director::instance().replaceScene(scene);
+        Director::instance().step();
+        return layer;
+    }
+    engine::RewardVideoListener& launchListener() {
+        EXPECT_TRUE(app.didFinishLaunching());
+        Director::instance().step();
+        EXPECT_NE(video.listener, nullptr);
+        return *video.listener;
+    }
+    AppController app;
+};
+
+TEST_F(AdPlacementTest, LaunchRegistersBothSlotsWithTheirSixValues) {
+    store.setBool("fst_play", true);
+    launchListener();
+    EXPECT_EQ(banner.calls,
+              (Calls{"register " + kClear + " 2 2 2 0 0 0", "register " + kGame + " 0 2 3 0 0 0"}));
+}
+
+TEST_F(AdPlacementTest, SlotIdsAreSixtyFourHexDigitsAndDiffer) {
+    for (const std::string& id : {kClear, kGame}) {
+        EXPECT_EQ(id.size(), 64u) << id;
+        EXPECT_EQ(id.find_first_not_of("0123456789abcdefABCDEF"), std::string::npos) << id;
+    }
+    EXPECT_NE(kClear, kGame);
+}
+
+TEST_F(AdPlacementTest, ShowAndHideReachTheirSlot) {
+    const std::pair<std::function<void(AppController&)>, std::string> cases[] = {
+        {[](AppController& a) { a.dispClrAd(); }, "show " + kClear},
+        {[](AppController& a) { a.hideClrAd(); }, "hide " + kClear},
+        {[](AppController& a) { a.dispGameAd(); }, "show " + kGame},
+        {[](AppController& a) { a.hideGameAd(); }, "hide " + kGame},
+    };
+    for (const auto& [run, line] : cases) {
+        banner.calls.clear();
+        run(app);
+        EXPECT_EQ(banner.calls, Calls{line});
+    }
+}
+
+TEST_F(AdPlacementTest, AvailabilitySetsTheFlagAndReachesOnlyThePlayLayer) {
+    auto& listener = launchListener();
+    listener.onVideoAvailabilityChange({}, true);  // no layer in the scene
+    EXPECT_TRUE(app.getgIsAdcReady());
+
+    ReceiverLayer* game = runLayer("Game");
+    listener.onVideoAvailabilityChange({}, false);
+    listener.onVideoAvailabilityChange({}, true);
+    EXPECT_TRUE(app.getgIsAdcReady());
+    EXPECT_EQ(game->heard, (Calls{"btn off", "btn on"}));
+
+    ReceiverLayer* movie = runLayer("MovPlayLayer");
+    listener.onVideoAvailabilityChange({}, false);
+    EXPECT_FALSE(app.getgIsAdcReady());
+    EXPECT_TRUE(movie->heard.empty());
+}
+
+TEST_F(AdPlacementTest, AFinishedVideoReachesOnlyTheRewardScreen) {
+    auto& listener = launchListener();
+    ReceiverLayer* game = runLayer("Game");
+    listener.onVideoStarted({});
+    listener.onVideoFinished({});
+    listener.onVideoReward({}, true, "reward", 1);
+    EXPECT_TRUE(game->heard.empty());
+
+    ReceiverLayer* movie = runLayer("MovPlayLayer");
+    listener.onVideoStarted({});
+    listener.onVideoFinished({});
+    listener.onVideoReward({}, true, "reward", 1);
+    EXPECT_EQ(movie->heard, Calls{"fin"});
+}
+
+TEST_F(AdPlacementTest, TheReviewLinkOpensInTheSystemBrowser) {
+    app.openURL(DeploymentSettings::kReviewLink);
+    EXPECT_EQ(browser.opened, Calls{DeploymentSettings::kReviewLink});
+}

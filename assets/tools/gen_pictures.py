@@ -208,7 +208,7 @@ def bottom_buttons():
     d.add(pill(d, 6, 20, 172, 120, "pink", r=36))
     d.add(emoji_outlined(d, "1f3ac", 56, 68, 56, sw=2.5))
     d.add(cat_face(d, 126, 72, 0.42, "smile", "open"))
-    d.add(text(92, 128, "どうがで ボーナス", 20, "#ffffff", INK))
+    d.add(text(92, 124, "どうがで ボーナス", 18, "#ffffff", INK))
     d.add('<g transform="translate(150,22) rotate(12)">%s%s</g>' % (
         shape(d, rrect_d(-28, -16, 56, 30, 15), "#f7cf5a", "#ffe48e", 3), text(0, 7, "+30%", 18, "#ffffff", INK, sw=4)))
     d.save("cat_ikusei", "movie_cat")
@@ -227,7 +227,7 @@ def bottom_buttons():
     # the boost mark, a child of the share button at local (10, 60)
     d = Doc(86, 42)
     d.add(shape(d, rrect_d(3, 3, 80, 34, 17), "#f07f72", "#ffa99e", 3.5, (0, -8)))
-    d.add(text(43, 30, "×3 はやい", 19, "#ffffff", INK, sw=4))
+    d.add(text(43, 29, "ごはん×3", 18, "#ffffff", INK, sw=4))
     d.save("cat_ikusei", "boost")
 
 
@@ -449,13 +449,13 @@ def story_ui():
 def story_menu():
     # box at (320, 548); books at x 145/325/505, rows y0 = 710 and 165 apart,
     # book 10 at (505, 215); close button at (578, 930)
-    d = Doc(600, 720)   # design y 188..908
-    d.add(panel(d, 6, 30, 588, 680, 40))
-    d.add(title_ribbon(d, 300, 46, 260, "おはなし", "orange", 34))
-    d.add(text(180, 640, "よみたい おはなしを", 24, TEXT_BROWN, None, anchor="middle"))
-    d.add(text(180, 672, "タップしてね", 24, TEXT_BROWN, None, anchor="middle"))
+    d = Doc(600, 800)   # design y 148..948; the panel spans design y 158..888
+    d.add(panel(d, 6, 60, 588, 730, 40))
+    d.add(title_ribbon(d, 300, 84, 260, "おはなし", "orange", 32))
+    d.add(text(170, 722, "よみたい おはなしを", 24, TEXT_BROWN, None, anchor="middle"))
+    d.add(text(170, 754, "タップしてね", 24, TEXT_BROWN, None, anchor="middle"))
     cat = C.make("lying", dict(eyes="smile", mouth="w"))
-    d.add('<g transform="translate(%g,%g) scale(0.55)">%s</g>' % (330 - C.OX * 0.55, 640 - C.OY * 0.55, "".join(cat.body)))
+    d.add('<g transform="translate(%g,%g) scale(0.55)">%s</g>' % (360 - C.OX * 0.55, 724 - C.OY * 0.55, "".join(cat.body)))
     d.defs += cat.defs
     d.save("frame", "story_box")
     colours = ["#f6a45b", "#f59cb0", "#7fc1e8", "#8fcf7a", "#b49be0", "#f7cf5a", "#f07f72", "#7fc1e8", "#f59cb0", "#f6a45b"]
@@ -487,14 +487,14 @@ def book(d, colour, label, n):
 def collection():
     # item box at (320, 548); 3 x 3 grid x 145/315/485, rows 710/545/380;
     # present box at (485, 215); close button at (590, 946)
-    d = Doc(600, 720)
-    d.add(panel(d, 6, 30, 588, 680, 40))
-    d.add(title_ribbon(d, 300, 46, 280, "たからもの", "green", 34))
+    d = Doc(600, 800)   # design y 148..948; the panel spans design y 158..888
+    d.add(panel(d, 6, 60, 588, 730, 40))
+    d.add(title_ribbon(d, 300, 84, 280, "たからもの", "green", 32))
     for c in range(3):
         for r in range(3):
-            d.add('<circle cx="%d" cy="%d" r="72" fill="#f6e6cc" opacity="0.6"/>' % (145 - 20 + c * 170, 908 - 710 + r * 165))
-    d.add(text(200, 640, "ネコが みつけた", 24, TEXT_BROWN, None))
-    d.add(text(200, 672, "たからもの だよ", 24, TEXT_BROWN, None))
+            d.add('<circle cx="%d" cy="%d" r="72" fill="#f6e6cc" opacity="0.6"/>' % (145 - 20 + c * 170, 948 - 710 + r * 165))
+    d.add(text(200, 722, "ネコが みつけた", 24, TEXT_BROWN, None))
+    d.add(text(200, 754, "たからもの だよ", 24, TEXT_BROWN, None))
     d.save("collection", "item_box")
     d = Doc(136, 136)
     present(d, 68, 72, 1.0)
@@ -584,11 +584,11 @@ def share_screen():
     d.add(panel(d, 10, 10, 540, 600, 40))
     d.add(title_ribbon(d, 280, 40, 260, "シェアしよう", "blue", 32))
     cat = C.make("front", dict(eyes="sparkle", mouth="smile", paws="wave", wave_y=-40))
-    d.add('<g transform="translate(%g,%g) scale(0.75)">%s</g>' % (120 - C.OX * 0.75, 190 - C.OY * 0.75, "".join(cat.body)))
+    d.add('<g transform="translate(%g,%g) scale(0.65)">%s</g>' % (116 - C.OX * 0.65, 170 - C.OY * 0.65, "".join(cat.body)))
     d.defs += cat.defs
     d.add(text(350, 150, "ネコの ようすを", 28, TEXT_BROWN, None))
     d.add(text(350, 192, "シェアすると", 28, TEXT_BROWN, None))
-    d.add(text(280, 270, "1ぷんかん ごはんが 3ばい！", 30, "#d9823c", None))
+    d.add(text(280, 290, "1ぷんかん ごはんが 3ばい！", 30, "#d9823c", None))
     d.save("collection", "twitter1")
     d = Doc(560, 540)
     d.add(panel(d, 10, 10, 540, 520, 40))

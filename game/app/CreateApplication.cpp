@@ -1,4 +1,4 @@
-#include "game/app/CreateApplication.h"
+#include "hosts/CreateApplication.h"
 
 #include "game/app/AppController.h"
 

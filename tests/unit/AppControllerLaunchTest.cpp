@@ -8,7 +8,7 @@
 
 #include "engine/scene/Scene.h"
 #include "game/app/AppController.h"
-#include "game/app/CreateApplication.h"
+#include "hosts/CreateApplication.h"
 #include "game/app/DeploymentSettings.h"
 #include "support/ShellFixture.h"
 

@@ -70,6 +70,7 @@ void CollectionLayer::initLayer() {
     auto* backdrop = addSprite(this, "bg_black.png", centre, 1);
     backdrop->setOpacity(30);
     itemBox = addSprite(this, "item_box.png", {centre.x, centre.y - 20}, 1);
+    itemBox->setName("itemBox");
     itemBox->setVisible(false);
 
     initPanels();
@@ -85,26 +86,31 @@ void CollectionLayer::initLayer() {
 
     closeMenu = closeButton({590, size.height - 170 - 20}, [this] { closeCallback(); });
     addChild(closeMenu, 99);
+    closeMenu->setName("closeMenu");
     closeMenu->setVisible(false);
 
     itemDetail = addSprite(this, detailPicture(1), {size.width / 2, size.height / 2 - 20}, 3);
+    itemDetail->setName("itemDetail");
     itemDetail->setVisible(false);
     isDetail = false;
 
     initWebView();
 }
 
-// The three panels are full-screen pictures, so their children use screen points.
+// The three panels are full-screen pictures, so their children use screen points. Panels and
+// details carry their member names, which the tree print shows.
 void CollectionLayer::initPanels() {
     engine::Size size = engine::Director::instance().visibleSize();
     engine::Vec2 half{size.width / 2, size.height / 2};
 
     notAllBg = addSprite(this, "letter_background.png", half, 110);
+    notAllBg->setName("notAllBg");
     notAllBg->setVisible(false);
     addSprite(notAllBg, "no_complete.png", half, 90);
     notAllBg->addChild(closeButton({580, 1000}, [this] { naCloseCallback(); }), 99);
 
     getAllBg = addSprite(this, "letter_background.png", half, 110);
+    getAllBg->setName("getAllBg");
     getAllBg->setVisible(false);
     addSprite(getAllBg, "complete.png", {half.x, half.y + 50}, 70);
     addSprite(getAllBg, "present_box_big.png", {280, 560}, 90);
@@ -113,6 +119,7 @@ void CollectionLayer::initPanels() {
     light->runAction(engine::RepeatForever::create(engine::RotateBy::create(2.0, 360)));
 
     kabegamiBg = addSprite(this, "letter_background.png", half, 120);
+    kabegamiBg->setName("kabegamiBg");
     kabegamiBg->setVisible(false);
     addSprite(kabegamiBg, "ending_back.png", half, 70);
     addSprite(kabegamiBg, "pic1.png", {half.x, half.y - 30}, 70);
@@ -169,6 +176,7 @@ void CollectionLayer::dispClctGet() {
     loadGetItem();
     isAnm = true;
     getDetail = addSprite(this, detailPicture(n), {size.width / 2, size.height / 2 - 20}, 3);
+    getDetail->setName("getDetail");
     getDetail->setScale(0.1f);
     getDetail->runAction(
         engine::Sequence::create(engine::ScaleTo::create(0.3, 1.0f), engine::DelayTime::create(2.0),

@@ -1,8 +1,6 @@
 #include "hosts/script/SceneQueries.h"
 
-#include <algorithm>
 #include <functional>
-#include <sstream>
 
 #include "engine/backends/record/TextFormat.h"
 #include "engine/scene/Node.h"
@@ -17,8 +15,7 @@ namespace {
 void inDrawingOrder(Node* node, int depth, const std::function<void(Node*, int)>& fn) {
     auto kids = node->sortedChildren();
     size_t i = 0;
-    for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i)
-        inDrawingOrder(kids[i], depth + 1, fn);
+    for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) inDrawingOrder(kids[i], depth + 1, fn);
     fn(node, depth);
     for (; i < kids.size(); ++i) inDrawingOrder(kids[i], depth + 1, fn);
 }
@@ -52,29 +49,6 @@ std::string treeLines(const Node* root) {
     std::string out;
     if (root) printNode(root, 0, out);
     return out;
-}
-
-namespace {
-std::vector<std::string> splitWords(const std::string& s) {
-    std::istringstream in(s);
-    std::vector<std::string> out;
-    for (std::string w; in >> w;) out.push_back(w);
-    return out;
-}
-}  // namespace
-
-bool treeHasLine(const std::string& tree, const std::string& words) {
-    std::vector<std::string> wanted = splitWords(words);
-    std::istringstream lines(tree);
-    for (std::string line; std::getline(lines, line);) {
-        std::vector<std::string> have = splitWords(line);
-        if (std::all_of(wanted.begin(), wanted.end(), [&](const std::string& w) {
-                return std::find(have.begin(), have.end(), w) != have.end();
-            })) {
-            return true;
-        }
-    }
-    return false;
 }
 
 std::vector<Node*> tappableNodes(Node* root, const std::string& className, float screenWidth,

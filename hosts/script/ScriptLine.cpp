@@ -94,7 +94,7 @@ const char* usageOf(const std::string& verb) {
         {"link", "link URL"},
         {"print", "print store|tree|log"},
         {"shot", "shot FILE.png"},
-        {"expect", "expect store KEY VALUE | expect log TEXT | expect tree WORD..."},
+        {"expect", "expect store KEY VALUE | expect log TEXT"},
     };
     for (const auto& u : kUsage) {
         if (verb == u.verb) return u.usage;
@@ -233,11 +233,6 @@ bool parseScriptLine(const std::string& line, int number, ScriptLine& out, std::
         }
         if (n >= 2 && w[1] == "log") {
             out.verb = "expect log";
-            out.text = after(line, 2);
-            return true;
-        }
-        if (n >= 2 && w[1] == "tree") {
-            out.verb = "expect tree";
             out.text = after(line, 2);
             return true;
         }

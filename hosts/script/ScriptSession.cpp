@@ -175,11 +175,6 @@ ScriptOutcome ScriptSession::execute(const ScriptLine& l) {
     }
     if (v == "shot") return shot(l.text);
     if (v == "expect store") return expectStore(l);
-    if (v == "expect tree") {
-        if (auto o = needGame(false); o.code) return o;
-        if (treeHasLine(treeLines(d.runningScene()), l.text)) return {};
-        return {1, "no line of the tree holds every word of \"" + l.text + "\""};
-    }
     if (v == "expect log") {
         if (log_.contains(l.text)) return {};
         return {1, "no log line since the last print log contains \"" + l.text + "\""};

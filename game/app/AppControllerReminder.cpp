@@ -28,6 +28,8 @@ constexpr int kExtraDelay = 2 * 24 * 60 * 60;
 void AppController::setLPT() {
     NativeManager::canselLNT();
 
+    // Whole minutes from the start of this minute; seconds are ignored, so the reminder may come
+    // up to a minute after 20:00.
     std::tm now = engine::Director::instance().clock().localTime();
     int minutes;
     if (now.tm_hour < kTargetHour) {
@@ -35,8 +37,7 @@ void AppController::setLPT() {
         int hDif = kTargetHour - now.tm_hour;
         minutes = (60 - now.tm_min) + (hDif - 1) * 60;
     } else {
-        // Until 20:00 tomorrow. Seconds are ignored, so the reminder may come up to a minute
-        // late.
+        // Until 20:00 tomorrow.
         int hDif = now.tm_hour - kTargetHour;
         minutes = (60 - now.tm_min) + (24 - hDif - 1) * 60;
     }

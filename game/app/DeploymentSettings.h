@@ -3,7 +3,7 @@
 // the only place the game reads them from.
 
 struct DeploymentSettings {
-    // Scheme and host of the maker's pages, such as "https://nekoniwa.example".
+    // Scheme and host of the maker's pages, without a trailing slash.
     static constexpr const char* kWebHost = NEKONIWA_WEB_HOST;
     // Opened in the system browser by the review buttons.
     static constexpr const char* kReviewLink = NEKONIWA_REVIEW_LINK;
@@ -12,6 +12,6 @@ struct DeploymentSettings {
     // Banner on the play field.
     static constexpr const char* kGameBannerSlot = NEKONIWA_GAME_BANNER_SLOT;
     static constexpr const char* kVideoZone = NEKONIWA_VIDEO_ZONE;
-    // Java class path of the host activity, such as "org/nekoniwa/app/AppActivity".
+    // Java class path of the host activity, slash-separated.
     static constexpr const char* kHostClass = NEKONIWA_HOST_CLASS;
 };

@@ -6,13 +6,15 @@
 // The button claims taps by its bounding box even while it is still hidden, so a tap on its
 // place during the first 3 s already starts the new game.
 #include "engine/scene/Layer.h"
+#include "game/screens/CollectionLayer.h"
 #include "game/sprites/ImgChgBtnSprite.h"
 
 namespace engine {
 class Scene;
 }
 
-class CmpLayer : public engine::Layer, public ImgChgBtnDelegate {
+// A collection report (ClctDelegate) changes nothing here.
+class CmpLayer : public engine::Layer, public ClctDelegate, public ImgChgBtnDelegate {
 public:
     // A new scene holding one new completion layer.
     static engine::Scene* createScene();

@@ -1,12 +1,15 @@
 // The buttons, the overlays' reports, the share button, the reward-video bonus and the web
-// panel. The items button opens the collection; what the other buttons open, and the reports
-// of those overlays, come with them; until then those buttons are in place and do nothing.
+// panel. The items button opens the collection and dialog 1's next button the new level's
+// chapter; what the other buttons open, and the reports of those overlays, come with them;
+// until then those buttons are in place and do nothing.
+#include "engine/core/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/WebView.h"
 #include "engine/services/Store.h"
 #include "game/app/AppController.h"
 #include "game/play/GameLayer.h"
 #include "game/screens/CollectionLayer.h"
+#include "game/story/StoryLayer.h"
 
 void GameLayer::storyCallback(engine::Node*) {}
 
@@ -28,8 +31,16 @@ void GameLayer::itemCallback(engine::Node*) {
 void GameLayer::adCallback(engine::Node*) {}
 void GameLayer::setCallback(engine::Node*) {}
 void GameLayer::telTwtBtnTap() {}
-// Dialog 1's next button leads to the new level's chapter once the story player is wired in.
-void GameLayer::tellDispStory() {}
+// Dialog 1's next button: the chapter of the level just reached.
+void GameLayer::tellDispStory() { dispStory(); }
+
+void GameLayer::dispStory() {
+    app().setgIsGameActive(false);
+    app().setgIsStoryMenu(false);
+    app().setgStoryNum(app().getgMyLebel());
+    engine::Director::instance().replaceScene(StoryLayer::createScene());
+    app().hideGameAd();
+}
 
 void GameLayer::tellDispMov() {
     store().setBool("use_mov", true);

@@ -1,6 +1,7 @@
 // The buttons, the overlays' reports, the share button, the reward-video bonus and the web
-// panel. The items button opens the collection; what the other buttons open, and the reports
-// of those overlays, come with them; until then those buttons are in place and do nothing.
+// panel. The items button opens the collection and dialog 1's next button the new level's
+// chapter; what the other buttons open, and the reports of those overlays, come with them;
+// until then those buttons are in place and do nothing.
 #include "engine/core/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/WebView.h"

@@ -94,7 +94,7 @@ const char* usageOf(const std::string& verb) {
         {"link", "link URL"},
         {"print", "print store|tree|log"},
         {"shot", "shot FILE.png"},
-        {"expect", "expect store KEY VALUE | expect log TEXT"},
+        {"expect", "expect store KEY VALUE | expect log TEXT | expect tree N PATTERN"},
     };
     for (const auto& u : kUsage) {
         if (verb == u.verb) return u.usage;
@@ -235,6 +235,11 @@ bool parseScriptLine(const std::string& line, int number, ScriptLine& out, std::
             out.verb = "expect log";
             out.text = after(line, 2);
             return true;
+        }
+        if (n >= 3 && w[1] == "tree") {
+            out.verb = "expect tree";
+            out.text = after(line, 3);
+            return toInt(w[2], out.count) && out.count >= 0 ? true : bad();
         }
         return bad();
     }

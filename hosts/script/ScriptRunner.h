@@ -17,6 +17,8 @@
 //   - A script's own store and unstore write to the store directly: the log's `store flush`
 //     lines are the game's flushes only.
 //   - Errors and failed expects are printed on standard output, in order with the rest.
+//   - `expect tree N PATTERN` fails unless exactly N lines of the running scene's tree print
+//     match PATTERN: its text anywhere in the line, with '*' standing for any characters.
 #include <istream>
 #include <memory>
 #include <ostream>

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "engine/backends/record/RecordingAudio.h"
 #include "engine/backends/record/RecordingBanner.h"
@@ -53,6 +54,20 @@ std::string describe(const engine::StoredValue& v) {
 }
 
 ScriptOutcome error(std::string message) { return {2, std::move(message)}; }
+
+// The pattern's pieces between '*'s appear in the line in order, anywhere.
+bool matchesPattern(const std::string& line, const std::string& pattern) {
+    size_t at = 0, start = 0;
+    for (;;) {
+        size_t star = pattern.find('*', start);
+        std::string piece = pattern.substr(start, star == std::string::npos ? star : star - start);
+        size_t found = line.find(piece, at);
+        if (found == std::string::npos) return false;
+        at = found + piece.size();
+        if (star == std::string::npos) return true;
+        start = star + 1;
+    }
+}
 
 // The C library's generator as a new process has it, before any srand48.
 void resetLrand48() {
@@ -175,6 +190,7 @@ ScriptOutcome ScriptSession::execute(const ScriptLine& l) {
     }
     if (v == "shot") return shot(l.text);
     if (v == "expect store") return expectStore(l);
+    if (v == "expect tree") return expectTree(l);
     if (v == "expect log") {
         if (log_.contains(l.text)) return {};
         return {1, "no log line since the last print log contains \"" + l.text + "\""};
@@ -320,6 +336,16 @@ ScriptOutcome ScriptSession::expectStore(const ScriptLine& l) {
         return {1, "store " + l.text + " = " + describe(e.value) + ", expected " + describe(*l.value)};
     }
     return {1, "store " + l.text + " is missing, expected " + describe(*l.value)};
+}
+
+ScriptOutcome ScriptSession::expectTree(const ScriptLine& l) {
+    if (auto o = needGame(false); o.code) return o;
+    std::istringstream lines(treeLines(Director::instance().runningScene()));
+    int matched = 0;
+    for (std::string line; std::getline(lines, line);) matched += matchesPattern(line, l.text);
+    if (matched == l.count) return {};
+    return {1, std::to_string(matched) + " tree lines match \"" + l.text + "\", expected " +
+                   std::to_string(l.count)};
 }
 
 void ScriptSession::printStore() {

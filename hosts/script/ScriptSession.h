@@ -48,6 +48,7 @@ private:
     ScriptOutcome link(const std::string& url);
     ScriptOutcome shot(const std::string& file);
     ScriptOutcome expectStore(const ScriptLine& line);
+    ScriptOutcome expectTree(const ScriptLine& line);
     void printStore();
     void printLog();
 

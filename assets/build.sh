@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds every picture and sound the game loads into OUT_DIR, in the folders of
-# the game's asset search paths (spec Part 1.1).
+# the game's asset search paths.
 #
 #   assets/build.sh OUT_DIR
 #

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fails listing every name of assets/manifest/*.txt that is found in none of the
-# game's asset search folders under RES_DIR (spec Part 1.1).
+# game's asset search folders under RES_DIR.
 #   assets/check_manifest.sh RES_DIR
 set -uo pipefail
 if [ $# -ne 1 ]; then echo "usage: $0 RES_DIR" >&2; exit 2; fi

@@ -1,5 +1,5 @@
 // Flush time of the SQLite save store: one changed int, and five changed keys (the shape of the
-// game's writes, Part 1.2), under WAL with synchronous=NORMAL (the store's choice) and FULL.
+// game's writes), under WAL with synchronous=NORMAL (the store's choice) and FULL.
 //
 //   build/bench/bench_store_flush [--benchmark_repetitions=N]
 //

@@ -1,9 +1,11 @@
 // nekoniwa: the game in a window, or a script run without one (see HostOptions.h).
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
+#include "engine/core/Log.h"
 #include "hosts/CreateApplication.h"
 #include "hosts/HostOptions.h"
 #include "hosts/desktop/DesktopHost.h"
@@ -31,6 +33,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options->resDir.empty()) options->resDir = executableFolder() + "/res";
+    if (!std::filesystem::is_directory(options->resDir)) {
+        engine::log("warning: asset folder %s not found", options->resDir.c_str());
+    }
     if (options->mode == HostOptions::Mode::Window) {
         return DesktopHost(*options, createApplication).run();
     }

@@ -6,8 +6,8 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
   libsqlite3-dev libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-noto-cjk fonts-motoya-l-maruberi librsvg2-bin fluidsynth fluid-soundfont-gm lame sox libsox-fmt-mp3
-  imagemagick fonts-dejavu-core nodejs npm python3 xvfb xauth
+  fonts-noto-cjk fonts-motoya-l-maruberi fonts-dejavu-core librsvg2-bin fluidsynth fluid-soundfont-gm
+  lame sox libsox-fmt-mp3 imagemagick nodejs npm python3 xvfb xauth
 )
 missing=()
 for p in "${packages[@]}"; do

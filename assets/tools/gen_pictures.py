@@ -5,7 +5,7 @@ and the list of their names (assets/manifest/core.txt is checked against it).
     python3 assets/tools/gen_pictures.py      # needs assets/node_modules (npm ci)
 
 The SVGs are committed: the asset build only renders them. Sizes and layouts
-follow the places the spec gives each picture (see the comments).
+follow the places the game gives each picture (see the comments).
 """
 import os
 import sys
@@ -324,7 +324,7 @@ def cats():
         d = C.make("side", dict(phase=f, eyes="smile", mouth="w"))
         d.add('<g transform="translate(%g,%g)">%s</g>' % (C.OX + 52, C.OY + 2, bell(d)))
         d.save("cat", "cat_wkr2_%d" % f)
-    # eating, per level; the food sits where the target stood (Part 3.2's approach
+    # eating, per level; the food sits where the target stood (the cat's approach
     # offsets: the cat stops beside the target, so the food is drawn at minus the offset)
     eat = dict(eyes="smile", mouth="munch", marks=["lines"])
     # level 1 (cat11): fish at the lower left
@@ -428,7 +428,7 @@ def story_ui():
     d = Doc(636, 304)   # spans design x 2..638, y 8..312
     box_top = 312 - 258  # design y 258 -> SVG y 54
     d.add('<path d="%s" fill="#3a2a1a" opacity="0.18" transform="translate(0,5)"/>' % rrect_d(4, box_top, 628, 238, 30))
-    d.add('<path d="%s" fill="#fffaf2" stroke="%s" stroke-width="5" opacity="0.97"/>' % (rrect_d(4, box_top, 628, 238, 30), INK))
+    d.add('<path d="%s" fill="#fffaf2" stroke="%s" stroke-width="5"/>' % (rrect_d(4, box_top, 628, 238, 30), INK))
     d.add('<path d="%s" fill="none" stroke="#eed6b4" stroke-width="3" stroke-dasharray="10 8"/>' % rrect_d(16, box_top + 12, 604, 214, 20))
     # the name plate (centre at design (155, 280) -> SVG (153, 32))
     d.add(shape(d, rrect_d(38, 4, 230, 56, 28), "#f6a45b", "#ffc487", 4.5, (0, -14)))

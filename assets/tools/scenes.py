@@ -237,18 +237,22 @@ def evening(doc):
     # far town
     town = "M0,360 "
     for i, (w, h) in enumerate(((50, 30), (40, 55), (60, 40), (30, 70), (70, 35), (50, 50), (40, 30), (60, 60),
-                                (50, 38), (40, 52), (70, 30), (30, 50))):
+                                (50, 38), (40, 52), (70, 30), (30, 50), (60, 42))):
         town += "V%d h%d " % (360 - h, w)
     town += "V400 H0 Z"
-    s.append('<path d="%s" fill="#9c7fa8" opacity="0.8"/>' % town)
+    s.append('<path d="%s" fill="#a688b0"/>' % town)
+    for wx, wy in ((70, 330), (160, 322), (300, 334), (470, 318), (560, 330)):
+        s.append('<rect x="%d" y="%d" width="8" height="8" fill="#ffe6a0" opacity="0.9"/>' % (wx, wy))
     # river
     s.append('<rect x="0" y="380" width="640" height="40" fill="#f7b8a0" stroke="%s" stroke-width="3"/>' % INK)
     s.append(line("M340,392 H460 M370,404 H430", 3, "#fff0c0", 0.9))
     # embankment
-    s.append(ground(doc, "#d8c47c", "#b8a266", 420))
-    s.append('<path d="M0,420 Q320,440 640,420 V436 Q320,456 0,436 Z" fill="#c9b06a" stroke="%s" stroke-width="3"/>' % INK)
-    s.append(scatter(rng, 20, 20, 620, 470, 840, lambda x, y: tuft(x, y, 1.0, "#9c8a4e")))
+    s.append(ground(doc, "#d3c77e", "#a9b06a", 420))
+    s.append('<path d="M0,420 Q320,440 640,420 V436 Q320,456 0,436 Z" fill="#c2b872" stroke="%s" stroke-width="3"/>' % INK)
+    s.append(scatter(rng, 20, 20, 620, 470, 840, lambda x, y: tuft(x, y, 1.0, "#8a9a4e")))
     s.append(scatter(rng, 6, 20, 620, 480, 820, lambda x, y: flower(x, y, "#fff3d6", 0.55)))
+    s.append(tree(doc, 70, 470, 0.9, "#9aa86a", "#b8c486", "#8a6a4a"))
+    s.append(tree(doc, 590, 450, 0.7, "#a2ae70", "#bfca8c", "#8a6a4a"))
     # warm evening glow over the ground
     s.append('<rect x="0" y="420" width="640" height="716" fill="%s"/>' % lin_grad(doc, [(0, "#ffb07a", 0.25), (1, "#ffb07a", 0.0)]))
     s.append(scatter(rng, 6, 20, 620, 900, 1120, lambda x, y: tuft(x, y, 0.9, "#9c8a4e")))

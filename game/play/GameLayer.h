@@ -11,8 +11,7 @@
 // of timer intervals, so food accrues the same way whether the app ran, slept or was closed.
 //
 // The layer answers the reports of the cat, the targets, the item button, the share button,
-// the dialogs, the settings and story-menu overlays and the stage-9 cat. The collection
-// overlay adds its delegate interface as a base when it lands; its report is declared below.
+// the dialogs, the settings, collection and story-menu overlays and the stage-9 cat.
 //
 // Source files, one per concern: GameLayerConstruction.cpp (building, game start),
 // GameLayerClock.cpp (clock, food), GameLayerTaps.cpp (grid, taps, errands),
@@ -23,6 +22,7 @@
 #include "engine/scene/ColorLayer.h"
 #include "game/app/RewardVideoReceiver.h"
 #include "game/play/FieldGrid.h"
+#include "game/screens/CollectionLayer.h"
 #include "game/screens/DialogLayer.h"
 #include "game/screens/SetLayer.h"
 #include "game/sprites/EnemySprite.h"
@@ -49,6 +49,7 @@ class GameLayer : public engine::ColorLayer,
                   public SetDelegate,
                   public TwtBtnDelegate,
                   public DialogDelegate,
+                  public ClctDelegate,
                   public StMnuDelegate,
                   public S9NecoDelegate,
                   public RewardVideoReceiver {
@@ -106,7 +107,7 @@ public:
     void dispItem();
     void telImgChgBtnTap(int tag) override;
     void tellFinGet() override;
-    void tellClsCrct();
+    void tellClsCrct() override;
     void loadGetItem();
     void saveGetItem();
 

@@ -7,6 +7,7 @@
 #include "engine/services/Store.h"
 #include "game/app/AppController.h"
 #include "game/play/GameLayer.h"
+#include "game/screens/CollectionLayer.h"
 #include "game/screens/MovPlayLayer.h"
 #include "game/screens/SetLayer.h"
 #include "game/screens/TwtLayer.h"
@@ -28,7 +29,18 @@ void GameLayer::storyCallback(engine::Node*) {
     myChr->setVisible(false);
 }
 
-void GameLayer::itemCallback(engine::Node*) {}
+// Closing the collection reports tellClsCrct, which brings the field back.
+void GameLayer::itemCallback(engine::Node*) {
+    app().setgIsGameActive(false);
+    isAnm = true;
+    auto* collection = CollectionLayer::create();
+    collection->setDelegate(this);
+    addChild(collection, 99);
+    collection->dispClct();
+    hideAllEnm();
+    myChr->setVisible(false);
+    webView->setVisible(false);
+}
 
 void GameLayer::adCallback(engine::Node*) {
     // The button may show during the cool-down when a video became ready meanwhile.

@@ -17,8 +17,8 @@ DesktopBackends::DesktopBackends(const std::string& saveDir)
       // Interim: logged only (SdlBrowser replaces it).
       browser(std::make_unique<engine::RecordingBrowser>(log)),
       web(std::make_unique<engine::RecordingWebEngine>(log)) {
-    engine::log("desktop: progress is kept in memory for now%s%s", saveDir.empty() ? "" : "; not yet in ",
-                saveDir.c_str());
+    engine::log("desktop: progress is kept in memory for now%s%s",
+                saveDir.empty() ? "" : "; not yet in ", saveDir.c_str());
 }
 
 void DesktopBackends::install(engine::Services& s) {

@@ -15,7 +15,8 @@ namespace {
 void inDrawingOrder(Node* node, int depth, const std::function<void(Node*, int)>& fn) {
     auto kids = node->sortedChildren();
     size_t i = 0;
-    for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) inDrawingOrder(kids[i], depth + 1, fn);
+    for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i)
+        inDrawingOrder(kids[i], depth + 1, fn);
     fn(node, depth);
     for (; i < kids.size(); ++i) inDrawingOrder(kids[i], depth + 1, fn);
 }

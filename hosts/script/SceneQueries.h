@@ -10,7 +10,8 @@ class WebView;
 }  // namespace engine
 
 // One line per node, children in drawing order, two spaces per depth:
-//   CLASS [name="N"] [tag=N] [pic="FILE"] [text="…"] pos=(X,Y) z=N scale=(SX,SY) opacity=N visible=0|1
+//   CLASS [name="N"] [tag=N] [pic="FILE"] [text="…"] pos=(X,Y) z=N scale=(SX,SY) opacity=N
+//   visible=0|1
 // Numbers have at most two decimals; a newline in a text is written \n.
 std::string treeLines(const engine::Node* root);
 

@@ -163,8 +163,8 @@ bool parseScriptLine(const std::string& line, int number, ScriptLine& out, std::
         error = usage ? std::string("expected ") + usage : "unknown command \"" + v + "\"";
         return false;
     };
-    if (v == "launch" || v == "back" || v == "background" || v == "foreground" ||
-        v == "restart" || v == "video-finished" || v == "end") {
+    if (v == "launch" || v == "back" || v == "background" || v == "foreground" || v == "restart" ||
+        v == "video-finished" || v == "end") {
         if (n != 0) {
             error = v + " takes no arguments";
             return false;

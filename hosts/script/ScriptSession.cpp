@@ -25,7 +25,12 @@ using engine::Director;
 // One run of the game, from launch to restart (or the end of the script).
 struct ScriptProcess {
     ScriptProcess(engine::Store& store, engine::CallLog& log, bool videoReady)
-        : store(store, log), audio(log), host(log), banner(log), browser(log), web(log),
+        : store(store, log),
+          audio(log),
+          host(log),
+          banner(log),
+          browser(log),
+          web(log),
           video(log, videoReady) {}
     engine::RecordingStore store;
     engine::RecordingAudio audio;
@@ -40,7 +45,9 @@ struct ScriptProcess {
 
 namespace {
 const char* typeName(const engine::StoredValue& v) {
-    return std::holds_alternative<bool>(v) ? "bool" : std::holds_alternative<int>(v) ? "int" : "string";
+    return std::holds_alternative<bool>(v)  ? "bool"
+           : std::holds_alternative<int>(v) ? "int"
+                                            : "string";
 }
 
 std::string valueText(const engine::StoredValue& v) {
@@ -53,7 +60,9 @@ std::string describe(const engine::StoredValue& v) {
     return valueText(v) + " (" + typeName(v) + ")";
 }
 
-ScriptOutcome error(std::string message) { return {2, std::move(message)}; }
+ScriptOutcome error(std::string message) {
+    return {2, std::move(message)};
+}
 
 // The pattern's pieces between '*'s appear in the line in order, anywhere.
 bool matchesPattern(const std::string& line, const std::string& pattern) {
@@ -86,7 +95,9 @@ int64_t startOfClock() {
 
 ScriptSession::ScriptSession(std::string resDir, engine::ApplicationFactory makeApp,
                              std::ostream& out)
-    : resDir_(std::move(resDir)), makeApp_(std::move(makeApp)), out_(out),
+    : resDir_(std::move(resDir)),
+      makeApp_(std::move(makeApp)),
+      out_(out),
       fonts_(std::make_unique<engine::SdlFonts>()) {
     Director::instance().clock().setVirtual(startOfClock());
     resetLrand48();
@@ -333,7 +344,8 @@ ScriptOutcome ScriptSession::expectStore(const ScriptLine& l) {
     for (const auto& e : store_->entries()) {
         if (e.key != l.text) continue;
         if (e.value == *l.value) return {};
-        return {1, "store " + l.text + " = " + describe(e.value) + ", expected " + describe(*l.value)};
+        return {1,
+                "store " + l.text + " = " + describe(e.value) + ", expected " + describe(*l.value)};
     }
     return {1, "store " + l.text + " is missing, expected " + describe(*l.value)};
 }

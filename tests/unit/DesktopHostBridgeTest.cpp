@@ -124,7 +124,7 @@ TEST_F(DesktopHostBridgeTest, CancelRemovesOnlyTheNotificationWithThatId) {
     EXPECT_FALSE(host.pendingNotification());
     EXPECT_FALSE(fs::exists(file()));
 
-    // The launch sequence of Part 1.4: cancel, then schedule; twice leaves exactly one.
+    // Each launch cancels, then schedules; twice leaves exactly one.
     for (int launch = 0; launch < 2; ++launch) {
         cancel(1);
         show("launch " + std::to_string(launch), 1000, 1);

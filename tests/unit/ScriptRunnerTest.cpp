@@ -2,9 +2,11 @@
 // and exit codes, the print formats, the virtual clock, restarts and determinism.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "engine/core/Director.h"
+#include "engine/core/TouchListener.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Store.h"
 #include "hosts/script/ScriptRunner.h"
@@ -41,7 +43,61 @@ struct HalfSavingApp : engine::Application {
         return true;
     }
 };
+
+// Four nodes: one below its parent (z -1), one on screen, one parked off the screen and one
+// hidden; each counts its taps in the store.
+struct ParkingApp : engine::Application {
+    bool didFinishLaunching() override {
+        auto* scene = engine::Scene::create();
+        struct Spot {
+            const char* name;
+            engine::Vec2 at;
+            int z;
+            bool visible;
+        } spots[] = {{"shown", {100, 100}, 0, true},
+                     {"parked", {-999, -999}, 0, true},
+                     {"below", {200, 200}, -1, true},
+                     {"hidden", {300, 300}, 0, false}};
+        for (auto s : spots) {
+            engine::Node* n = engine::Node::create();
+            n->setName(s.name);
+            n->setPosition(s.at);
+            n->setContentSize({40, 40});
+            n->setVisible(s.visible);
+            auto l = std::make_shared<engine::TouchListener>();
+            std::string key = s.name;
+            l->onBegan = [n](const engine::Touch& t) {
+                return n->worldBoundingBox().contains(t.location);
+            };
+            l->onEnded = [key](const engine::Touch&) {
+                auto* store = Director::instance().services().store;
+                store->setInt(key, store->getInt(key, 0) + 1);
+            };
+            n->addTouchListener(l);
+            scene->addChild(n, s.z);
+        }
+        Director::instance().replaceScene(scene);
+        return true;
+    }
+};
 }  // namespace
+
+TEST(ScriptRunner, TapNodeCountsVisibleNodesOnTheScreenInDrawingOrder) {
+    auto app = [] { return std::make_unique<ParkingApp>(); };
+    Result r =
+        runScript("launch\ntap-node Node 0\ntap-node Node 1\nprint store\nprint tree\n", app);
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out,
+              "below = 1 (int)\n"
+              "shown = 1 (int)\n"
+              "Scene pos=(0,0) z=0 scale=(1,1) opacity=255 visible=1\n"
+              "  Node name=\"below\" pos=(200,200) z=-1 scale=(1,1) opacity=255 visible=1\n"
+              "  Node name=\"shown\" pos=(100,100) z=0 scale=(1,1) opacity=255 visible=1\n"
+              "  Node name=\"parked\" pos=(-999,-999) z=0 scale=(1,1) opacity=255 visible=1\n"
+              "  Node name=\"hidden\" pos=(300,300) z=0 scale=(1,1) opacity=255 visible=0\n");
+    Result none = runScript("launch\ntap-node Node 2\n", app);
+    EXPECT_EQ(none.out, "error: line 2: no Node number 2 on the screen (2 found)\n");
+}
 
 TEST(ScriptRunner, MistakesAreErrorsWithTheirLineAndExitCode2) {
     struct Case {
@@ -76,6 +132,8 @@ TEST(ScriptRunner, MistakesAreErrorsWithTheirLineAndExitCode2) {
          "error: line 2: no visible web view to follow a link in\n"},
         {"launch\nbackground\ntap 1 1\n", "error: line 3: the game is in the background\n"},
         {"launch\nforeground\n", "error: line 2: the game is not in the background\n"},
+        {"save-dir /proc/nekoniwa\n",
+         "error: line 1: cannot use /proc/nekoniwa as the save folder\n"},
         {"store a 1\nsave-dir /tmp\n",
          "error: line 2: save-dir must come before the store is first used\n"},
     };
@@ -171,7 +229,8 @@ TEST(ScriptRunner, PrintTreeShowsTheSceneInDrawingOrder) {
     EXPECT_EQ(tree[7],
               "    Sprite name=\"spinner\" pic=\"box40x60.png\" pos=(520,780) z=1 "
               "scale=(1.5,1.5) opacity=255 visible=1");
-    EXPECT_EQ(tree[12], "        Label text=\"remind\" pos=(50,25) z=0 scale=(1,1) opacity=255 visible=1");
+    EXPECT_EQ(tree[12],
+              "        Label text=\"remind\" pos=(50,25) z=0 scale=(1,1) opacity=255 visible=1");
     EXPECT_EQ(tree[15],
               "    WebView text=\"https://maker.example/pages/test.html\" pos=(70,180) z=3 "
               "scale=(1,1) opacity=255 visible=1");
@@ -235,4 +294,23 @@ TEST(ScriptRunner, TheFrameCommandSetsTheViewsFrameSize) {
     ScriptRunner runner(NEKONIWA_RES_DIR, testScene(), out);
     ASSERT_EQ(runner.run(in), 0) << out.str();
     EXPECT_EQ(Director::instance().frameSize(), (engine::Size{720, 1280}));
+}
+
+TEST(ScriptRunner, TheSaveFolderIsMadeWhenAskedForAndTheDefaultOneIsRemovedAfterwards) {
+    namespace fs = std::filesystem;
+    auto countTemporary = [] {
+        int n = 0;
+        for (const auto& e : fs::directory_iterator(fs::temp_directory_path())) {
+            n += e.path().filename().string().rfind("nekoniwa-script-", 0) == 0;
+        }
+        return n;
+    };
+    int before = countTemporary();
+    EXPECT_EQ(runScript("store a 1\nexpect store a 1\n").code, 0);
+    EXPECT_EQ(countTemporary(), before);
+    fs::path dir = fs::temp_directory_path() / "nekoniwa-save-dir-test" / "deeper";
+    fs::remove_all(dir.parent_path());
+    EXPECT_EQ(runScript("save-dir " + dir.string() + "\nlaunch\n").code, 0);
+    EXPECT_TRUE(fs::is_directory(dir));
+    fs::remove_all(dir.parent_path());
 }

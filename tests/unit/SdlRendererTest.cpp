@@ -120,7 +120,8 @@ TEST_F(SdlRendererTest, TextIsDrawnInItsColourInsideItsQuad) {
     EXPECT_EQ(litPixels(t, 0, 0, 640, top - 1), 0);
     int green = 0;
     for (int y = top; y < 1136 - 500; ++y)
-        for (int x = 100; x < 100 + int(s.width); ++x) green += pixel(t, x, y).g > 200 && pixel(t, x, y).r < 10;
+        for (int x = 100; x < 100 + int(s.width); ++x)
+            green += pixel(t, x, y).g > 200 && pixel(t, x, y).r < 10;
     EXPECT_GT(green, 50);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // Helpers for the sprite tests: a running scene, frames of 0.01 s, the frames at which a
 // picture changes, and a touch from one point to another.
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "EngineTestSupport.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/services/Files.h"
 
@@ -43,17 +45,25 @@ inline void tap(engine::Vec2 at) {
 
 namespace spritetest {
 
-// Installs the small picture folder tests/data/res/sprites (st1_item1.png 40 × 60, cat1_1.png
-// 80 × 100, twitter_btn.png 100 × 50, boost.png 30 × 30, item01.png 60 × 60) for as long as
-// it lives, so that sprites get their sizes and taps their boxes.
+// Installs the small picture folder tests/data/res/sprites for as long as it lives, so that
+// sprites get their sizes and taps their boxes: st1_item1.png 40 × 60, cat1_1.png 80 × 100,
+// twitter_btn.png 100 × 50, boost.png 30 × 30, item01.png 60 × 60 and background1.png
+// 640 × 1136. The folder holds only the pictures whose size a test needs, so the engine's
+// warnings about the others are dropped.
 class Pictures {
 public:
     Pictures() {
         files_.setRoot(NEKONIWA_TEST_DATA "/res");
         files_.addSearchPath("sprites");
         engine::Director::instance().services().files = &files_;
+        engine::setLogSink([](const std::string& line) {
+            if (line.rfind("warning: picture", 0) != 0) std::fprintf(stderr, "%s\n", line.c_str());
+        });
     }
-    ~Pictures() { engine::Director::instance().services().files = nullptr; }
+    ~Pictures() {
+        engine::Director::instance().services().files = nullptr;
+        engine::setLogSink({});
+    }
     Pictures(const Pictures&) = delete;
     Pictures& operator=(const Pictures&) = delete;
 

@@ -19,7 +19,7 @@
 // The number of keys hardly matters; FULL's price is the fsync of the WAL at every commit, and
 // this disk's fsync is a cheap one: on phone flash a single fsync takes milliseconds, tens of
 // them under load. The game flushes on the main thread right after nearly every write (nineteen
-// write+flush pairs in the launch fill alone, Part 1.2, then one per food tick and per tap that
+// write+flush pairs in the launch fill alone, then one per food tick and per tap that
 // changes progress), so FULL would put a visible stall into the launch and eat a real share of a
 // 16 ms frame during play, for every write.
 //

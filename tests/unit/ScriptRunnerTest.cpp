@@ -2,6 +2,9 @@
 // and exit codes, the print formats, the virtual clock, restarts and determinism.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
@@ -298,19 +301,20 @@ TEST(ScriptRunner, TheFrameCommandSetsTheViewsFrameSize) {
 
 TEST(ScriptRunner, TheSaveFolderIsMadeWhenAskedForAndTheDefaultOneIsRemovedAfterwards) {
     namespace fs = std::filesystem;
-    auto countTemporary = [] {
-        int n = 0;
-        for (const auto& e : fs::directory_iterator(fs::temp_directory_path())) {
-            n += e.path().filename().string().rfind("nekoniwa-script-", 0) == 0;
-        }
-        return n;
-    };
-    int before = countTemporary();
+    // A temporary folder of this test's own, so that runs in parallel do not count.
+    fs::path tmp = fs::temp_directory_path() / ("nekoniwa-tmp-test-" + std::to_string(getpid()));
+    fs::create_directories(tmp);
+    std::string oldTmp = getenv("TMPDIR") ? getenv("TMPDIR") : "";
+    setenv("TMPDIR", tmp.c_str(), 1);
     EXPECT_EQ(runScript("store a 1\nexpect store a 1\n").code, 0);
-    EXPECT_EQ(countTemporary(), before);
-    fs::path dir = fs::temp_directory_path() / "nekoniwa-save-dir-test" / "deeper";
-    fs::remove_all(dir.parent_path());
+    EXPECT_TRUE(fs::is_empty(tmp));
+    fs::path dir = tmp / "save" / "deeper";
     EXPECT_EQ(runScript("save-dir " + dir.string() + "\nlaunch\n").code, 0);
     EXPECT_TRUE(fs::is_directory(dir));
-    fs::remove_all(dir.parent_path());
+    if (oldTmp.empty()) {
+        unsetenv("TMPDIR");
+    } else {
+        setenv("TMPDIR", oldTmp.c_str(), 1);
+    }
+    fs::remove_all(tmp);
 }

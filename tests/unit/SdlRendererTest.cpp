@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -143,7 +144,8 @@ TEST_F(SdlRendererTest, AWebPanelIsAFramedPanelWithWritingInside) {
 TEST_F(SdlRendererTest, AShotIsAPngOfTheWholeDesignScreen) {
     SdlSoftwareTarget t(files, fonts);
     t.render({quad(DrawCommand::Kind::Fill, {{0, 0}, {640, 1136}}, kRed)});
-    auto dir = std::filesystem::temp_directory_path() / "nekoniwa-shot-test";
+    auto dir =
+        std::filesystem::temp_directory_path() / ("nekoniwa-shot-test-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     ASSERT_TRUE(t.savePng((dir / "shot.png").string()));
     Files out;

@@ -11,6 +11,7 @@
 #include "game/screens/MovPlayLayer.h"
 #include "game/screens/SetLayer.h"
 #include "game/screens/TwtLayer.h"
+#include "game/story/StoryLayer.h"
 #include "game/story/StoryMenuLayer.h"
 
 namespace {
@@ -63,6 +64,11 @@ void GameLayer::tellClsSet() {
 }
 
 void GameLayer::tellClsStMenu() {
+    // A book was picked: the menu has set the chapter, which is read again.
+    if (app().getgIsStoryMenu()) {
+        replaceSceneWith(StoryLayer::createScene());
+        return;
+    }
     app().setgIsGameActive(true);
     dispAllEnm();
     if (store().getInt("my_lebel", 1) != 9) myChr->setVisible(true);
@@ -78,8 +84,16 @@ void GameLayer::telTwtBtnTap() {
     replaceSceneWith(TwtLayer::createScene());
 }
 
-// Dialog 1's next button leads to the new level's chapter once the story player is wired in.
-void GameLayer::tellDispStory() {}
+// Dialog 1's next button: the chapter of the level just reached.
+void GameLayer::tellDispStory() { dispStory(); }
+
+void GameLayer::dispStory() {
+    app().setgIsGameActive(false);
+    app().setgIsStoryMenu(false);
+    app().setgStoryNum(app().getgMyLebel());
+    engine::Director::instance().replaceScene(StoryLayer::createScene());
+    app().hideGameAd();
+}
 
 void GameLayer::tellDispMov() {
     store().setBool("use_mov", true);

@@ -39,7 +39,7 @@ void StoryMenuLayer::initLayer() {
 
     screenparts::addSprite(this, "stage1_titlebg.png", {w / 2, h / 2}, 1);
     boxSprite = screenparts::addSprite(this, "story_box.png", {w / 2, h / 2 - 20}, 1);
-    screenparts::swallowTouches(this, [this](const engine::Touch& t) { touchEvent(t); });
+    screenparts::swallowTouches(this);
     screenparts::addButton(this, "batsu_btn.png", "batsu_btn.png", {578, h - 206}, 99,
                            [this] { closeCallback(this); });
     dispItems();

@@ -17,7 +17,6 @@
 namespace engine {
 class Sprite;
 class WebView;
-struct Touch;
 }  // namespace engine
 
 class StMnuDelegate {
@@ -38,7 +37,6 @@ public:
     void dispItems();
     void telImgChgBtnTap(int n) override;
     void closeCallback(engine::Node* sender);
-    void touchEvent(const engine::Touch& touch) {}
 
     std::string className() const override { return "StoryMenuLayer"; }
 

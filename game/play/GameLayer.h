@@ -157,6 +157,8 @@ private:
     bool vglReady = false;
     bool isDbl = false;
     bool isAnm = false;
+    // Whether taps were refused when the collection opened; its closing restores that.
+    bool isAnmAtClct = false;
     bool isDispItem = false;
     bool isGetItem = false;
     bool getItem[kItems] = {};

@@ -71,6 +71,8 @@ void GameLayer::tellFinGet() {
     itemBtn->setVisible(false);
     app().setgGetNum(level);
 
+    // The walk's hold on taps ends when this collection closes.
+    isAnmAtClct = false;
     auto* collection = CollectionLayer::create();
     collection->setDelegate(this);
     addChild(collection, 99);
@@ -84,9 +86,9 @@ void GameLayer::tellClsCrct() {
     dispAllEnm();
     if (store().getInt("my_lebel", 1) != 9) myChr->setVisible(true);
     tgtEnemyNum = -1;
-    // The collection can be opened during a level rise; closing it must not let taps in before
-    // the rise ends, or a second point would raise the level twice.
-    isAnm = isLebelUp;
+    // The items button also works during a level rise or a stage-9 reaction. Letting taps in
+    // before those end would let a point more raise the level a second time.
+    isAnm = isAnmAtClct;
     webView->setVisible(true);
 }
 

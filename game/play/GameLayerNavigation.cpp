@@ -30,9 +30,11 @@ void GameLayer::storyCallback(engine::Node*) {
     myChr->setVisible(false);
 }
 
-// Closing the collection reports tellClsCrct, which brings the field back.
+// The whole collection over the field; tellClsCrct brings the field back.
 void GameLayer::itemCallback(engine::Node*) {
     app().setgIsGameActive(false);
+    // A level rise, a stage-9 reaction or a walk to the item keeps its own hold on taps.
+    isAnmAtClct = isAnm;
     isAnm = true;
     auto* collection = CollectionLayer::create();
     collection->setDelegate(this);

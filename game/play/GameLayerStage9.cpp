@@ -65,6 +65,7 @@ void GameLayer::tellFingetS9() {
     itemBtn->setVisible(false);
     app().setgGetNum(level);
     app().hideGameAd();
+    isAnmAtClct = false;
 
     auto* collection = CollectionLayer::create();
     collection->setDelegate(this);

@@ -65,7 +65,7 @@ int DesktopHost::run() {
             engine::SdlFonts fonts;
             engine::SdlRenderer screen(w.renderer, files, fonts, d.designSize());
             LastFrame lastFrame;
-            DesktopBackends backends(options_.saveDir);
+            DesktopBackends backends(options_.saveDir, files);
             auto& s = d.services();
             backends.install(s);
             s.files = &files;
@@ -179,12 +179,14 @@ bool DesktopHost::handle(const SDL_Event& e, Running& r) {
 void DesktopHost::leaveForeground(engine::Application& app) {
     if (background_) return;
     background_ = true;
+    engine::log("desktop: the game goes to the background");
     app.didEnterBackground();
 }
 
 void DesktopHost::returnToForeground(engine::Application& app) {
     if (!background_) return;
     background_ = false;
+    engine::log("desktop: the game comes back to the foreground");
     app.willEnterForeground();
 }
 

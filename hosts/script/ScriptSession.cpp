@@ -13,6 +13,7 @@
 #include "engine/backends/record/RecordingStore.h"
 #include "engine/backends/record/RecordingWebEngine.h"
 #include "engine/backends/record/TextFormat.h"
+#include "engine/backends/sqlite/SqliteStore.h"
 #include "engine/backends/sdl/SdlFonts.h"
 #include "engine/backends/sdl/SdlSoftwareTarget.h"
 #include "engine/core/Director.h"
@@ -242,9 +243,10 @@ ScriptOutcome ScriptSession::openStore() {
         ownsSaveDir_ = true;
     }
     storeUsed_ = true;
-    auto& disk = disks_[saveDir_];
-    if (!disk) disk = std::make_shared<engine::MemoryStore::Disk>();
-    store_ = std::make_unique<engine::MemoryStore>(disk);
+    // The real save store, so that a restart keeps exactly what was flushed to disk.
+    engine::SqliteStore::Options options;
+    options.clock = &Director::instance().clock();
+    store_ = engine::SqliteStore::open(saveDir_, options);
     return {};
 }
 

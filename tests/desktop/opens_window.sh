@@ -13,5 +13,5 @@ xvfb-run -a -s "-screen 0 720x1280x24" sh -c '
   wait $pid' sh "$host" "$log"
 cat "$log"
 # The launch hook ran and the game was sent to the background on the way out.
-grep -q "platform: music play" "$log"
-grep -q "platform: music pause" "$log"
+grep -q "platform: web load" "$log"
+grep -q "desktop: the game goes to the background" "$log"

@@ -1,7 +1,6 @@
 // The buttons, the overlays' reports, the share button, the reward-video bonus and the web
-// panel. The items button opens the collection and dialog 1's next button the new level's
-// chapter; what the other buttons open, and the reports of those overlays, come with them;
-// until then those buttons are in place and do nothing.
+// panel. Overlays sit on the layer at z 99 while the field keeps running beneath them; the
+// share and reward-video screens replace the play scene and later build a new one.
 #include "engine/core/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/WebView.h"
@@ -9,9 +8,27 @@
 #include "game/app/AppController.h"
 #include "game/play/GameLayer.h"
 #include "game/screens/CollectionLayer.h"
+#include "game/screens/MovPlayLayer.h"
+#include "game/screens/SetLayer.h"
+#include "game/screens/TwtLayer.h"
 #include "game/story/StoryLayer.h"
+#include "game/story/StoryMenuLayer.h"
 
-void GameLayer::storyCallback(engine::Node*) {}
+namespace {
+void replaceSceneWith(engine::Scene* scene) {
+    engine::Director::instance().replaceScene(scene);
+}
+}  // namespace
+
+void GameLayer::storyCallback(engine::Node*) {
+    auto* menu = StoryMenuLayer::create();
+    menu->setDelegate(this);
+    addChild(menu, 99);
+    app().setgIsGameActive(false);
+    hideAllEnm();
+    webView->setVisible(false);
+    myChr->setVisible(false);
+}
 
 // The whole collection over the field; tellClsCrct brings the field back.
 void GameLayer::itemCallback(engine::Node*) {
@@ -28,9 +45,47 @@ void GameLayer::itemCallback(engine::Node*) {
     webView->setVisible(false);
 }
 
-void GameLayer::adCallback(engine::Node*) {}
-void GameLayer::setCallback(engine::Node*) {}
-void GameLayer::telTwtBtnTap() {}
+void GameLayer::adCallback(engine::Node*) {
+    // The button may show during the cool-down when a video became ready meanwhile.
+    if (!adcReady || store().getBool("use_mov", false)) return;
+    replaceSceneWith(MovPlayLayer::createScene());
+    app().stopBGM();
+    app().hideGameAd();
+}
+
+void GameLayer::setCallback(engine::Node*) {
+    app().setgIsSetGame(true);
+    auto* settings = SetLayer::create();
+    settings->setDelegate(this);
+    addChild(settings, 99);
+    webView->setVisible(false);
+}
+
+void GameLayer::tellClsSet() {
+    webView->setVisible(true);
+}
+
+void GameLayer::tellClsStMenu() {
+    // A book was picked: the menu has set the chapter, which is read again.
+    if (app().getgIsStoryMenu()) {
+        replaceSceneWith(StoryLayer::createScene());
+        return;
+    }
+    app().setgIsGameActive(true);
+    dispAllEnm();
+    if (store().getInt("my_lebel", 1) != 9) myChr->setVisible(true);
+    tgtEnemyNum = -1;
+    isAnm = false;
+    webView->setVisible(true);
+}
+
+void GameLayer::telTwtBtnTap() {
+    // Once shared, the button only shows the boost; taps on it do nothing.
+    if (store().getInt("twt_state", 0) != 0) return;
+    app().stopBGM();
+    replaceSceneWith(TwtLayer::createScene());
+}
+
 // Dialog 1's next button: the chapter of the level just reached.
 void GameLayer::tellDispStory() { dispStory(); }
 

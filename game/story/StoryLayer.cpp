@@ -262,9 +262,11 @@ void StoryLayer::skipCallback(engine::Node*) {
 }
 
 void StoryLayer::setCallback(engine::Node*) {
+    // A sound-on tap in the settings restarts the story music, not the play field's.
     AppController::current()->setgIsSetGame(false);
-    // The settings overlay (SetLayer, with this layer as its delegate at depth 99) is opened
-    // here once it exists.
+    auto* settings = SetLayer::create();
+    settings->setDelegate(this);
+    addChild(settings, 99);
 }
 
 void StoryLayer::leaveChapter() {

@@ -23,6 +23,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/scene/Layer.h"
+#include "game/screens/SetLayer.h"
 #include "game/story/StoryPage.h"
 
 namespace engine {
@@ -40,7 +41,7 @@ struct StagePlace {
     bool hidden = false;
 };
 
-class StoryLayer : public engine::Layer {
+class StoryLayer : public engine::Layer, public SetDelegate {
 public:
     // A new scene holding one new story layer for the current story number.
     static engine::Scene* createScene();
@@ -65,7 +66,7 @@ public:
     void skipCallback(engine::Node* sender);
     void setCallback(engine::Node* sender);
     // The settings overlay has closed; a changed text speed applies from the next page.
-    void tellClsSet() {}
+    void tellClsSet() override {}
 
     // --- staging ---
     void initChr();

@@ -43,8 +43,9 @@ void TextLinesLayer::initLines(const Lines& lines) {
         line->setVisible(false);
         addChild(line, kLineZ);
         textLines.push_back(line);
-        runAction(engine::Sequence::create(engine::DelayTime::create(kLineWait),
-                                           engine::CallFunc::create([this, i] { startLineFade(i); })));
+        runAction(
+            engine::Sequence::create(engine::DelayTime::create(kLineWait),
+                                     engine::CallFunc::create([this, i] { startLineFade(i); })));
     }
 
     nextMark = engine::Sprite::create("sankaku.png");
@@ -74,9 +75,9 @@ void TextLinesLayer::startLineFade(int index) {
     engine::Sprite* line = textLines[index];
     line->setOpacity(0);
     line->setVisible(true);
-    line->runAction(engine::Sequence::create(engine::DelayTime::create(kLineGap * index),
-                                             engine::FadeIn::create(kLineFadeIn),
-                                             engine::CallFunc::create([this] { textFadeCallback(); })));
+    line->runAction(engine::Sequence::create(
+        engine::DelayTime::create(kLineGap * index), engine::FadeIn::create(kLineFadeIn),
+        engine::CallFunc::create([this] { textFadeCallback(); })));
 }
 
 void TextLinesLayer::textFadeCallback() {

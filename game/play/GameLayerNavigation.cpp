@@ -90,7 +90,9 @@ void GameLayer::telTwtBtnTap() {
 }
 
 // Dialog 1's next button: the chapter of the level just reached.
-void GameLayer::tellDispStory() { dispStory(); }
+void GameLayer::tellDispStory() {
+    dispStory();
+}
 
 void GameLayer::dispStory() {
     app().setgIsGameActive(false);

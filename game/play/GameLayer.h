@@ -159,6 +159,8 @@ private:
     bool isAnm = false;
     // Whether taps were refused when the collection opened; its closing restores that.
     bool isAnmAtClct = false;
+    // The same for the story menu.
+    bool isAnmAtStMenu = false;
     bool isDispItem = false;
     bool isGetItem = false;
     bool getItem[kItems] = {};

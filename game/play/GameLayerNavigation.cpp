@@ -21,6 +21,7 @@ void replaceSceneWith(engine::Scene* scene) {
 }  // namespace
 
 void GameLayer::storyCallback(engine::Node*) {
+    isAnmAtStMenu = isAnm;
     auto* menu = StoryMenuLayer::create();
     menu->setDelegate(this);
     addChild(menu, 99);
@@ -75,7 +76,9 @@ void GameLayer::tellClsStMenu() {
     dispAllEnm();
     if (store().getInt("my_lebel", 1) != 9) myChr->setVisible(true);
     tgtEnemyNum = -1;
-    isAnm = false;
+    // The story button also works during a level rise or a stage-9 reaction. Letting taps in
+    // before those end would let a point more raise the level a second time.
+    isAnm = isAnmAtStMenu;
     webView->setVisible(true);
 }
 
@@ -87,7 +90,9 @@ void GameLayer::telTwtBtnTap() {
 }
 
 // Dialog 1's next button: the chapter of the level just reached.
-void GameLayer::tellDispStory() { dispStory(); }
+void GameLayer::tellDispStory() {
+    dispStory();
+}
 
 void GameLayer::dispStory() {
     app().setgIsGameActive(false);

@@ -25,9 +25,8 @@ engine::Sprite* addSprite(engine::Node* parent, const std::string& file, engine:
     return s;
 }
 
-engine::Menu* addButton(engine::Node* parent, const std::string& normal,
-                        const std::string& pressed, engine::Vec2 at, int z,
-                        std::function<void()> onTap) {
+engine::Menu* addButton(engine::Node* parent, const std::string& normal, const std::string& pressed,
+                        engine::Vec2 at, int z, std::function<void()> onTap) {
     auto* item = engine::MenuItemImage::create(normal, pressed,
                                                [cb = std::move(onTap)](engine::Node*) { cb(); });
     item->setPosition(at);

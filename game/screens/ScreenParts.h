@@ -22,9 +22,8 @@ engine::Vec2 visibleCentre();
 engine::Sprite* addSprite(engine::Node* parent, const std::string& file, engine::Vec2 at, int z);
 
 // A menu at (0, 0) holding one picture button, so that `at` is in the parent's points.
-engine::Menu* addButton(engine::Node* parent, const std::string& normal,
-                        const std::string& pressed, engine::Vec2 at, int z,
-                        std::function<void()> onTap);
+engine::Menu* addButton(engine::Node* parent, const std::string& normal, const std::string& pressed,
+                        engine::Vec2 at, int z, std::function<void()> onTap);
 
 // Claims and swallows every touch that reaches the layer, so nothing beneath it gets a tap;
 // `onEnded`, when given, hears the end of each touch.

@@ -50,8 +50,8 @@ void SetLayer::initLayer() {
     spdBtn3 = addPictureButton("btn_spd3.png", {490, rowY - 50}, 5);
     dispSpeedBtn();
 
-    screenparts::addButton(this, "review_btn_off.png", "review_btn.png",
-                           {centre.x, rowY - 230}, 5, [this] { reviewCallback(this); });
+    screenparts::addButton(this, "review_btn_off.png", "review_btn.png", {centre.x, rowY - 230}, 5,
+                           [this] { reviewCallback(this); });
     screenparts::addButton(this, "otoiawase_btn_off.png", "otoiawase_btn.png",
                            {centre.x, rowY - 320}, 5, [this] { mailCallback(this); });
 
@@ -132,10 +132,9 @@ void SetLayer::reviewCallback(engine::Node*) {
 void SetLayer::reviewCallback2(engine::Node*) {
     store().setBool("review_done", true);
     app().openURL(DeploymentSettings::kReviewLink);
-    runAction(engine::Sequence::create(engine::DelayTime::create(0.5),
-                                       engine::CallFunc::create([this] {
-                                           rvwBg->setPosition(kParked);
-                                       })));
+    runAction(engine::Sequence::create(
+        engine::DelayTime::create(0.5),
+        engine::CallFunc::create([this] { rvwBg->setPosition(kParked); })));
 }
 
 void SetLayer::rvCloseCallback(engine::Node*) {

@@ -34,8 +34,8 @@ void WebViewLayer::initLayer() {
     screenparts::addSprite(this, "bg_black.png", centre, 1)->setOpacity(160);
     pageFrame = screenparts::addSprite(this, "review_box.png", centre + Vec2{0, 50}, 2);
     screenparts::swallowTouches(this);
-    screenparts::addButton(this, "batsu_btn.png", "batsu_btn.png",
-                           {560, size.height - 370 + 70}, 99, [this] { closeCallback(this); });
+    screenparts::addButton(this, "batsu_btn.png", "batsu_btn.png", {560, size.height - 370 + 70},
+                           99, [this] { closeCallback(this); });
 
     webView = engine::WebView::create();
     webView->setContentSize({480, 450});

@@ -52,10 +52,18 @@ TEST_F(SetLayerTest, SoundTapsChangeTheMusicOfTheScreenBeneath) {
     };
     const Case cases[] = {
         {"off from the play field", true, 2, true, {"music stop release=1"}, false},
-        {"on from the play field", false, 1, true,
-         {"music volume 0.5", "music play ikusei.mp3 loop=1"}, true},
-        {"on from the story player", false, 1, false,
-         {"music volume 0.5", "music play story.mp3 loop=1"}, true},
+        {"on from the play field",
+         false,
+         1,
+         true,
+         {"music volume 0.5", "music play ikusei.mp3 loop=1"},
+         true},
+        {"on from the story player",
+         false,
+         1,
+         false,
+         {"music volume 0.5", "music play story.mp3 loop=1"},
+         true},
         {"off from the story player", true, 2, false, {"music stop release=1"}, false},
     };
     for (const auto& c : cases) {

@@ -65,8 +65,8 @@ TEST_F(StoryMenuLayerTest, CoversAndOpenBooksByLevelAndCompletion) {
             SCOPED_TRACE("level " + std::to_string(c.level) + (c.completed ? " completed" : "") +
                          ", book " + std::to_string(book));
             StoryMenuLayer* menu = open(c.level, c.completed);
-            std::string expected = book <= c.lastCover ? "book" + std::to_string(book) + ".png"
-                                                       : "story_hatena.png";
+            std::string expected =
+                book <= c.lastCover ? "book" + std::to_string(book) + ".png" : "story_hatena.png";
             EXPECT_EQ(cover(menu, book), expected);
 
             opener = {};

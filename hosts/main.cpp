@@ -1,6 +1,7 @@
 // nekoniwa: the game in a window, or a script run without one (see HostOptions.h).
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -41,5 +42,6 @@ int main(int argc, char** argv) {
         std::cerr << "nekoniwa: cannot read " << options->script << "\n";
         return 2;
     }
+    runner.setScriptFolder(std::filesystem::path(options->script).parent_path().string());
     return runner.run(file);
 }

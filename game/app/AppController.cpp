@@ -9,6 +9,7 @@
 #include "engine/services/Store.h"
 #include "game/app/AdColonyListenerC.h"
 #include "game/app/NativeManager.h"
+#include "game/play/GameLayer.h"
 
 namespace {
 
@@ -68,9 +69,8 @@ void AppController::openPrologue() {
     engine::Director::instance().replaceScene(engine::Scene::create());
 }
 
-// Later launches open the play scene. Until that scene exists, an empty scene stands in.
 void AppController::openPlayScene() {
-    engine::Director::instance().replaceScene(engine::Scene::create());
+    engine::Director::instance().replaceScene(GameLayer::createScene());
 }
 
 // No frames, timers or actions run while the app is away; the play scene reads the state on

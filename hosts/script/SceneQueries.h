@@ -14,6 +14,10 @@ class WebView;
 // Numbers have at most two decimals; a newline in a text is written \n.
 std::string treeLines(const engine::Node* root);
 
+// Whether one line of `tree` (as treeLines prints it) has every space-separated word of `words`
+// among its own space-separated fields: "text=\"a\" visible=1" finds a visible label "a".
+bool treeHasLine(const std::string& tree, const std::string& words);
+
 // Nodes of class `className` in drawing order that can be seen and tapped: visible with every
 // ancestor, with the centre of their bounding box on the design screen.
 std::vector<engine::Node*> tappableNodes(engine::Node* root, const std::string& className,

@@ -79,6 +79,7 @@ const char* usageOf(const std::string& verb) {
         const char* usage;
     } kUsage[] = {
         {"save-dir", "save-dir DIR"},
+        {"assets", "assets DIR"},
         {"clock", "clock YYYY-MM-DD HH:MM:SS"},
         {"frame", "frame W H (whole pixels)"},
         {"store", "store KEY true|false|INTEGER|\"TEXT\""},
@@ -94,7 +95,7 @@ const char* usageOf(const std::string& verb) {
         {"link", "link URL"},
         {"print", "print store|tree|log"},
         {"shot", "shot FILE.png"},
-        {"expect", "expect store KEY VALUE | expect log TEXT"},
+        {"expect", "expect store KEY VALUE | expect log TEXT | expect [no] tree TEXT"},
     };
     for (const auto& u : kUsage) {
         if (verb == u.verb) return u.usage;
@@ -171,7 +172,7 @@ bool parseScriptLine(const std::string& line, int number, ScriptLine& out, std::
         }
         return true;
     }
-    if (v == "save-dir" || v == "unstore" || v == "link") {
+    if (v == "save-dir" || v == "assets" || v == "unstore" || v == "link") {
         if (n != 1) return bad();
         out.text = w[1];
         return true;
@@ -235,6 +236,16 @@ bool parseScriptLine(const std::string& line, int number, ScriptLine& out, std::
             out.verb = "expect log";
             out.text = after(line, 2);
             return true;
+        }
+        if (n >= 2 && w[1] == "tree") {
+            out.verb = "expect tree";
+            out.text = after(line, 2);
+            return !out.text.empty() || bad();
+        }
+        if (n >= 3 && w[1] == "no" && w[2] == "tree") {
+            out.verb = "expect no tree";
+            out.text = after(line, 3);
+            return !out.text.empty() || bad();
         }
         return bad();
     }

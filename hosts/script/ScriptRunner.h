@@ -17,6 +17,11 @@
 //   - A script's own store and unstore write to the store directly: the log's `store flush`
 //     lines are the game's flushes only.
 //   - Errors and failed expects are printed on standard output, in order with the rest.
+// Commands beyond the contract, for scenarios that check the screen or bring their own assets:
+//   - `expect tree WORD…` fails unless one line of the tree print has every WORD among its
+//     space-separated fields; `expect no tree WORD…` fails if one line has.
+//   - `assets DIR` adds a folder that is searched before the game's own asset folders from the
+//     next launch on; a relative DIR is taken from the script's folder (setScriptFolder).
 #include <istream>
 #include <memory>
 #include <ostream>
@@ -38,6 +43,8 @@ public:
     // Reads and runs the script line by line as it arrives. Returns the exit code: 0 when it
     // ran to its end, 1 when an expect failed, 2 on an error.
     int run(std::istream& in);
+    // Where `assets` finds relative folders; the working folder until set.
+    void setScriptFolder(const std::string& folder);
 
 private:
     int runCommand(const ScriptLine& line);

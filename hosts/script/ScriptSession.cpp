@@ -90,6 +90,7 @@ ScriptOutcome ScriptSession::execute(const ScriptLine& l) {
     auto& d = Director::instance();
     const std::string& v = l.verb;
     if (v == "save-dir") return setSaveDir(l.text);
+    if (v == "assets") return addAssetFolder(l.text);
     if (v == "clock") {
         d.clock().setVirtual(l.micros);
         return {};
@@ -179,6 +180,12 @@ ScriptOutcome ScriptSession::execute(const ScriptLine& l) {
         if (log_.contains(l.text)) return {};
         return {1, "no log line since the last print log contains \"" + l.text + "\""};
     }
+    if (v == "expect tree" || v == "expect no tree") {
+        if (auto o = needGame(false); o.code) return o;
+        bool found = treeHasLine(treeLines(d.runningScene()), l.text);
+        if (found == (v == "expect tree")) return {};
+        return {1, std::string(found ? "a" : "no") + " line of the tree has " + l.text};
+    }
     return error("unknown command \"" + v + "\"");
 }
 
@@ -190,6 +197,18 @@ ScriptOutcome ScriptSession::setSaveDir(const std::string& dir) {
         return error("cannot use " + dir + " as the save folder");
     }
     saveDir_ = dir;
+    return {};
+}
+
+ScriptOutcome ScriptSession::addAssetFolder(const std::string& dir) {
+    std::filesystem::path path(dir);
+    if (path.is_relative() && !scriptFolder_.empty()) {
+        path = std::filesystem::path(scriptFolder_) / path;
+    }
+    std::error_code ec;
+    path = std::filesystem::absolute(path, ec);
+    if (ec || !std::filesystem::is_directory(path)) return error("no folder " + dir);
+    assetFolders_.push_back(path.lexically_normal().string());
     return {};
 }
 
@@ -214,6 +233,7 @@ ScriptOutcome ScriptSession::launch() {
     d.setView({"nekoniwa", frame_});
     files_ = engine::Files();
     files_.setRoot(resDir_);
+    for (const auto& folder : assetFolders_) files_.addSearchPath(folder);
     process_ = std::make_unique<ScriptProcess>(*store_, log_, videoReady_);
     auto& s = d.services();
     s = {};

@@ -1,0 +1,173 @@
+#pragma once
+// The play scene: the field on which the cat lives, the status bar above it, the buttons below
+// it, and the play clock that drives everything.
+//
+// One GameLayer is built for every return to play and never reused: it rebuilds its whole
+// working state from the store when the game starts (initGame1) and writes back at the moments
+// the game needs to survive a restart. Everything in it runs on the play clock (callTimer,
+// every 0.01 s) and on engine actions on the layer, which die with it.
+//
+// All durations are differences of whole-second wall-clock stamps (getSecNowInt), never sums
+// of timer intervals, so food accrues the same way whether the app ran, slept or was closed.
+//
+// The layer answers the reports of the cat, the targets, the item button, the share button,
+// the dialogs and the stage-9 cat. The settings, collection and story-menu overlays add their
+// delegate interfaces as bases when they land; their report operations are declared below.
+//
+// Source files, one per concern: GameLayerConstruction.cpp (building, game start),
+// GameLayerClock.cpp (clock, food), GameLayerTaps.cpp (grid, taps, errands),
+// GameLayerLevels.cpp (experience, levels), GameLayerItems.cpp (found items),
+// GameLayerStage9.cpp (the stage-9 episode), GameLayerNavigation.cpp (buttons, overlays).
+#include <string>
+
+#include "engine/scene/ColorLayer.h"
+#include "game/app/RewardVideoReceiver.h"
+#include "game/play/FieldGrid.h"
+#include "game/screens/DialogLayer.h"
+#include "game/sprites/EnemySprite.h"
+#include "game/sprites/ImgChgBtnSprite.h"
+#include "game/sprites/MyChrSprite.h"
+#include "game/sprites/S9NecoSprite.h"
+#include "game/sprites/TwtBtnSprite.h"
+
+namespace engine {
+class Menu;
+class Scene;
+class Sprite;
+class Store;
+class WebView;
+}  // namespace engine
+class AppController;
+class NumberNode;
+
+class GameLayer : public engine::ColorLayer,
+                  public MyChrDelegate,
+                  public EnemyDelegate,
+                  public ImgChgBtnDelegate,
+                  public TwtBtnDelegate,
+                  public DialogDelegate,
+                  public S9NecoDelegate,
+                  public RewardVideoReceiver {
+public:
+    static constexpr int kEnemies = 15;
+    static constexpr int kItems = 9;
+
+    // --- building and game start ---
+    // A new scene holding one new play layer.
+    static engine::Scene* createScene();
+    static GameLayer* create();
+    // The three bottom buttons, and whether the reward-video button shows.
+    void initBtmBtn();
+    // Rebuilds the working state from the store and puts the level on the field.
+    void initGame1();
+    // The game's time stamp: whole seconds since the epoch.
+    int getSecNowInt() const;
+    double getSecNow() const;
+
+    // --- play clock and food ---
+    void callTimer(float dt);
+    // One more target on the field.
+    void addFood();
+    // Recomputes the food after time away and redraws every target on fresh slots.
+    void dispFoodFst();
+    void saveFoodNum();
+    void saveLastTime();
+
+    // --- grid, taps and errands ---
+    // A free slot for a new target, away from the cat.
+    int getEmnPos(engine::Vec2 catPos);
+    // A free grid point for the stage-9 cat's next stop, away from pos.
+    engine::Vec2 getNextPos(engine::Vec2 pos);
+    bool isContainPos(int slot) const;
+    void makeEnemy();
+    void tellTapEnemy(int index) override;
+    void tellFinMoveAtk() override;
+    void tellFinAtack() override;
+    void tellFinEat() override;
+    void setLebelEnemy();
+    void resetAllEnm();
+    void deleteAllEnmFade();
+    void hideAllEnm();
+    void dispAllEnm();
+
+    // --- experience and levels ---
+    void setTgtExp();
+    // Shows and stores the experience; starts the level rise when the target is reached.
+    void dispExp();
+    void nextLebel();
+    void dispStageNum(int level);
+
+    // --- found items ---
+    void chkItem();
+    void dispItem();
+    void telImgChgBtnTap(int tag) override;
+    void tellFinGet() override;
+    void tellClsCrct();
+    void loadGetItem();
+    void saveGetItem();
+
+    // --- stage-9 episode ---
+    void tellTapS9() override;
+    void tellFingetS9() override;
+
+    // --- buttons, overlays, share, reward video, web panel ---
+    void storyCallback(engine::Node* sender);
+    void itemCallback(engine::Node* sender);
+    void adCallback(engine::Node* sender);
+    void setCallback(engine::Node* sender);
+    void telTwtBtnTap() override;
+    void tellClsSet();
+    void tellClsStMenu();
+    void tellDispStory() override;
+    // Grants a pending reward-video bonus of 30 % of the level's target.
+    void tellDispMov() override;
+    void tellTtlCls() override;
+    void dispStory();
+    void dispTwtBtn();
+    void showWebAd();
+    void hideWebAd();
+    void chgMoveBtn(bool available) override;
+
+    std::string className() const override { return "GameLayer"; }
+
+protected:
+    GameLayer() = default;
+
+private:
+    static AppController& app();
+    static engine::Store& store();
+    bool initLayer();
+    void initWebPanel();
+    void placePieces();
+    void startLevelRise();
+
+    NumberNode* tgtExpNum = nullptr;
+    NumberNode* expNum = nullptr;
+    engine::WebView* webView = nullptr;
+    MyChrSprite* myChr = nullptr;
+    S9NecoSprite* s9Chr = nullptr;
+    int lastTime = 0;
+    int dblStartTime = 0;
+    bool adcReady = false;
+    bool vglReady = false;
+    bool isDbl = false;
+    bool isAnm = false;
+    bool isDispItem = false;
+    bool isGetItem = false;
+    bool getItem[kItems] = {};
+    bool isLebelUp = false;
+    int tgtExp = 0;
+    int expVal = 0;
+    int tgtEnemyNum = 0;
+    int foodNum = 0;
+    FieldGrid::Ring posHist = {};
+    int posHistIdx = 0;
+    engine::Sprite* bgSprite = nullptr;
+    engine::Sprite* stageSprite = nullptr;
+    engine::Sprite* expBar = nullptr;
+    engine::Sprite* stageFoot = nullptr;
+    ImgChgBtnSprite* itemBtn = nullptr;
+    TwtBtnSprite* twtBtn = nullptr;
+    EnemySprite* enemies[kEnemies] = {};
+    engine::Menu* movBtn = nullptr;
+};

@@ -1,0 +1,96 @@
+// The desktop's ad placeholders: where a banner bar goes, and the reward video's five seconds.
+#include <gtest/gtest.h>
+
+#include "engine/backends/desktop/DesktopBanner.h"
+#include "engine/backends/desktop/DesktopRewardVideo.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+
+using namespace engine;
+
+namespace {
+const Size kDesign{640, 1136};
+}
+
+TEST(DesktopBanner, ASlotIsPlacedByItsSizeAndAlignments) {
+    DesktopBanner b;
+    struct Case {
+        int size, h, v, x, y;
+        Rect where;
+    } cases[] = {
+        {0, 2, 3, 0, 0, {{0, 0}, {640, 100}}},            // 320×50 centred at the bottom
+        {2, 2, 2, 0, 0, {{20, 318}, {600, 500}}},         // 300×250 in the middle
+        {0, 1, 1, 0, 0, {{0, 1036}, {640, 100}}},         // top left
+        {1, 3, 1, 0, 10, {{0, 916}, {640, 200}}},         // 320×100, 10 dp down from the top
+        {0, 0, 0, 5, 0, {{10, 1036}, {640, 100}}},        // no alignment: at x from the left
+    };
+    for (const auto& c : cases) {
+        b.registerInlineAd("slot", c.size, c.h, c.v, 0, c.x, c.y);
+        Rect r = b.slotRect("slot", kDesign);
+        EXPECT_EQ(r.origin, c.where.origin) << c.size << " " << c.h << " " << c.v;
+        EXPECT_EQ(r.size, c.where.size) << c.size << " " << c.h << " " << c.v;
+    }
+}
+
+TEST(DesktopBanner, OnlyShownSlotsAreDrawn) {
+    DesktopBanner b;
+    b.registerInlineAd("a", 0, 2, 3, 0, 0, 0);
+    DrawList list;
+    b.appendOverlay(list, kDesign, nullptr);
+    EXPECT_TRUE(list.empty());
+    b.show("a");
+    setLogSink([](const std::string&) {});
+    b.show("unregistered");
+    setLogSink({});
+    b.appendOverlay(list, kDesign, nullptr);
+    ASSERT_EQ(list.size(), 2u);  // the frame and the bar; captions need fonts
+    EXPECT_EQ(list[1].corners[0].y, 4);
+    b.hide("a");
+    list.clear();
+    b.appendOverlay(list, kDesign, nullptr);
+    EXPECT_TRUE(list.empty());
+}
+
+namespace {
+struct Listener : RewardVideoListener {
+    std::vector<std::string> seen;
+    void onVideoAvailabilityChange(const VideoInfo&, bool a) override {
+        seen.push_back(a ? "available" : "unavailable");
+    }
+    void onVideoStarted(const VideoInfo& i) override { seen.push_back("started " + i.zone); }
+    void onVideoFinished(const VideoInfo& i) override { seen.push_back("finished " + i.zone); }
+    void onVideoReward(const VideoInfo&, bool ok, const std::string&, int) override {
+        seen.push_back(ok ? "reward" : "no reward");
+    }
+};
+}  // namespace
+
+TEST(DesktopRewardVideo, AVideoCoversTheScreenForFiveSecondsThenFinishes) {
+    auto& clock = Director::instance().clock();
+    clock.setVirtual(1000000000);
+    DesktopRewardVideo v;
+    Listener l;
+    v.initialise(&l);
+    v.show("v4vc");
+    EXPECT_TRUE(v.isPlaying());
+    v.update(1000000000 + DesktopRewardVideo::kLengthMicros - 1);
+    EXPECT_TRUE(v.isPlaying());
+    DrawList list;
+    v.appendOverlay(list, kDesign, nullptr, 1000000000 + 10);
+    EXPECT_FALSE(list.empty());
+    v.update(1000000000 + DesktopRewardVideo::kLengthMicros);
+    EXPECT_FALSE(v.isPlaying());
+    EXPECT_EQ(l.seen, (std::vector<std::string>{"available", "started v4vc", "finished v4vc", "reward"}));
+}
+
+TEST(DesktopRewardVideo, NothingPlaysWhileNoVideoIsAvailable) {
+    DesktopRewardVideo v;
+    Listener l;
+    v.initialise(&l);
+    setLogSink([](const std::string&) {});
+    v.toggleAvailable();
+    v.show("v4vc");
+    setLogSink({});
+    EXPECT_FALSE(v.isPlaying());
+    EXPECT_EQ(l.seen, (std::vector<std::string>{"available", "unavailable"}));
+}

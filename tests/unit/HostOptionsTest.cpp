@@ -1,0 +1,48 @@
+// The command line of the hosts.
+#include <gtest/gtest.h>
+
+#include "hosts/HostOptions.h"
+
+TEST(HostOptions, ModesAndFolders) {
+    struct Case {
+        std::vector<std::string> args;
+        HostOptions::Mode mode;
+        const char* script;
+        const char* res;
+        const char* save;
+    } cases[] = {
+        {{}, HostOptions::Mode::Window, "", "", ""},
+        {{"--save-dir", "/tmp/s", "--res", "r"}, HostOptions::Mode::Window, "", "r", "/tmp/s"},
+        {{"--script", "-"}, HostOptions::Mode::Script, "-", "", ""},
+        {{"--res", "build/res", "--script", "a.scn"}, HostOptions::Mode::Script, "a.scn",
+         "build/res", ""},
+        {{"--script", "a.scn", "--help"}, HostOptions::Mode::Help, "a.scn", "", ""},
+    };
+    for (const auto& c : cases) {
+        std::string why;
+        auto o = HostOptions::parse(c.args, why);
+        ASSERT_TRUE(o) << why;
+        EXPECT_EQ(o->mode, c.mode);
+        EXPECT_EQ(o->script, c.script);
+        EXPECT_EQ(o->resDir, c.res);
+        EXPECT_EQ(o->saveDir, c.save);
+    }
+}
+
+TEST(HostOptions, NonsenseIsRefusedWithAReason) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* why;
+    } cases[] = {
+        {{"--fullscreen"}, "unknown argument --fullscreen"},
+        {{"--script"}, "--script needs a value"},
+        {{"--res", ""}, "--res needs a value"},
+        {{"--script", "a.scn", "--save-dir", "/tmp/x"},
+         "--save-dir is for the window; a script chooses its folder with save-dir"},
+    };
+    for (const auto& c : cases) {
+        std::string why;
+        EXPECT_FALSE(HostOptions::parse(c.args, why));
+        EXPECT_EQ(why, c.why);
+    }
+}

@@ -1,0 +1,221 @@
+// The script runner end to end, in process: errors and failed expects with their line numbers
+// and exit codes, the print formats, the virtual clock, restarts and determinism.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/core/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/Store.h"
+#include "hosts/script/ScriptRunner.h"
+#include "hosts/testapp/TestApp.h"
+
+using engine::Director;
+
+namespace {
+struct Result {
+    int code;
+    std::string out;
+};
+
+engine::ApplicationFactory testScene() {
+    return [] { return std::make_unique<TestApp>(); };
+}
+
+Result runScript(const std::string& script, engine::ApplicationFactory app = testScene()) {
+    std::ostringstream out;
+    std::istringstream in(script);
+    ScriptRunner runner(NEKONIWA_RES_DIR, std::move(app), out);
+    int code = runner.run(in);
+    return {code, out.str()};
+}
+
+// Writes one value with a flush and one without, then shows an empty scene.
+struct HalfSavingApp : engine::Application {
+    bool didFinishLaunching() override {
+        auto* store = Director::instance().services().store;
+        store->setInt("runs", store->getInt("runs", 0) + 1);
+        store->flush();
+        store->setBool("unflushed", true);
+        Director::instance().replaceScene(engine::Scene::create());
+        return true;
+    }
+};
+}  // namespace
+
+TEST(ScriptRunner, MistakesAreErrorsWithTheirLineAndExitCode2) {
+    struct Case {
+        const char* script;
+        const char* output;
+    } cases[] = {
+        {"# a comment\n\njump 3\n", "error: line 3: unknown command \"jump\"\n"},
+        {"tap 10\n", "error: line 1: expected tap X Y\n"},
+        {"tap 10 abc\n", "error: line 1: expected tap X Y\n"},
+        {"launch now\n", "error: line 1: launch takes no arguments\n"},
+        {"wait -1\n", "error: line 1: expected wait SECONDS (at most 6 decimals)\n"},
+        {"clock 2025-02-30 10:00:00\n", "error: line 1: expected clock YYYY-MM-DD HH:MM:SS\n"},
+        {"store k maybe\n", "error: line 1: expected store KEY true|false|INTEGER|\"TEXT\"\n"},
+        {"store k \"open\n", "error: line 1: expected store KEY true|false|INTEGER|\"TEXT\"\n"},
+        {"shot picture.jpg\n", "error: line 1: expected shot FILE.png\n"},
+        {"video-ready maybe\n", "error: line 1: expected video-ready on|off\n"},
+        {"print everything\n", "error: line 1: expected print store|tree|log\n"},
+        {"expect no tree\n",
+         "error: line 1: expected expect store KEY VALUE | expect log TEXT | expect [no] tree "
+         "TEXT\n"},
+        {"frame 0 100\n", "error: line 1: expected frame W H (whole pixels)\n"},
+        {"assets\n", "error: line 1: expected assets DIR\n"},
+        {"assets /no/such/folder\n", "error: line 1: no folder /no/such/folder\n"},
+        {"end\n", "error: line 1: end without repeat\n"},
+        {"print log\nrepeat 2\n  wait 1\n", "error: line 2: repeat without end\n"},
+        // A bad line inside a repeat is found before the repeat runs.
+        {"repeat 2\n  store a 1\n  tapp 1 2\nend\nprint store\n",
+         "error: line 3: unknown command \"tapp\"\n"},
+        {"tap 10 20\n", "error: line 1: the game is not running (launch starts it)\n"},
+        {"print tree\n", "error: line 1: the game is not running (launch starts it)\n"},
+        {"launch\nlaunch\n", "error: line 2: the game is already running (restart ends it)\n"},
+        {"launch\ntap-node Cat\n", "error: line 2: no Cat number 0 on the screen (0 found)\n"},
+        // The video button is hidden while no video is ready.
+        {"launch\ntap-node MenuItemImage 2\n",
+         "error: line 2: no MenuItemImage number 2 on the screen (2 found)\n"},
+        {"launch\nlink https://maker.example/pages/test2.html\n",
+         "error: line 2: no visible web view to follow a link in\n"},
+        {"launch\nbackground\ntap 1 1\n", "error: line 3: the game is in the background\n"},
+        {"launch\nforeground\n", "error: line 2: the game is not in the background\n"},
+        {"store a 1\nsave-dir /tmp\n",
+         "error: line 2: save-dir must come before the store is first used\n"},
+    };
+    for (auto c : cases) {
+        Result r = runScript(c.script);
+        EXPECT_EQ(r.code, 2) << c.script;
+        EXPECT_EQ(r.out, c.output) << c.script;
+    }
+}
+
+TEST(ScriptRunner, AFailedExpectStopsTheScriptWithExitCode1) {
+    struct Case {
+        const char* script;
+        const char* output;
+    } cases[] = {
+        {"expect store taps 1\nprint store\n",
+         "expect failed: line 1: store taps is missing, expected 1 (int)\n"},
+        {"store taps 2\nexpect store taps 1\n",
+         "expect failed: line 2: store taps = 2 (int), expected 1 (int)\n"},
+        {"store taps 1\nexpect store taps \"1\"\n",
+         "expect failed: line 2: store taps = 1 (int), expected \"1\" (string)\n"},
+        {"launch\nprint log\nexpect log music play\n",
+         "store flush\n"
+         "music play test_bgm.mp3 loop=1\n"
+         "banner register test-banner 0 2 3 0 0 0\n"
+         "banner show test-banner\n"
+         "web load https://maker.example/pages/test.html\n"
+         "expect failed: line 3: no log line since the last print log contains \"music play\"\n"},
+        // Every word must be a whole field of one line.
+        {"launch\nexpect tree visible=1 TestLayer\nexpect tree TestLayer visible=0\n",
+         "expect failed: line 3: no line of the tree has TestLayer visible=0\n"},
+        {"launch\nexpect no tree TestLayer opacity=2\nexpect no tree opacity=255 TestLayer\n",
+         "expect failed: line 3: a line of the tree has opacity=255 TestLayer\n"},
+    };
+    for (auto c : cases) {
+        Result r = runScript(c.script);
+        EXPECT_EQ(r.code, 1) << c.script;
+        EXPECT_EQ(r.out, c.output) << c.script;
+    }
+}
+
+TEST(ScriptRunner, PrintStoreIsSortedTypedAndQuoted) {
+    Result r = runScript(
+        "store zeta \"say \\\"hi\\\" # not a comment\"  # a comment\n"
+        "store alpha true\n"
+        "store mid -42\n"
+        "store gone 1\n"
+        "unstore gone\n"
+        "expect store zeta \"say \\\"hi\\\" # not a comment\"\n"
+        "print store\n");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out,
+              "alpha = true (bool)\n"
+              "mid = -42 (int)\n"
+              "zeta = \"say \\\"hi\\\" # not a comment\" (string)\n");
+}
+
+TEST(ScriptRunner, PrintTreeShowsTheSceneInDrawingOrder) {
+    Result r = runScript("launch\nwait 0.5\nprint tree\n");
+    ASSERT_EQ(r.code, 0) << r.out;
+    std::istringstream lines(r.out);
+    std::vector<std::string> tree;
+    for (std::string l; std::getline(lines, l);) tree.push_back(l);
+    ASSERT_EQ(tree.size(), 16u) << r.out;
+    EXPECT_EQ(tree[0], "Scene pos=(0,0) z=0 scale=(1,1) opacity=255 visible=1");
+    EXPECT_EQ(tree[1], "  TestLayer name=\"test\" pos=(0,0) z=0 scale=(1,1) opacity=255 visible=1");
+    // Half a second of a 200-point move over a second.
+    EXPECT_EQ(tree[6],
+              "    Sprite name=\"runner\" pic=\"box40x60.png\" pos=(320,780) z=0 scale=(1,1) "
+              "opacity=255 visible=1");
+    EXPECT_EQ(tree[7],
+              "    Sprite name=\"spinner\" pic=\"box40x60.png\" pos=(520,780) z=1 "
+              "scale=(1.5,1.5) opacity=255 visible=1");
+    EXPECT_EQ(tree[12], "        Label text=\"remind\" pos=(50,25) z=0 scale=(1,1) opacity=255 visible=1");
+    EXPECT_EQ(tree[15],
+              "    WebView text=\"https://maker.example/pages/test.html\" pos=(70,180) z=3 "
+              "scale=(1,1) opacity=255 visible=1");
+}
+
+TEST(ScriptRunner, WaitRunsWholeFramesAndTheWallClockMovesWithThem) {
+    std::ostringstream out;
+    std::istringstream in("clock 2025-03-01 12:00:00\nlaunch\nwait 2.5\nwait 0.004\nwait 0.006\n");
+    ScriptRunner runner(NEKONIWA_RES_DIR, testScene(), out);
+    ASSERT_EQ(runner.run(in), 0) << out.str();
+    auto& d = Director::instance();
+    // launch's frame, 250 frames, none for 0.004 s, one for 0.006 s.
+    EXPECT_EQ(d.frameNumber(), 252u);
+    std::tm t = d.clock().localTime();
+    EXPECT_EQ(d.clock().nowMicros() % 1000000, 520000);
+    EXPECT_EQ(t.tm_hour * 3600 + t.tm_min * 60 + t.tm_sec, 12 * 3600 + 2);
+}
+
+TEST(ScriptRunner, InTheBackgroundNothingRunsButTheClockGoesOn) {
+    std::ostringstream out;
+    std::istringstream in("launch\nbackground\nwait 60\nprint log\nforeground\nwait 1\n");
+    ScriptRunner runner(NEKONIWA_RES_DIR, testScene(), out);
+    int64_t start = Director::instance().clock().nowMicros();
+    ASSERT_EQ(runner.run(in), 0) << out.str();
+    auto& d = Director::instance();
+    EXPECT_EQ(d.frameNumber(), 101u);
+    EXPECT_EQ(d.clock().nowMicros() - start, 61010000);
+    EXPECT_NE(out.str().find("music pause\n"), std::string::npos) << out.str();
+}
+
+TEST(ScriptRunner, ARestartKeepsOnlyFlushedValues) {
+    Result r = runScript("launch\nprint store\nrestart\nprint store\nprint tree\n",
+                         [] { return std::make_unique<HalfSavingApp>(); });
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out,
+              "runs = 1 (int)\n"
+              "unflushed = true (bool)\n"
+              "runs = 2 (int)\n"
+              "unflushed = true (bool)\n"
+              "Scene pos=(0,0) z=0 scale=(1,1) opacity=255 visible=1\n");
+    Result again = runScript("launch\nrestart\nrestart\nexpect store runs 3\n",
+                             [] { return std::make_unique<HalfSavingApp>(); });
+    EXPECT_EQ(again.code, 0) << again.out;
+}
+
+TEST(ScriptRunner, TheSameScriptPrintsTheSameEveryRun) {
+    const char* script =
+        "video-ready on\nlaunch\nrepeat 3\n  tap-node MenuItemImage\n  wait 0.37\nend\n"
+        "tap-node MenuItemImage 2\nvideo-finished\nback\nwait 1.5\n"
+        "link https://other.example/x\nprint tree\nprint log\nprint store\n";
+    Result first = runScript(script);
+    Result second = runScript(script);
+    EXPECT_EQ(first.code, 0) << first.out;
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_NE(first.out.find("effect play tap.mp3 loop=0 id=3"), std::string::npos) << first.out;
+}
+
+TEST(ScriptRunner, TheFrameCommandSetsTheViewsFrameSize) {
+    std::ostringstream out;
+    std::istringstream in("frame 720 1280\nlaunch\n");
+    ScriptRunner runner(NEKONIWA_RES_DIR, testScene(), out);
+    ASSERT_EQ(runner.run(in), 0) << out.str();
+    EXPECT_EQ(Director::instance().frameSize(), (engine::Size{720, 1280}));
+}

@@ -75,6 +75,11 @@ void StoryLayer::curveTo(engine::Node* node, engine::Vec2 end, engine::Vec2 cont
     runThen(node, engine::BezierTo::create(seconds, control1, control2, end), std::move(then));
 }
 
+void StoryLayer::park(engine::Node* node) {
+    node->setVisible(false);
+    node->setPosition(-999, -999);
+}
+
 void StoryLayer::walkTo(AnmSprite* walker, const std::string& prefix, engine::Vec2 to,
                         double seconds, std::function<void()> then) {
     walker->startAnm(kWalkFrames, kWalkFrameTime, prefix);

@@ -51,8 +51,12 @@ void frames(benchmark::State& state, bool draw) {
     d.reset();
 }
 
-void BM_CoreFrame(benchmark::State& state) { frames(state, false); }
-void BM_CoreFrameWithDrawList(benchmark::State& state) { frames(state, true); }
+void BM_CoreFrame(benchmark::State& state) {
+    frames(state, false);
+}
+void BM_CoreFrameWithDrawList(benchmark::State& state) {
+    frames(state, true);
+}
 }  // namespace
 
 BENCHMARK(BM_CoreFrame);

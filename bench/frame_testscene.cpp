@@ -59,8 +59,12 @@ void frames(benchmark::State& state, bool draw) {
     d.services() = {};
 }
 
-void BM_TestSceneFrame(benchmark::State& state) { frames(state, false); }
-void BM_TestSceneFrameDrawn(benchmark::State& state) { frames(state, true); }
+void BM_TestSceneFrame(benchmark::State& state) {
+    frames(state, false);
+}
+void BM_TestSceneFrameDrawn(benchmark::State& state) {
+    frames(state, true);
+}
 }  // namespace
 
 BENCHMARK(BM_TestSceneFrame);

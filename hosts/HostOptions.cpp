@@ -9,8 +9,8 @@ std::optional<HostOptions> HostOptions::parse(const std::vector<std::string>& ar
             o.mode = Mode::Help;
             return o;
         }
-        std::string* value = a == "--script" ? &o.script
-                             : a == "--res"  ? &o.resDir
+        std::string* value = a == "--script"     ? &o.script
+                             : a == "--res"      ? &o.resDir
                              : a == "--save-dir" ? &o.saveDir
                                                  : nullptr;
         if (!value) {

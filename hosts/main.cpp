@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/core/Log.h"
 #include "hosts/CreateApplication.h"
 #include "hosts/HostOptions.h"
 #include "hosts/desktop/DesktopHost.h"
@@ -32,6 +33,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options->resDir.empty()) options->resDir = executableFolder() + "/res";
+    if (!std::filesystem::is_directory(options->resDir)) {
+        engine::log("warning: asset folder %s not found", options->resDir.c_str());
+    }
     if (options->mode == HostOptions::Mode::Window) {
         return DesktopHost(*options, createApplication).run();
     }

@@ -11,8 +11,8 @@
 // of timer intervals, so food accrues the same way whether the app ran, slept or was closed.
 //
 // The layer answers the reports of the cat, the targets, the item button, the share button,
-// the dialogs and the stage-9 cat. The settings, collection and story-menu overlays add their
-// delegate interfaces as bases when they land; their report operations are declared below.
+// the dialogs, the collection and the stage-9 cat. The settings and story-menu overlays add
+// their delegate interfaces as bases when they land; their report operations are declared below.
 //
 // Source files, one per concern: GameLayerConstruction.cpp (building, game start),
 // GameLayerClock.cpp (clock, food), GameLayerTaps.cpp (grid, taps, errands),
@@ -23,6 +23,7 @@
 #include "engine/scene/ColorLayer.h"
 #include "game/app/RewardVideoReceiver.h"
 #include "game/play/FieldGrid.h"
+#include "game/screens/CollectionLayer.h"
 #include "game/screens/DialogLayer.h"
 #include "game/sprites/EnemySprite.h"
 #include "game/sprites/ImgChgBtnSprite.h"
@@ -46,6 +47,7 @@ class GameLayer : public engine::ColorLayer,
                   public ImgChgBtnDelegate,
                   public TwtBtnDelegate,
                   public DialogDelegate,
+                  public ClctDelegate,
                   public S9NecoDelegate,
                   public RewardVideoReceiver {
 public:
@@ -102,7 +104,7 @@ public:
     void dispItem();
     void telImgChgBtnTap(int tag) override;
     void tellFinGet() override;
-    void tellClsCrct();
+    void tellClsCrct() override;
     void loadGetItem();
     void saveGetItem();
 
@@ -152,6 +154,8 @@ private:
     bool vglReady = false;
     bool isDbl = false;
     bool isAnm = false;
+    // Whether taps were refused when the collection opened; its closing restores that.
+    bool isAnmAtClct = false;
     bool isDispItem = false;
     bool isGetItem = false;
     bool getItem[kItems] = {};

@@ -52,8 +52,8 @@ void GameLayer::callTimer(float) {
 
     double interval = isDbl ? kBoostFoodInterval : kFoodInterval;
     if (double(now - lastTime) >= interval) {
-        // The found-item check (chkItem) runs here, on every food tick, once items come to the
-        // field. While the field is full lastTime stays put, so it then runs on every tick.
+        // While the field is full lastTime stays put, so the item check then runs every tick.
+        chkItem();
         if (foodNum < kMaxFood) {
             addFood();
             lastTime = now;

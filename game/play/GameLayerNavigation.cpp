@@ -1,16 +1,33 @@
 // The buttons, the overlays' reports, the share button, the reward-video bonus and the web
-// panel. What the bottom and top buttons open, and the reports of the overlays they open,
-// come with those overlays; until then the buttons are in place and do nothing.
+// panel. The items button opens the collection and dialog 1's next button the new level's
+// chapter; what the other buttons open, and the reports of those overlays, come with them;
+// until then those buttons are in place and do nothing.
 #include "engine/core/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/WebView.h"
 #include "engine/services/Store.h"
 #include "game/app/AppController.h"
 #include "game/play/GameLayer.h"
+#include "game/screens/CollectionLayer.h"
 #include "game/story/StoryLayer.h"
 
 void GameLayer::storyCallback(engine::Node*) {}
-void GameLayer::itemCallback(engine::Node*) {}
+
+// The whole collection over the field; tellClsCrct brings the field back.
+void GameLayer::itemCallback(engine::Node*) {
+    app().setgIsGameActive(false);
+    // A level rise, a stage-9 reaction or a walk to the item keeps its own hold on taps.
+    isAnmAtClct = isAnm;
+    isAnm = true;
+    auto* collection = CollectionLayer::create();
+    collection->setDelegate(this);
+    addChild(collection, 99);
+    collection->dispClct();
+    hideAllEnm();
+    myChr->setVisible(false);
+    webView->setVisible(false);
+}
+
 void GameLayer::adCallback(engine::Node*) {}
 void GameLayer::setCallback(engine::Node*) {}
 void GameLayer::telTwtBtnTap() {}

@@ -1,24 +1,23 @@
 #include "hosts/desktop/DesktopBackends.h"
 
-#include "engine/backends/record/MemoryStore.h"
-#include "engine/backends/record/RecordingAudio.h"
-#include "engine/backends/record/RecordingBrowser.h"
-#include "engine/backends/record/RecordingHostBridge.h"
+#include "engine/backends/desktop/DesktopHostBridge.h"
+#include "engine/backends/desktop/SaveFolder.h"
 #include "engine/backends/record/RecordingWebEngine.h"
+#include "engine/backends/sdl/SdlAudio.h"
+#include "engine/backends/sdl/SdlBrowser.h"
+#include "engine/backends/sqlite/SqliteStore.h"
+#include "engine/core/Director.h"
 #include "engine/core/Log.h"
 
-DesktopBackends::DesktopBackends(const std::string& saveDir)
-    // Interim: the store is not saved (SqliteStore on the save folder replaces it).
-    : store(std::make_unique<engine::MemoryStore>()),
-      // Interim: logged, not heard (SdlAudio replaces it).
-      audio(std::make_unique<engine::RecordingAudio>(log)),
-      // Interim: logged only (DesktopHostBridge on the save folder replaces it).
-      host(std::make_unique<engine::RecordingHostBridge>(log)),
-      // Interim: logged only (SdlBrowser replaces it).
-      browser(std::make_unique<engine::RecordingBrowser>(log)),
+DesktopBackends::DesktopBackends(const std::string& saveDir, const engine::Files& files)
+    : saveFolder(saveDir.empty() ? engine::desktopSaveFolder() : saveDir),
+      store(engine::SqliteStore::open(saveFolder)),
+      audio(std::make_unique<engine::SdlAudio>(files)),
+      browser(std::make_unique<engine::SdlBrowser>()),
+      host(std::make_unique<engine::DesktopHostBridge>(
+          NEKONIWA_HOST_CLASS, saveFolder, engine::Director::instance().clock(), *browser)),
       web(std::make_unique<engine::RecordingWebEngine>(log)) {
-    engine::log("desktop: progress is kept in memory for now%s%s", saveDir.empty() ? "" : "; not yet in ",
-                saveDir.c_str());
+    engine::log("desktop: progress is saved in %s", saveFolder.c_str());
 }
 
 void DesktopBackends::install(engine::Services& s) {

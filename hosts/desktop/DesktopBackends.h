@@ -1,8 +1,7 @@
 #pragma once
-// The services behind the desktop window. The save store, audio, host bridge and browser are
-// interim recording or in-memory backends until the SQLite store, SDL audio, the desktop host
-// bridge and the SDL browser are in: each is one line in DesktopBackends.cpp. What the
-// recording ones log is written to the engine log once per frame.
+// The services behind the desktop window: the SQLite save store in the save folder, SDL audio
+// and browser, the desktop host bridge (its pending reminder lives in the save folder), the
+// placeholder banner and reward video. Web pages are only logged: no browser engine runs here.
 #include <memory>
 #include <string>
 
@@ -12,23 +11,26 @@
 #include "engine/core/Services.h"
 #include "engine/services/Audio.h"
 #include "engine/services/Browser.h"
+#include "engine/services/Files.h"
 #include "engine/services/HostBridge.h"
 #include "engine/services/Store.h"
 #include "engine/services/WebEngine.h"
 
 struct DesktopBackends {
-    explicit DesktopBackends(const std::string& saveDir);
+    // An empty saveDir means the desktop's own save folder.
+    DesktopBackends(const std::string& saveDir, const engine::Files& files);
     // Points the engine's services at these backends (files, fonts and renderer are the host's).
     void install(engine::Services& s);
-    // Writes what the recording backends logged to the engine log.
+    // Writes what the web engine logged to the engine log.
     void writeLog();
 
     engine::CallLog log;
+    std::string saveFolder;
     std::unique_ptr<engine::Store> store;
     std::unique_ptr<engine::Audio> audio;
-    std::unique_ptr<engine::HostBridge> host;
     std::unique_ptr<engine::Browser> browser;
-    std::unique_ptr<engine::WebEngine> web;  // no browser engine: loads are only logged
+    std::unique_ptr<engine::HostBridge> host;
+    std::unique_ptr<engine::WebEngine> web;
     engine::DesktopBanner banner;
     engine::DesktopRewardVideo video;
 };

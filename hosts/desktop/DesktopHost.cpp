@@ -36,26 +36,6 @@ struct Window {
         if (window) SDL_DestroyWindow(window);
     }
 };
-
-// The application's side of the window's focus: background and foreground hooks, each once.
-class Lifecycle {
-public:
-    explicit Lifecycle(engine::Application& app) : app_(app) {}
-    void leave() {
-        if (background_) return;
-        background_ = true;
-        app_.didEnterBackground();
-    }
-    void come() {
-        if (!background_) return;
-        background_ = false;
-        app_.willEnterForeground();
-    }
-
-private:
-    engine::Application& app_;
-    bool background_ = false;
-};
 }  // namespace
 
 DesktopHost::DesktopHost(HostOptions options, engine::ApplicationFactory makeApp)
@@ -77,119 +57,144 @@ int DesktopHost::run() {
         if (w.window) w.renderer = SDL_CreateRenderer(w.window, -1, 0);
         if (!w.renderer) {
             engine::log("error: no window: %s", SDL_GetError());
-            SDL_Quit();
-            return 1;
-        }
-        d.setView({kTitle, {float(size.x), float(size.y)}});
-
-        engine::Files files;
-        files.setRoot(options_.resDir);
-        engine::SdlFonts fonts;
-        engine::SdlRenderer screen(w.renderer, files, fonts, d.designSize());
-        LastFrame lastFrame;
-        DesktopBackends backends(options_.saveDir);
-        auto& s = d.services();
-        backends.install(s);
-        s.files = &files;
-        s.fonts = &fonts;
-        s.renderer = &lastFrame;
-
-        auto app = makeApp_();
-        if (!app || !app->didFinishLaunching()) {
-            engine::log("error: the game's launch hook reported a failure");
             exitCode = 1;
         } else {
-            Lifecycle life(*app);
-            const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
-            Uint64 last = SDL_GetPerformanceCounter();
-            int64_t owed = 0;  // real time not yet run as frames, in microseconds
-            bool open = true;
-            while (open) {
-                const bool videoPlaying = backends.video.isPlaying();
-                for (SDL_Event e; SDL_PollEvent(&e);) {
-                    using Phase = engine::InputDispatcher::Phase;
-                    auto at = [&](int x, int y) {
-                        return d.frameToDesign({float(x), float(y)});
-                    };
-                    switch (e.type) {
-                        case SDL_QUIT:
-                            open = false;
-                            break;
-                        case SDL_WINDOWEVENT:
-                            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                                d.setView({kTitle, {float(e.window.data1), float(e.window.data2)}});
-                            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
-                                       e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-                                life.leave();
-                            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
-                                       e.window.event == SDL_WINDOWEVENT_RESTORED) {
-                                life.come();
-                            }
-                            break;
-                        case SDL_MOUSEBUTTONDOWN:
-                            if (e.button.button == SDL_BUTTON_LEFT && !videoPlaying) {
-                                d.input().queueTouch(Phase::Began, at(e.button.x, e.button.y));
-                            }
-                            break;
-                        case SDL_MOUSEMOTION:
-                            if ((e.motion.state & SDL_BUTTON_LMASK) && !videoPlaying) {
-                                d.input().queueTouch(Phase::Moved, at(e.motion.x, e.motion.y));
-                            }
-                            break;
-                        case SDL_MOUSEBUTTONUP:
-                            if (e.button.button == SDL_BUTTON_LEFT && !videoPlaying) {
-                                d.input().queueTouch(Phase::Ended, at(e.button.x, e.button.y));
-                            }
-                            break;
-                        case SDL_KEYDOWN:
-                        case SDL_KEYUP: {
-                            SDL_Keycode k = e.key.keysym.sym;
-                            bool up = e.type == SDL_KEYUP;
-                            if (k == SDLK_F5 && !up && !e.key.repeat) {
-                                backends.video.toggleAvailable();
-                            } else if ((k == SDLK_ESCAPE || k == SDLK_BACKSPACE) &&
-                                       !e.key.repeat && !videoPlaying) {
-                                d.input().queueKey(engine::Key::Back, up);
-                            }
-                            break;
-                        }
-                        default:
-                            break;
-                    }
-                }
-
-                Uint64 now = SDL_GetPerformanceCounter();
-                owed += int64_t((now - last) * 1000000 / ticksPerSecond);
-                last = now;
-                const int64_t interval = d.frameIntervalMicros();
-                int ran = 0;
-                while (owed >= interval && ran < kMaxCatchUpFrames) {
-                    d.step();
-                    owed -= interval;
-                    ++ran;
-                }
-                if (ran == kMaxCatchUpFrames) owed = 0;  // a stall: drop the time, do not rush
-
-                const int64_t wall = d.clock().nowMicros();
-                backends.video.update(wall);
-                engine::DrawList list = lastFrame.list();
-                backends.banner.appendOverlay(list, d.designSize(), &fonts);
-                backends.video.appendOverlay(list, d.designSize(), &fonts, wall);
-                screen.render(list);
-                SDL_RenderPresent(w.renderer);
+            d.setView({kTitle, {float(size.x), float(size.y)}});
+            engine::Files files;
+            files.setRoot(options_.resDir);
+            engine::SdlFonts fonts;
+            engine::SdlRenderer screen(w.renderer, files, fonts, d.designSize());
+            LastFrame lastFrame;
+            DesktopBackends backends(options_.saveDir, files);
+            auto& s = d.services();
+            backends.install(s);
+            s.files = &files;
+            s.fonts = &fonts;
+            s.renderer = &lastFrame;
+            auto app = makeApp_();
+            if (app && app->didFinishLaunching()) {
+                Running r{*app, backends, fonts, screen, w.renderer, lastFrame};
+                loop(r);
+                leaveForeground(*app);
                 backends.writeLog();
-                // Sleep until the next frame is due; longer while the game has stopped its loop.
-                int64_t wait = d.isLooping() ? (interval - owed) / 1000 : 50;
-                SDL_Delay(Uint32(std::clamp<int64_t>(wait, 1, 50)));
+            } else {
+                engine::log("error: the game's launch hook reported a failure");
+                exitCode = 1;
             }
-            life.leave();
-            backends.writeLog();
+            d.reset();
+            app.reset();
+            d.services() = {};
         }
-        d.reset();
-        app.reset();
-        d.services() = {};
     }
     IMG_Quit();
     SDL_Quit();
     return exitCode;
+}
+
+void DesktopHost::loop(Running& r) {
+    auto& d = Director::instance();
+    const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    int64_t owed = 0;  // real time not yet run as frames, in microseconds
+    while (true) {
+        for (SDL_Event e; SDL_PollEvent(&e);) {
+            if (!handle(e, r)) return;
+        }
+        Uint64 now = SDL_GetPerformanceCounter();
+        owed += int64_t((now - last) * 1000000 / ticksPerSecond);
+        last = now;
+        const int64_t interval = d.frameIntervalMicros();
+        int ran = 0;
+        while (owed >= interval && ran < kMaxCatchUpFrames) {
+            d.step();
+            owed -= interval;
+            ++ran;
+        }
+        if (ran == kMaxCatchUpFrames) owed = 0;  // a stall: drop the time, do not rush
+        r.backends.video.update(d.clock().nowMicros());
+        draw(r);
+        r.backends.writeLog();
+        // Sleep until the next frame is due; longer while the game has stopped its loop.
+        int64_t wait = d.isLooping() ? (interval - owed) / 1000 : 50;
+        SDL_Delay(Uint32(std::clamp<int64_t>(wait, 1, 50)));
+    }
+}
+
+bool DesktopHost::handle(const SDL_Event& e, Running& r) {
+    using Phase = engine::InputDispatcher::Phase;
+    auto& d = Director::instance();
+    auto& input = d.input();
+    const bool videoPlaying = r.backends.video.isPlaying();
+    auto at = [&](int x, int y) { return d.frameToDesign({float(x), float(y)}); };
+    switch (e.type) {
+        case SDL_QUIT:
+            return false;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    d.setView({kTitle, {float(e.window.data1), float(e.window.data2)}});
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    leaveForeground(r.app);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED:
+                    returnToForeground(r.app);
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && !videoPlaying) {
+                input.queueTouch(e.type == SDL_MOUSEBUTTONDOWN ? Phase::Began : Phase::Ended,
+                                 at(e.button.x, e.button.y));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if ((e.motion.state & SDL_BUTTON_LMASK) && !videoPlaying) {
+                input.queueTouch(Phase::Moved, at(e.motion.x, e.motion.y));
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            SDL_Keycode k = e.key.keysym.sym;
+            bool up = e.type == SDL_KEYUP;
+            if (e.key.repeat) break;
+            if (k == SDLK_F5 && !up) {
+                r.backends.video.toggleAvailable();
+            } else if ((k == SDLK_ESCAPE || k == SDLK_BACKSPACE) && !videoPlaying) {
+                input.queueKey(engine::Key::Back, up);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    return true;
+}
+
+void DesktopHost::leaveForeground(engine::Application& app) {
+    if (background_) return;
+    background_ = true;
+    engine::log("desktop: the game goes to the background");
+    app.didEnterBackground();
+}
+
+void DesktopHost::returnToForeground(engine::Application& app) {
+    if (!background_) return;
+    background_ = false;
+    engine::log("desktop: the game comes back to the foreground");
+    app.willEnterForeground();
+}
+
+void DesktopHost::draw(Running& r) {
+    auto& d = Director::instance();
+    engine::DrawList list = r.lastFrame.list();
+    r.backends.banner.appendOverlay(list, d.designSize(), &r.fonts);
+    r.backends.video.appendOverlay(list, d.designSize(), &r.fonts, d.clock().nowMicros());
+    r.screen.render(list);
+    SDL_RenderPresent(r.target);
 }

@@ -11,8 +11,19 @@
 //     the renderer; F5 toggles whether a reward video is available. While a video plays it
 //     takes every click and key.
 //   - Closing the window sends the game to the background first, as a phone would.
+#include <cstdint>
+
 #include "engine/core/ApplicationFactory.h"
 #include "hosts/HostOptions.h"
+
+union SDL_Event;
+struct SDL_Renderer;
+struct DesktopBackends;
+namespace engine {
+class SdlFonts;
+class SdlRenderer;
+}  // namespace engine
+class LastFrame;
 
 class DesktopHost {
 public:
@@ -21,6 +32,23 @@ public:
     int run();
 
 private:
+    // Everything the frame loop works with, alive between launch and the window closing.
+    struct Running {
+        engine::Application& app;
+        DesktopBackends& backends;
+        engine::SdlFonts& fonts;
+        engine::SdlRenderer& screen;
+        SDL_Renderer* target;
+        LastFrame& lastFrame;
+    };
+    void loop(Running& r);
+    // False when the window is to close.
+    bool handle(const SDL_Event& e, Running& r);
+    void leaveForeground(engine::Application& app);
+    void returnToForeground(engine::Application& app);
+    void draw(Running& r);
+
     HostOptions options_;
     engine::ApplicationFactory makeApp_;
+    bool background_ = false;
 };

@@ -1,9 +1,6 @@
 #include "hosts/script/SceneQueries.h"
 
-#include <algorithm>
 #include <functional>
-#include <sstream>
-#include <vector>
 
 #include "engine/backends/record/TextFormat.h"
 #include "engine/scene/Node.h"
@@ -18,7 +15,8 @@ namespace {
 void inDrawingOrder(Node* node, int depth, const std::function<void(Node*, int)>& fn) {
     auto kids = node->sortedChildren();
     size_t i = 0;
-    for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) inDrawingOrder(kids[i], depth + 1, fn);
+    for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i)
+        inDrawingOrder(kids[i], depth + 1, fn);
     fn(node, depth);
     for (; i < kids.size(); ++i) inDrawingOrder(kids[i], depth + 1, fn);
 }
@@ -74,30 +72,4 @@ engine::WebView* topVisibleWebView(Node* root) {
         if (w && w->isVisibleOnScreen()) top = w;
     });
     return top;
-}
-
-namespace {
-std::vector<std::string> fields(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> out;
-    for (std::string f; in >> f;) out.push_back(f);
-    return out;
-}
-}  // namespace
-
-bool treeHasLine(const std::string& tree, const std::string& words) {
-    std::vector<std::string> wanted = fields(words);
-    std::istringstream lines(tree);
-    for (std::string line; std::getline(lines, line);) {
-        std::vector<std::string> have = fields(line);
-        bool all = true;
-        for (const auto& w : wanted) {
-            if (std::find(have.begin(), have.end(), w) == have.end()) {
-                all = false;
-                break;
-            }
-        }
-        if (all) return true;
-    }
-    return false;
 }

@@ -10,13 +10,10 @@ class WebView;
 }  // namespace engine
 
 // One line per node, children in drawing order, two spaces per depth:
-//   CLASS [name="N"] [tag=N] [pic="FILE"] [text="…"] pos=(X,Y) z=N scale=(SX,SY) opacity=N visible=0|1
+//   CLASS [name="N"] [tag=N] [pic="FILE"] [text="…"] pos=(X,Y) z=N scale=(SX,SY) opacity=N
+//   visible=0|1
 // Numbers have at most two decimals; a newline in a text is written \n.
 std::string treeLines(const engine::Node* root);
-
-// Whether one line of `tree` (as treeLines prints it) has every space-separated word of `words`
-// among its own space-separated fields: "text=\"a\" visible=1" finds a visible label "a".
-bool treeHasLine(const std::string& tree, const std::string& words);
 
 // Nodes of class `className` in drawing order that can be seen and tapped: visible with every
 // ancestor, with the centre of their bounding box on the design screen.

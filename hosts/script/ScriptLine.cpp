@@ -95,7 +95,7 @@ const char* usageOf(const std::string& verb) {
         {"link", "link URL"},
         {"print", "print store|tree|log"},
         {"shot", "shot FILE.png"},
-        {"expect", "expect store KEY VALUE | expect log TEXT | expect [no] tree TEXT"},
+        {"expect", "expect store KEY VALUE | expect log TEXT | expect tree N PATTERN"},
     };
     for (const auto& u : kUsage) {
         if (verb == u.verb) return u.usage;
@@ -164,8 +164,8 @@ bool parseScriptLine(const std::string& line, int number, ScriptLine& out, std::
         error = usage ? std::string("expected ") + usage : "unknown command \"" + v + "\"";
         return false;
     };
-    if (v == "launch" || v == "back" || v == "background" || v == "foreground" ||
-        v == "restart" || v == "video-finished" || v == "end") {
+    if (v == "launch" || v == "back" || v == "background" || v == "foreground" || v == "restart" ||
+        v == "video-finished" || v == "end") {
         if (n != 0) {
             error = v + " takes no arguments";
             return false;
@@ -237,15 +237,10 @@ bool parseScriptLine(const std::string& line, int number, ScriptLine& out, std::
             out.text = after(line, 2);
             return true;
         }
-        if (n >= 2 && w[1] == "tree") {
+        if (n >= 3 && w[1] == "tree") {
             out.verb = "expect tree";
-            out.text = after(line, 2);
-            return !out.text.empty() || bad();
-        }
-        if (n >= 3 && w[1] == "no" && w[2] == "tree") {
-            out.verb = "expect no tree";
             out.text = after(line, 3);
-            return !out.text.empty() || bad();
+            return toInt(w[2], out.count) && out.count >= 0 ? true : bad();
         }
         return bad();
     }

@@ -10,13 +10,13 @@
 #include "engine/services/Store.h"
 
 struct ScriptLine {
-    int number = 0;          // line number in the script, from 1
-    std::string verb;        // "tap", "print tree", "expect store", …
-    std::vector<float> xy;   // tap, press, move, release: X Y; frame: W H
-    std::string text;        // a key, URL, class, file name, folder or log text
-    int count = 0;           // repeat N, tap-node N
-    int64_t micros = 0;      // wait: a duration; clock: microseconds since the epoch
-    bool on = false;         // video-ready on|off
+    int number = 0;         // line number in the script, from 1
+    std::string verb;       // "tap", "print tree", "expect store", …
+    std::vector<float> xy;  // tap, press, move, release: X Y; frame: W H
+    std::string text;       // a key, URL, class, file name, folder or log text
+    int count = 0;          // repeat N, tap-node N
+    int64_t micros = 0;     // wait: a duration; clock: microseconds since the epoch
+    bool on = false;        // video-ready on|off
     std::optional<engine::StoredValue> value;  // store, expect store
     std::vector<ScriptLine> body;              // repeat
 };

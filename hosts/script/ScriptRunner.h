@@ -17,9 +17,8 @@
 //   - A script's own store and unstore write to the store directly: the log's `store flush`
 //     lines are the game's flushes only.
 //   - Errors and failed expects are printed on standard output, in order with the rest.
-// Commands beyond the contract, for scenarios that check the screen or bring their own assets:
-//   - `expect tree WORD…` fails unless one line of the tree print has every WORD among its
-//     space-separated fields; `expect no tree WORD…` fails if one line has.
+//   - `expect tree N PATTERN` fails unless exactly N lines of the running scene's tree print
+//     match PATTERN: its text anywhere in the line, with '*' standing for any characters.
 //   - `assets DIR` adds a folder that is searched before the game's own asset folders from the
 //     next launch on; a relative DIR is taken from the script's folder (setScriptFolder).
 #include <istream>

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "engine/backends/record/RecordingAudio.h"
 #include "engine/backends/record/RecordingBanner.h"
@@ -12,6 +13,7 @@
 #include "engine/backends/record/RecordingStore.h"
 #include "engine/backends/record/RecordingWebEngine.h"
 #include "engine/backends/record/TextFormat.h"
+#include "engine/backends/sqlite/SqliteStore.h"
 #include "engine/backends/sdl/SdlFonts.h"
 #include "engine/backends/sdl/SdlSoftwareTarget.h"
 #include "engine/core/Director.h"
@@ -24,7 +26,12 @@ using engine::Director;
 // One run of the game, from launch to restart (or the end of the script).
 struct ScriptProcess {
     ScriptProcess(engine::Store& store, engine::CallLog& log, bool videoReady)
-        : store(store, log), audio(log), host(log), banner(log), browser(log), web(log),
+        : store(store, log),
+          audio(log),
+          host(log),
+          banner(log),
+          browser(log),
+          web(log),
           video(log, videoReady) {}
     engine::RecordingStore store;
     engine::RecordingAudio audio;
@@ -39,7 +46,9 @@ struct ScriptProcess {
 
 namespace {
 const char* typeName(const engine::StoredValue& v) {
-    return std::holds_alternative<bool>(v) ? "bool" : std::holds_alternative<int>(v) ? "int" : "string";
+    return std::holds_alternative<bool>(v)  ? "bool"
+           : std::holds_alternative<int>(v) ? "int"
+                                            : "string";
 }
 
 std::string valueText(const engine::StoredValue& v) {
@@ -52,7 +61,23 @@ std::string describe(const engine::StoredValue& v) {
     return valueText(v) + " (" + typeName(v) + ")";
 }
 
-ScriptOutcome error(std::string message) { return {2, std::move(message)}; }
+ScriptOutcome error(std::string message) {
+    return {2, std::move(message)};
+}
+
+// The pattern's pieces between '*'s appear in the line in order, anywhere.
+bool matchesPattern(const std::string& line, const std::string& pattern) {
+    size_t at = 0, start = 0;
+    for (;;) {
+        size_t star = pattern.find('*', start);
+        std::string piece = pattern.substr(start, star == std::string::npos ? star : star - start);
+        size_t found = line.find(piece, at);
+        if (found == std::string::npos) return false;
+        at = found + piece.size();
+        if (star == std::string::npos) return true;
+        start = star + 1;
+    }
+}
 
 // The C library's generator as a new process has it, before any srand48.
 void resetLrand48() {
@@ -71,7 +96,9 @@ int64_t startOfClock() {
 
 ScriptSession::ScriptSession(std::string resDir, engine::ApplicationFactory makeApp,
                              std::ostream& out)
-    : resDir_(std::move(resDir)), makeApp_(std::move(makeApp)), out_(out),
+    : resDir_(std::move(resDir)),
+      makeApp_(std::move(makeApp)),
+      out_(out),
       fonts_(std::make_unique<engine::SdlFonts>()) {
     Director::instance().clock().setVirtual(startOfClock());
     resetLrand48();
@@ -176,15 +203,10 @@ ScriptOutcome ScriptSession::execute(const ScriptLine& l) {
     }
     if (v == "shot") return shot(l.text);
     if (v == "expect store") return expectStore(l);
+    if (v == "expect tree") return expectTree(l);
     if (v == "expect log") {
         if (log_.contains(l.text)) return {};
         return {1, "no log line since the last print log contains \"" + l.text + "\""};
-    }
-    if (v == "expect tree" || v == "expect no tree") {
-        if (auto o = needGame(false); o.code) return o;
-        bool found = treeHasLine(treeLines(d.runningScene()), l.text);
-        if (found == (v == "expect tree")) return {};
-        return {1, std::string(found ? "a" : "no") + " line of the tree has " + l.text};
     }
     return error("unknown command \"" + v + "\"");
 }
@@ -221,9 +243,10 @@ ScriptOutcome ScriptSession::openStore() {
         ownsSaveDir_ = true;
     }
     storeUsed_ = true;
-    auto& disk = disks_[saveDir_];
-    if (!disk) disk = std::make_shared<engine::MemoryStore::Disk>();
-    store_ = std::make_unique<engine::MemoryStore>(disk);
+    // The real save store, so that a restart keeps exactly what was flushed to disk.
+    engine::SqliteStore::Options options;
+    options.clock = &Director::instance().clock();
+    store_ = engine::SqliteStore::open(saveDir_, options);
     return {};
 }
 
@@ -337,9 +360,20 @@ ScriptOutcome ScriptSession::expectStore(const ScriptLine& l) {
     for (const auto& e : store_->entries()) {
         if (e.key != l.text) continue;
         if (e.value == *l.value) return {};
-        return {1, "store " + l.text + " = " + describe(e.value) + ", expected " + describe(*l.value)};
+        return {1,
+                "store " + l.text + " = " + describe(e.value) + ", expected " + describe(*l.value)};
     }
     return {1, "store " + l.text + " is missing, expected " + describe(*l.value)};
+}
+
+ScriptOutcome ScriptSession::expectTree(const ScriptLine& l) {
+    if (auto o = needGame(false); o.code) return o;
+    std::istringstream lines(treeLines(Director::instance().runningScene()));
+    int matched = 0;
+    for (std::string line; std::getline(lines, line);) matched += matchesPattern(line, l.text);
+    if (matched == l.count) return {};
+    return {1, std::to_string(matched) + " tree lines match \"" + l.text + "\", expected " +
+                   std::to_string(l.count)};
 }
 
 void ScriptSession::printStore() {

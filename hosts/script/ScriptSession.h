@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/backends/record/CallLog.h"
-#include "engine/backends/record/MemoryStore.h"
 #include "engine/core/ApplicationFactory.h"
 #include "engine/core/Geometry.h"
 #include "engine/services/Files.h"
@@ -51,6 +50,7 @@ private:
     ScriptOutcome link(const std::string& url);
     ScriptOutcome shot(const std::string& file);
     ScriptOutcome expectStore(const ScriptLine& line);
+    ScriptOutcome expectTree(const ScriptLine& line);
     void printStore();
     void printLog();
 
@@ -60,8 +60,6 @@ private:
     engine::CallLog log_;
     std::string saveDir_;
     bool ownsSaveDir_ = false;  // a temporary folder the session made and removes
-    // Until the SQLite store is in, flushed values stand in for each save folder's file.
-    std::map<std::string, std::shared_ptr<engine::MemoryStore::Disk>> disks_;
     std::unique_ptr<engine::Store> store_;
     bool storeUsed_ = false;
     engine::Size frame_{640, 1136};

@@ -2,4 +2,6 @@
 #include "hosts/CreateApplication.h"
 #include "hosts/testapp/TestApp.h"
 
-std::unique_ptr<engine::Application> createApplication() { return std::make_unique<TestApp>(); }
+std::unique_ptr<engine::Application> createApplication() {
+    return std::make_unique<TestApp>();
+}

@@ -22,8 +22,8 @@ using namespace engine;
 namespace {
 const Color kInk{90, 60, 40, 255};
 
-Label* addLabel(Node* parent, const std::string& text, const std::string& font, float size,
-                Vec2 at, const std::string& name) {
+Label* addLabel(Node* parent, const std::string& text, const std::string& font, float size, Vec2 at,
+                const std::string& name) {
     Label* l = Label::create(text, font, size);
     l->setTextColor(kInk);
     l->setPosition(at);
@@ -79,9 +79,8 @@ void TestLayer::addLabels() {
                      "taps");
     seconds_ = addLabel(this, "0 秒", "", 28, {320, 940}, "seconds");
     status_ = addLabel(this, "ready", "", 24, {320, 890}, "status");
-    schedule("tick", 1.0f, [this](float) {
-        seconds_->setString(std::to_string(++secondsShown_) + " 秒");
-    });
+    schedule("tick", 1.0f,
+             [this](float) { seconds_->setString(std::to_string(++secondsShown_) + " 秒"); });
 }
 
 void TestLayer::addSprites() {
@@ -134,7 +133,9 @@ void TestLayer::setVideoReady(bool ready) {
     showStatus(ready ? "video ready" : "no video");
 }
 
-void TestLayer::showStatus(const std::string& text) { status_->setString(text); }
+void TestLayer::showStatus(const std::string& text) {
+    status_->setString(text);
+}
 
 void TestLayer::countTap() {
     taps_->setString("タップ " + std::to_string(++tapCount_));

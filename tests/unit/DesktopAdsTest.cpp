@@ -18,11 +18,11 @@ TEST(DesktopBanner, ASlotIsPlacedByItsSizeAndAlignments) {
         int size, h, v, x, y;
         Rect where;
     } cases[] = {
-        {0, 2, 3, 0, 0, {{0, 0}, {640, 100}}},            // 320×50 centred at the bottom
-        {2, 2, 2, 0, 0, {{20, 318}, {600, 500}}},         // 300×250 in the middle
-        {0, 1, 1, 0, 0, {{0, 1036}, {640, 100}}},         // top left
-        {1, 3, 1, 0, 10, {{0, 916}, {640, 200}}},         // 320×100, 10 dp down from the top
-        {0, 0, 0, 5, 0, {{10, 1036}, {640, 100}}},        // no alignment: at x from the left
+        {0, 2, 3, 0, 0, {{0, 0}, {640, 100}}},      // 320×50 centred at the bottom
+        {2, 2, 2, 0, 0, {{20, 318}, {600, 500}}},   // 300×250 in the middle
+        {0, 1, 1, 0, 0, {{0, 1036}, {640, 100}}},   // top left
+        {1, 3, 1, 0, 10, {{0, 916}, {640, 200}}},   // 320×100, 10 dp down from the top
+        {0, 0, 0, 5, 0, {{10, 1036}, {640, 100}}},  // no alignment: at x from the left
     };
     for (const auto& c : cases) {
         b.registerInlineAd("slot", c.size, c.h, c.v, 0, c.x, c.y);
@@ -80,7 +80,8 @@ TEST(DesktopRewardVideo, AVideoCoversTheScreenForFiveSecondsThenFinishes) {
     EXPECT_FALSE(list.empty());
     v.update(1000000000 + DesktopRewardVideo::kLengthMicros);
     EXPECT_FALSE(v.isPlaying());
-    EXPECT_EQ(l.seen, (std::vector<std::string>{"available", "started v4vc", "finished v4vc", "reward"}));
+    EXPECT_EQ(l.seen,
+              (std::vector<std::string>{"available", "started v4vc", "finished v4vc", "reward"}));
 }
 
 TEST(DesktopRewardVideo, NothingPlaysWhileNoVideoIsAvailable) {

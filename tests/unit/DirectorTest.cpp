@@ -21,7 +21,8 @@ TEST_F(DirectorTest, ReplacingTheSceneCancelsTheOldScenesActionsAndTimers) {
     int ticks = 0;
     Node* n = Node::create();
     old->addChild(n);
-    n->runAction(Sequence::create(DelayTime::create(0.1), CallFunc::create([&] { called = true; })));
+    n->runAction(
+        Sequence::create(DelayTime::create(0.1), CallFunc::create([&] { called = true; })));
     n->schedule("t", 0, [&](float) { ++ticks; });
     frames(2);
     auto& d = Director::instance();

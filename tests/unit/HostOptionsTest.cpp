@@ -14,8 +14,11 @@ TEST(HostOptions, ModesAndFolders) {
         {{}, HostOptions::Mode::Window, "", "", ""},
         {{"--save-dir", "/tmp/s", "--res", "r"}, HostOptions::Mode::Window, "", "r", "/tmp/s"},
         {{"--script", "-"}, HostOptions::Mode::Script, "-", "", ""},
-        {{"--res", "build/res", "--script", "a.scn"}, HostOptions::Mode::Script, "a.scn",
-         "build/res", ""},
+        {{"--res", "build/res", "--script", "a.scn"},
+         HostOptions::Mode::Script,
+         "a.scn",
+         "build/res",
+         ""},
         {{"--script", "a.scn", "--help"}, HostOptions::Mode::Help, "a.scn", "", ""},
     };
     for (const auto& c : cases) {

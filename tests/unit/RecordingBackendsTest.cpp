@@ -18,8 +18,8 @@ TEST(TextFormat, NumbersHaveAtMostTwoDecimalsAndNoTrailingZeros) {
     struct Case {
         double value;
         const char* text;
-    } cases[] = {{0.5, "0.5"}, {2, "2"}, {-1.25, "-1.25"}, {0.333, "0.33"}, {0.999, "1"},
-                 {-0.001, "0"}, {1136, "1136"}, {12.10, "12.1"}, {-320.5, "-320.5"}};
+    } cases[] = {{0.5, "0.5"},  {2, "2"},       {-1.25, "-1.25"}, {0.333, "0.33"},   {0.999, "1"},
+                 {-0.001, "0"}, {1136, "1136"}, {12.10, "12.1"},  {-320.5, "-320.5"}};
     for (auto c : cases) EXPECT_EQ(formatNumber(c.value), c.text) << c.value;
 }
 
@@ -43,33 +43,48 @@ TEST(RecordingBackends, EachCallIsOneLineInCallOrder) {
         {[&] { audio.preloadMusic("bgm.mp3"); }, {}},
         {[&] { audio.playMusic("bgm.mp3", true); }, {"music play bgm.mp3 loop=1"}},
         {[&] { audio.playMusic("end.mp3", false); }, {"music play end.mp3 loop=0"}},
-        {[&] { audio.pauseMusic(); audio.resumeMusic(); }, {"music pause", "music resume"}},
+        {[&] {
+             audio.pauseMusic();
+             audio.resumeMusic();
+         },
+         {"music pause", "music resume"}},
         {[&] { audio.stopMusic(true); }, {"music stop"}},
-        {[&] { audio.setMusicVolume(0.5f); audio.setEffectsVolume(0.25f); },
+        {[&] {
+             audio.setMusicVolume(0.5f);
+             audio.setEffectsVolume(0.25f);
+         },
          {"music volume 0.5", "effect volume 0.25"}},
         {[&] {
              unsigned a = audio.playEffect("st1.mp3", false, 1, 0, 1);
              audio.playEffect("loop.mp3", true, 1, 0, 1);
              audio.stopEffect(a);
          },
-         {"effect play st1.mp3 loop=0 id=1", "effect play loop.mp3 loop=1 id=2", "effect stop id=1"}},
+         {"effect play st1.mp3 loop=0 id=1", "effect play loop.mp3 loop=1 id=2",
+          "effect stop id=1"}},
         {[&] {
              host.callStatic(app, "showLocalNotification", "(Ljava/lang/String;II)V",
                              {std::string("Come \"back\""), 3600, 1});
          },
-         {"host org/example/App.showLocalNotification (Ljava/lang/String;II)V \"Come \\\"back\\\"\" 3600 1"}},
+         {"host org/example/App.showLocalNotification (Ljava/lang/String;II)V \"Come "
+          "\\\"back\\\"\" 3600 1"}},
         {[&] { host.callStatic(app, "cancelLocalNotification", "(I)V", {1}); },
          {"host org/example/App.cancelLocalNotification (I)V 1"}},
         {[&] { host.callStatic(app, "andSendTwitter", "(I)V", {4}); },
          {"host org/example/App.andSendTwitter (I)V 4"}},
         {[&] { EXPECT_TRUE(host.hasStaticMethod(app, "andSendTwitter", "(I)V")); }, {}},
-        {[&] { EXPECT_FALSE(host.hasStaticMethod(app, "andSendTwitter", "(Ljava/lang/String;)V")); },
+        {[&] {
+             EXPECT_FALSE(host.hasStaticMethod(app, "andSendTwitter", "(Ljava/lang/String;)V"));
+         },
          {"host missing org/example/App.andSendTwitter (Ljava/lang/String;)V"}},
         {[&] { host.callStatic(app, "vibrate", "(I)V", {5}); },
          {"host missing org/example/App.vibrate (I)V"}},
         {[&] { banner.registerInlineAd("abc", 2, 2, 3, 0, -10, 20); },
          {"banner register abc 2 2 3 0 -10 20"}},
-        {[&] { banner.show("abc"); banner.hide("abc"); }, {"banner show abc", "banner hide abc"}},
+        {[&] {
+             banner.show("abc");
+             banner.hide("abc");
+         },
+         {"banner show abc", "banner hide abc"}},
         {[&] { web.loadStarted("https://x.example/a.html"); },
          {"web load https://x.example/a.html"}},
         {[&] {
@@ -112,7 +127,9 @@ struct VideoEvents : RewardVideoListener {
         seen.push_back(available ? "available" : "unavailable");
     }
     void onVideoStarted(const VideoInfo& info) override { seen.push_back("started " + info.zone); }
-    void onVideoFinished(const VideoInfo& info) override { seen.push_back("finished " + info.zone); }
+    void onVideoFinished(const VideoInfo& info) override {
+        seen.push_back("finished " + info.zone);
+    }
     void onVideoReward(const VideoInfo& info, bool success, const std::string&, int) override {
         seen.push_back(std::string(success ? "reward " : "no reward ") + info.zone);
     }

@@ -2,9 +2,14 @@
 // and exit codes, the print formats, the virtual clock, restarts and determinism.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "engine/core/Director.h"
+#include "engine/core/TouchListener.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Store.h"
 #include "hosts/script/ScriptRunner.h"
@@ -41,7 +46,61 @@ struct HalfSavingApp : engine::Application {
         return true;
     }
 };
+
+// Four nodes: one below its parent (z -1), one on screen, one parked off the screen and one
+// hidden; each counts its taps in the store.
+struct ParkingApp : engine::Application {
+    bool didFinishLaunching() override {
+        auto* scene = engine::Scene::create();
+        struct Spot {
+            const char* name;
+            engine::Vec2 at;
+            int z;
+            bool visible;
+        } spots[] = {{"shown", {100, 100}, 0, true},
+                     {"parked", {-999, -999}, 0, true},
+                     {"below", {200, 200}, -1, true},
+                     {"hidden", {300, 300}, 0, false}};
+        for (auto s : spots) {
+            engine::Node* n = engine::Node::create();
+            n->setName(s.name);
+            n->setPosition(s.at);
+            n->setContentSize({40, 40});
+            n->setVisible(s.visible);
+            auto l = std::make_shared<engine::TouchListener>();
+            std::string key = s.name;
+            l->onBegan = [n](const engine::Touch& t) {
+                return n->worldBoundingBox().contains(t.location);
+            };
+            l->onEnded = [key](const engine::Touch&) {
+                auto* store = Director::instance().services().store;
+                store->setInt(key, store->getInt(key, 0) + 1);
+            };
+            n->addTouchListener(l);
+            scene->addChild(n, s.z);
+        }
+        Director::instance().replaceScene(scene);
+        return true;
+    }
+};
 }  // namespace
+
+TEST(ScriptRunner, TapNodeCountsVisibleNodesOnTheScreenInDrawingOrder) {
+    auto app = [] { return std::make_unique<ParkingApp>(); };
+    Result r =
+        runScript("launch\ntap-node Node 0\ntap-node Node 1\nprint store\nprint tree\n", app);
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out,
+              "below = 1 (int)\n"
+              "shown = 1 (int)\n"
+              "Scene pos=(0,0) z=0 scale=(1,1) opacity=255 visible=1\n"
+              "  Node name=\"below\" pos=(200,200) z=-1 scale=(1,1) opacity=255 visible=1\n"
+              "  Node name=\"shown\" pos=(100,100) z=0 scale=(1,1) opacity=255 visible=1\n"
+              "  Node name=\"parked\" pos=(-999,-999) z=0 scale=(1,1) opacity=255 visible=1\n"
+              "  Node name=\"hidden\" pos=(300,300) z=0 scale=(1,1) opacity=255 visible=0\n");
+    Result none = runScript("launch\ntap-node Node 2\n", app);
+    EXPECT_EQ(none.out, "error: line 2: no Node number 2 on the screen (2 found)\n");
+}
 
 TEST(ScriptRunner, MistakesAreErrorsWithTheirLineAndExitCode2) {
     struct Case {
@@ -59,9 +118,6 @@ TEST(ScriptRunner, MistakesAreErrorsWithTheirLineAndExitCode2) {
         {"shot picture.jpg\n", "error: line 1: expected shot FILE.png\n"},
         {"video-ready maybe\n", "error: line 1: expected video-ready on|off\n"},
         {"print everything\n", "error: line 1: expected print store|tree|log\n"},
-        {"expect no tree\n",
-         "error: line 1: expected expect store KEY VALUE | expect log TEXT | expect [no] tree "
-         "TEXT\n"},
         {"frame 0 100\n", "error: line 1: expected frame W H (whole pixels)\n"},
         {"assets\n", "error: line 1: expected assets DIR\n"},
         {"assets /no/such/folder\n", "error: line 1: no folder /no/such/folder\n"},
@@ -81,6 +137,8 @@ TEST(ScriptRunner, MistakesAreErrorsWithTheirLineAndExitCode2) {
          "error: line 2: no visible web view to follow a link in\n"},
         {"launch\nbackground\ntap 1 1\n", "error: line 3: the game is in the background\n"},
         {"launch\nforeground\n", "error: line 2: the game is not in the background\n"},
+        {"save-dir /proc/nekoniwa\n",
+         "error: line 1: cannot use /proc/nekoniwa as the save folder\n"},
         {"store a 1\nsave-dir /tmp\n",
          "error: line 2: save-dir must come before the store is first used\n"},
     };
@@ -109,17 +167,39 @@ TEST(ScriptRunner, AFailedExpectStopsTheScriptWithExitCode1) {
          "banner show test-banner\n"
          "web load https://maker.example/pages/test.html\n"
          "expect failed: line 3: no log line since the last print log contains \"music play\"\n"},
-        // Every word must be a whole field of one line.
-        {"launch\nexpect tree visible=1 TestLayer\nexpect tree TestLayer visible=0\n",
-         "expect failed: line 3: no line of the tree has TestLayer visible=0\n"},
-        {"launch\nexpect no tree TestLayer opacity=2\nexpect no tree opacity=255 TestLayer\n",
-         "expect failed: line 3: a line of the tree has opacity=255 TestLayer\n"},
     };
     for (auto c : cases) {
         Result r = runScript(c.script);
         EXPECT_EQ(r.code, 1) << c.script;
         EXPECT_EQ(r.out, c.output) << c.script;
     }
+}
+
+TEST(ScriptRunner, ExpectTreeCountsTheLinesThatMatchAPattern) {
+    struct Case {
+        const char* expectLine;
+        int code;
+        const char* output;
+    } cases[] = {
+        {"expect tree 1 TestLayer name=\"test\"", 0, ""},
+        {"expect tree 1 Sprite name=\"runner\"*pos=(320,780)*visible=1", 0, ""},
+        {"expect tree 2 pic=\"box40x60.png\"*visible=1", 0, ""},
+        {"expect tree 0 Sprite name=\"runner\"*visible=0", 0, ""},
+        // The pieces must come in order.
+        {"expect tree 1 visible=1*Sprite name=\"runner\"", 1,
+         "expect failed: line 3: 0 tree lines match \"visible=1*Sprite name=\"runner\"\", "
+         "expected 1\n"},
+        {"expect tree 3 WebView", 1,
+         "expect failed: line 3: 1 tree lines match \"WebView\", expected 3\n"},
+    };
+    for (auto c : cases) {
+        Result r = runScript(std::string("launch\nwait 0.5\n") + c.expectLine + "\n");
+        EXPECT_EQ(r.code, c.code) << c.expectLine;
+        EXPECT_EQ(r.out, c.output) << c.expectLine;
+    }
+    EXPECT_EQ(runScript("launch\nexpect tree some Sprite\n").out,
+              "error: line 2: expected expect store KEY VALUE | expect log TEXT | expect tree N "
+              "PATTERN\n");
 }
 
 TEST(ScriptRunner, PrintStoreIsSortedTypedAndQuoted) {
@@ -154,7 +234,8 @@ TEST(ScriptRunner, PrintTreeShowsTheSceneInDrawingOrder) {
     EXPECT_EQ(tree[7],
               "    Sprite name=\"spinner\" pic=\"box40x60.png\" pos=(520,780) z=1 "
               "scale=(1.5,1.5) opacity=255 visible=1");
-    EXPECT_EQ(tree[12], "        Label text=\"remind\" pos=(50,25) z=0 scale=(1,1) opacity=255 visible=1");
+    EXPECT_EQ(tree[12],
+              "        Label text=\"remind\" pos=(50,25) z=0 scale=(1,1) opacity=255 visible=1");
     EXPECT_EQ(tree[15],
               "    WebView text=\"https://maker.example/pages/test.html\" pos=(70,180) z=3 "
               "scale=(1,1) opacity=255 visible=1");
@@ -218,4 +299,24 @@ TEST(ScriptRunner, TheFrameCommandSetsTheViewsFrameSize) {
     ScriptRunner runner(NEKONIWA_RES_DIR, testScene(), out);
     ASSERT_EQ(runner.run(in), 0) << out.str();
     EXPECT_EQ(Director::instance().frameSize(), (engine::Size{720, 1280}));
+}
+
+TEST(ScriptRunner, TheSaveFolderIsMadeWhenAskedForAndTheDefaultOneIsRemovedAfterwards) {
+    namespace fs = std::filesystem;
+    // A temporary folder of this test's own, so that runs in parallel do not count.
+    fs::path tmp = fs::temp_directory_path() / ("nekoniwa-tmp-test-" + std::to_string(getpid()));
+    fs::create_directories(tmp);
+    std::string oldTmp = getenv("TMPDIR") ? getenv("TMPDIR") : "";
+    setenv("TMPDIR", tmp.c_str(), 1);
+    EXPECT_EQ(runScript("store a 1\nexpect store a 1\n").code, 0);
+    EXPECT_TRUE(fs::is_empty(tmp));
+    fs::path dir = tmp / "save" / "deeper";
+    EXPECT_EQ(runScript("save-dir " + dir.string() + "\nlaunch\n").code, 0);
+    EXPECT_TRUE(fs::is_directory(dir));
+    if (oldTmp.empty()) {
+        unsetenv("TMPDIR");
+    } else {
+        setenv("TMPDIR", oldTmp.c_str(), 1);
+    }
+    fs::remove_all(tmp);
 }

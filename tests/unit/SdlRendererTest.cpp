@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -120,7 +121,8 @@ TEST_F(SdlRendererTest, TextIsDrawnInItsColourInsideItsQuad) {
     EXPECT_EQ(litPixels(t, 0, 0, 640, top - 1), 0);
     int green = 0;
     for (int y = top; y < 1136 - 500; ++y)
-        for (int x = 100; x < 100 + int(s.width); ++x) green += pixel(t, x, y).g > 200 && pixel(t, x, y).r < 10;
+        for (int x = 100; x < 100 + int(s.width); ++x)
+            green += pixel(t, x, y).g > 200 && pixel(t, x, y).r < 10;
     EXPECT_GT(green, 50);
 }
 
@@ -142,7 +144,8 @@ TEST_F(SdlRendererTest, AWebPanelIsAFramedPanelWithWritingInside) {
 TEST_F(SdlRendererTest, AShotIsAPngOfTheWholeDesignScreen) {
     SdlSoftwareTarget t(files, fonts);
     t.render({quad(DrawCommand::Kind::Fill, {{0, 0}, {640, 1136}}, kRed)});
-    auto dir = std::filesystem::temp_directory_path() / "nekoniwa-shot-test";
+    auto dir =
+        std::filesystem::temp_directory_path() / ("nekoniwa-shot-test-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     ASSERT_TRUE(t.savePng((dir / "shot.png").string()));
     Files out;

@@ -58,8 +58,9 @@ TEST_F(StoryPageFiles, PagesAreMendedToThreeLinesOfAtMostSeventeenCharactersAndA
         Chars line1, line2, line3;
         std::string name;
     } cases[] = {
-        {"long lines cut at 17", chars("ABCDEFGHIJKLMNOPQ"), chars("あいうえおかきくけこさしすせそたち"),
-         chars("十七文字ちょうどのぎょうですよね。"), "ネコ"},
+        {"long lines cut at 17", chars("ABCDEFGHIJKLMNOPQ"),
+         chars("あいうえおかきくけこさしすせそたち"), chars("十七文字ちょうどのぎょうですよね。"),
+         "ネコ"},
         {"two strings", chars("ふたつだけ"), chars("です"), {}, ""},
         {"no strings", {}, {}, {}, ""},
         {"not an array", {}, {}, {}, ""},

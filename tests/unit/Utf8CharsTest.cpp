@@ -36,13 +36,34 @@ TEST(Utf8Chars, BytesOutsideWellFormedSequencesAreSkippedOneByOne) {
         Chars chars;
         size_t skipped;
     } cases[] = {
-        {"stray continuation", "a\x80\xBF" "b", {"a", "b"}, 2},
-        {"bytes never in UTF-8", "\xC0\xC1\xF5\xFF" "a", {"a"}, 4},
+        {"stray continuation",
+         "a\x80\xBF"
+         "b",
+         {"a", "b"},
+         2},
+        {"bytes never in UTF-8",
+         "\xC0\xC1\xF5\xFF"
+         "a",
+         {"a"},
+         4},
         {"overlong slash", "\xC0\xAF", {}, 2},
-        {"overlong three-byte", "\xE0\x80\xAF" "a", {"a"}, 3},
-        {"surrogate", "\xED\xA0\x80" "a", {"a"}, 3},
+        {"overlong three-byte",
+         "\xE0\x80\xAF"
+         "a",
+         {"a"},
+         3},
+        {"surrogate",
+         "\xED\xA0\x80"
+         "a",
+         {"a"},
+         3},
         {"above U+10FFFF", "\xF4\x90\x80\x80", {}, 4},
-        {"lead without its continuation", "\xE3" "a\xE3\x81" "b", {"a", "b"}, 3},
+        {"lead without its continuation",
+         "\xE3"
+         "a\xE3\x81"
+         "b",
+         {"a", "b"},
+         3},
         {"kana cut off by the end", "あ\xE3\x81", {"あ"}, 2},
         {"four-byte cut off by the end", "\xF0\x9F\x90", {}, 3},
     };

@@ -10,10 +10,14 @@ constexpr float kPointsPerDp = 2;
 
 Size sizeInDp(int code) {
     switch (code) {
-        case 1: return {320, 100};
-        case 2: return {300, 250};
-        case 3: return {728, 90};
-        default: return {320, 50};
+        case 1:
+            return {320, 100};
+        case 2:
+            return {300, 250};
+        case 3:
+            return {728, 90};
+        default:
+            return {320, 50};
     }
 }
 }  // namespace
@@ -43,7 +47,7 @@ Rect DesktopBanner::slotRect(const std::string& slotId, Size design) const {
                  : s.horizontal == 3 ? design.width - size.width
                                      : 0;
     // Measured from the top, as the network places it; design space counts from the bottom.
-    float top = s.vertical == 2 ? (design.height - size.height) / 2
+    float top = s.vertical == 2   ? (design.height - size.height) / 2
                 : s.vertical == 3 ? design.height - size.height
                                   : 0;
     return {{left + dx, design.height - (top + dy) - size.height}, size};

@@ -14,9 +14,13 @@ T read(const MemoryStore::Disk& values, const std::string& key, const T& def) {
 
 MemoryStore::MemoryStore(std::shared_ptr<Disk> disk) : disk_(std::move(disk)), values_(*disk_) {}
 
-bool MemoryStore::getBool(const std::string& key, bool def) { return read(values_, key, def); }
+bool MemoryStore::getBool(const std::string& key, bool def) {
+    return read(values_, key, def);
+}
 
-int MemoryStore::getInt(const std::string& key, int def) { return read(values_, key, def); }
+int MemoryStore::getInt(const std::string& key, int def) {
+    return read(values_, key, def);
+}
 
 std::string MemoryStore::getString(const std::string& key, const std::string& def) {
     return read(values_, key, def);

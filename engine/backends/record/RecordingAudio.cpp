@@ -5,18 +5,26 @@
 namespace engine {
 
 namespace {
-const char* loopFlag(bool loop) { return loop ? " loop=1" : " loop=0"; }
+const char* loopFlag(bool loop) {
+    return loop ? " loop=1" : " loop=0";
+}
 }  // namespace
 
 void RecordingAudio::playMusic(const std::string& file, bool loop) {
     log_.add("music play " + file + loopFlag(loop));
 }
 
-void RecordingAudio::stopMusic(bool) { log_.add("music stop"); }
+void RecordingAudio::stopMusic(bool) {
+    log_.add("music stop");
+}
 
-void RecordingAudio::pauseMusic() { log_.add("music pause"); }
+void RecordingAudio::pauseMusic() {
+    log_.add("music pause");
+}
 
-void RecordingAudio::resumeMusic() { log_.add("music resume"); }
+void RecordingAudio::resumeMusic() {
+    log_.add("music resume");
+}
 
 void RecordingAudio::setMusicVolume(float volume) {
     log_.add("music volume " + formatNumber(volume));
@@ -28,7 +36,9 @@ unsigned RecordingAudio::playEffect(const std::string& file, bool loop, float, f
     return id;
 }
 
-void RecordingAudio::stopEffect(unsigned id) { log_.add("effect stop id=" + std::to_string(id)); }
+void RecordingAudio::stopEffect(unsigned id) {
+    log_.add("effect stop id=" + std::to_string(id));
+}
 
 void RecordingAudio::setEffectsVolume(float volume) {
     log_.add("effect volume " + formatNumber(volume));

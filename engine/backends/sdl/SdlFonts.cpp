@@ -36,7 +36,9 @@ SdlFonts::~SdlFonts() {
     TTF_Quit();
 }
 
-std::string SdlFonts::fontFile(const std::string& fontName) { return faceFor(fontName).file; }
+std::string SdlFonts::fontFile(const std::string& fontName) {
+    return faceFor(fontName).file;
+}
 
 TTF_Font* SdlFonts::font(const std::string& fontName, int pixelSize) {
     Face face = faceFor(fontName);

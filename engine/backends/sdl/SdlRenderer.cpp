@@ -45,7 +45,9 @@ Color withAlpha(Color c, uint8_t alpha) {
     return c;
 }
 
-float length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+float length(Vec2 v) {
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* target, const Files& files, SdlFonts& fonts, Size design)

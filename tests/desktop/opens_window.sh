@@ -1,0 +1,17 @@
+#!/bin/sh
+# The window host under a virtual X display: it starts, launches the game, keeps running
+# frames, and ends cleanly when asked to (SIGTERM arrives as a window close).
+# usage: opens_window.sh HOST_EXECUTABLE
+set -eu
+host=$1
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+xvfb-run -a -s "-screen 0 720x1280x24" sh -c '
+  "$1" 2>"$2" & pid=$!
+  sleep 2
+  kill -TERM $pid
+  wait $pid' sh "$host" "$log"
+cat "$log"
+# The launch hook ran and the game was sent to the background on the way out.
+grep -q "platform: web load" "$log"
+grep -q "desktop: the game goes to the background" "$log"

@@ -80,7 +80,8 @@ public:
     void tapSt08();
     void tapSt09();
     void tapSt10();
-    void AnmFinCallback() { isAnm = false; }
+    // The end of a step that held the reader: clears isAnm (see holdTaps for whose hold counts).
+    void AnmFinCallback();
 
     std::string className() const override { return "StoryLayer"; }
 
@@ -118,8 +119,17 @@ protected:
                 std::function<void()> then = {});
     // The layer waits, then runs the step; any number of waits may run at once.
     void after(double seconds, std::function<void()> step);
+    // Sets isAnm: taps are ignored and the marker waits until the step clears it with
+    // AnmFinCallback. A step belongs to the page on show when it was started (the set-up to
+    // page 1), and the waits and completions it starts belong to the same page. Its holds and
+    // releases count only while that page is on show: a step that runs on after the reader has
+    // turned the page neither holds the new page nor releases the new page's own hold.
+    void holdTaps();
     // When the k-th character of a page turned now starts to show: k reveal steps.
     double chrTime(int k) const;
+    // `fn`, to be run later as a step of the page whose steps are running now.
+    std::function<void()> onStepPage(std::function<void()> fn);
+    bool stepPageShown() const;
     // The rain loop of chapter 4.
     void rainOn();
     void rainOff();
@@ -131,6 +141,8 @@ protected:
     bool isTextDisp = false;
     bool isFootDisp = false;
     bool isRain = false;
+    // The page whose steps are running; see holdTaps.
+    int stepPage = 1;
     std::array<int, StoryPage::kLines> lineChrNum{};
     std::vector<StoryPage> textList;
 

@@ -105,12 +105,12 @@ void StoryLayer::initItem02() {
 void StoryLayer::tapSt02() {
     switch (pageCount) {
         case 2:
-            isAnm = true;
+            holdTaps();
             item2->setVisible(false);
             after(3.2, [this] { dispAnm2_2(); });
             break;
         case 3:
-            isAnm = true;
+            holdTaps();
             after(chrTime(12), [this] { dispAnm2_4(); });
             break;
         case 4:
@@ -161,13 +161,13 @@ void StoryLayer::dispAnm2_1() {
 
 // The kitten walks in from the right.
 void StoryLayer::dispAnm2_2() {
-    isAnm = true;
+    holdTaps();
     chr2->setVisible(true);
     walkTo(chr2, "c_cat1_", {500, 420}, 1.2, [this] { Anm2_5Callback(); });
 }
 void StoryLayer::Anm2_5Callback() {
     chr2->chgImgNoAnm("c_cat1_1.png");
-    isAnm = false;
+    AnmFinCallback();
 }
 
 // The kitten sits down and drops its ball, which rolls in front of it.
@@ -177,7 +177,7 @@ void StoryLayer::dispAnm2_4() {
     moveTo(item3, {420, 340}, 0.4, [this] { Anm2_4Callback(); });
 }
 void StoryLayer::Anm2_4Callback() {
-    isAnm = false;
+    AnmFinCallback();
 }
 
 // The cat thinks of home.
@@ -201,17 +201,17 @@ void StoryLayer::dispAnm2_8() {
 void StoryLayer::dispAnm2_9() {
     item1->runAction(engine::Sequence::create(
         engine::DelayTime::create(1.2), engine::MoveBy::create(0.4, {20, 20}),
-        engine::CallFunc::create([this] { AnmFinCallback(); })));
+        engine::CallFunc::create(onStepPage([this] { AnmFinCallback(); }))));
 }
 
 // The bowl is gone and the kitten trots off to the right; the cat dozes again.
 void StoryLayer::dispAnm2_10() {
     item1->setVisible(false);
-    isAnm = true;
+    holdTaps();
     walkTo(chr2, "c_cat3_", {800, 420}, 2.0, [this] { Anm2_10Callback(); });
 }
 void StoryLayer::Anm2_10Callback() {
-    isAnm = false;
+    AnmFinCallback();
     fadeIn(item2);
 }
 
@@ -266,7 +266,7 @@ void StoryLayer::tapSt03() {
             });
             break;
         case 21:
-            isAnm = true;
+            holdTaps();
             dispAnm3_10();
             break;
     }
@@ -275,19 +275,19 @@ void StoryLayer::tapSt03() {
 
 // The kick: the ball flies off to the right in an arc.
 void StoryLayer::dispAnm3_1() {
-    isAnm = true;
+    holdTaps();
     curveTo(item1, {690, 370}, {130, 370}, {380, 520}, 0.8, [this] { AnmFinCallback(); });
 }
 
 // The cat runs after it, off stage.
 void StoryLayer::dispAnm3_2() {
-    isAnm = true;
+    holdTaps();
     walkTo(chr1, "cat_wkr", {800, 450}, 1.0, [this] { AnmFinCallback(); });
 }
 
 // The ball rolls back in from the left, then the three boys walk in from the right.
 void StoryLayer::dispAnm3_3() {
-    isAnm = true;
+    holdTaps();
     item1->setPosition(-100, 370);
     moveTo(item1, {340, 370}, 1.0, [this] { Anm3_3Callback(); });
 }
@@ -314,7 +314,7 @@ void StoryLayer::dispAnm3_4() {
     moveTo(chr1, {110, 450}, 1.0, [this] { Anm3_3_3Callback(); });
 }
 void StoryLayer::Anm3_3_3Callback() {
-    isAnm = false;
+    AnmFinCallback();
     chr1->startAnmMabataki("cat1_");
 }
 
@@ -328,12 +328,12 @@ void StoryLayer::dispAnm3_6() {
 }
 // Souta's cap, in his hands.
 void StoryLayer::dispAnm3_7() {
-    fadeIn(item3, 0.8, [this] { AnmFinCallback(); });
+    fadeIn(item3);
 }
 
 // The cap is tossed onto the cat's head.
 void StoryLayer::dispAnm3_8() {
-    isAnm = true;
+    holdTaps();
     item3->setVisible(true);
     curveTo(item3, {130, 570}, {370, 420}, {240, 670}, 0.8, [this] { AnmFinCallback(); });
 }

@@ -34,11 +34,11 @@ void StoryLayer::tapSt04() {
             rainOn();
             break;
         case 9:
-            isAnm = true;
+            holdTaps();
             after(chrTime(3), [this] { dispAnm4_1(); });
             break;
         case 11:
-            isAnm = true;
+            holdTaps();
             after(chrTime(10), [this] { dispAnm4_2(); });
             break;
         case 14:
@@ -51,7 +51,7 @@ void StoryLayer::tapSt04() {
             rainOff();
             return;
         case 17:
-            isAnm = true;
+            holdTaps();
             after(chrTime(20), [this] { dispAnm4_3(); });
             break;
     }
@@ -60,7 +60,7 @@ void StoryLayer::tapSt04() {
 
 // The cat runs off into the rain with the cap and comes back a second later without it.
 void StoryLayer::dispAnm4_1() {
-    isAnm = true;
+    holdTaps();
     walkTo(chr1, "cat_wkr", {800, 450}, 2.0, [this] { Anm4_1Callback(); });
 }
 void StoryLayer::Anm4_1Callback() {
@@ -70,7 +70,7 @@ void StoryLayer::Anm4_1Callback() {
     });
 }
 void StoryLayer::Anm4_1_2Callback() {
-    isAnm = false;
+    AnmFinCallback();
     chr1->startAnmMabataki("cat1_");
 }
 
@@ -99,9 +99,9 @@ void StoryLayer::initItem05() {
     item1 = placeItem("item30.png", 115, 426, 4, {.scale = kBoxScale});
     item3 = placeItem("item7.png", 240, 630, 4, kHidden);
     item4 = placeItem("item33.png", 240, 640, 4, kHidden);
-    isAnm = true;
+    holdTaps();
     after(1.8, [this] {
-        isAnm = false;
+        AnmFinCallback();
         chr1->chgImgNoAnm("cat13.png");
         item1->setVisible(false);
     });
@@ -110,7 +110,7 @@ void StoryLayer::initItem05() {
 void StoryLayer::tapSt05() {
     switch (pageCount) {
         case 5:
-            isAnm = true;
+            holdTaps();
             after(chrTime(8), [this] { dispAnm5_1(); });
             break;
         case 6:
@@ -118,7 +118,7 @@ void StoryLayer::tapSt05() {
             chr1->startAnmMabataki("cat1_");
             break;
         case 10:
-            isAnm = true;
+            holdTaps();
             after(chrTime(8), [this] { dispAnm5_2(); });
             break;
         case 12:
@@ -134,18 +134,18 @@ void StoryLayer::tapSt05() {
 
 // The girl runs in from the right.
 void StoryLayer::dispAnm5_1() {
-    isAnm = true;
+    holdTaps();
     chr2->setVisible(true);
     walkTo(chr2, "girl1_", {340, 440}, 2.0, [this] { Anm5_1Callback(); });
 }
 void StoryLayer::Anm5_1Callback() {
-    isAnm = false;
+    AnmFinCallback();
     chr2->startAnmMabataki("girl2_");
 }
 
 // She goes to fetch milk, off to the right.
 void StoryLayer::dispAnm5_2() {
-    isAnm = true;
+    holdTaps();
     walkTo(chr2, "girl4_", {740, 440}, 2.0, [this] { AnmFinCallback(); });
 }
 
@@ -178,7 +178,7 @@ void StoryLayer::tapSt06() {
             });
             break;
         case 4:
-            isAnm = true;
+            holdTaps();
             after(chrTime(6), [this] { item1->setVisible(true); });
             after(chrTime(12), [this] { dispAnm6_1(); });
             break;
@@ -189,7 +189,7 @@ void StoryLayer::tapSt06() {
             });
             break;
         case 6:
-            isAnm = true;
+            holdTaps();
             after(chrTime(18), [this] {
                 dispAnm6_2();
                 chr1->startAnmMabataki("cat1_");

@@ -34,27 +34,27 @@ void StoryLayer::tapSt07() {
             break;
         case 7:
             // The cat stares the boss down; the reader waits until the boss softens.
-            isAnm = true;
+            holdTaps();
             after(chrTime(15), [this] { chr1->startAnmMabataki("cat1_"); });
             after(chrTime(15) + 1.0, [this] {
-                isAnm = false;
+                AnmFinCallback();
                 chr2->chgImgNoAnm("l_cat2.png");
             });
             break;
         case 9:
             // The staring match: two sparks blink in turn.
-            isAnm = true;
+            holdTaps();
             after(chrTime(5), [this] {
                 chr3->setVisible(true);
                 chr4->setVisible(true);
                 chr4->startFlash(true);
                 chr3->startFlash(false);
-                isAnm = false;
+                AnmFinCallback();
             });
             break;
         case 10:
             // The sparks are hidden but flash on unseen.
-            isAnm = true;
+            holdTaps();
             chr3->setVisible(false);
             chr4->setVisible(false);
             chr2->chgImgNoAnm("l_cat3.png");
@@ -64,7 +64,7 @@ void StoryLayer::tapSt07() {
             item1->setVisible(false);
             break;
         case 13:
-            isAnm = true;
+            holdTaps();
             after(chrTime(4), [this] {
                 chr2->chgImgNoAnm("l_cat2.png");
                 dispAnm7_2();
@@ -87,7 +87,7 @@ void StoryLayer::tapSt07() {
     }
     dispPageText();
     // The boss's walk-off holds the page from the moment its text has started.
-    if (pageCount == 15) isAnm = true;
+    if (pageCount == 15) holdTaps();
 }
 
 // The boss laughs first; the cat hums again.
@@ -128,7 +128,7 @@ void StoryLayer::initItem08() {
 void StoryLayer::tapSt08() {
     switch (pageCount) {
         case 2:
-            isAnm = true;
+            holdTaps();
             dispAnm8_1();
             after(chrTime(8), [this] { dispAnm8_2(); });
             break;
@@ -137,37 +137,37 @@ void StoryLayer::tapSt08() {
             break;
         case 5:
             // The flower leaves the cat's head and turns up in front of the mother.
-            isAnm = true;
+            holdTaps();
             after(chrTime(30), [this] { item1->setVisible(false); });
             after(chrTime(34), [this] { dispAnm8_3(); });
             break;
         case 9:
-            isAnm = true;
+            holdTaps();
             after(chrTime(8), [this] { dispAnm8_4(); });
             break;
         case 10:
             item3->setVisible(false);
             break;
         case 11:
-            isAnm = true;
+            holdTaps();
             after(chrTime(8), [this] { dispAnm8_5(); });
             break;
         case 12:
-            isAnm = true;
+            holdTaps();
             after(chrTime(4), [this] { item4->setVisible(false); });
             after(chrTime(10), [this] { dispAnm8_6(); });
             break;
         case 13:
-            isAnm = true;
+            holdTaps();
             after(chrTime(4), [this] { dispAnm8_4(); });
             break;
         case 14:
-            isAnm = true;
+            holdTaps();
             item3->setVisible(false);
             dispAnm8_7();
             break;
         case 15:
-            isAnm = true;
+            holdTaps();
             after(chrTime(16), [this] {
                 item5->setVisible(false);
                 dispAnm8_8();
@@ -187,7 +187,7 @@ void StoryLayer::dispAnm8_2() {
     walkTo(chr2, "g_mom1_", {400, 450}, 2.0, [this] { Anm8_2Callback(); });
 }
 void StoryLayer::Anm8_2Callback() {
-    isAnm = false;
+    AnmFinCallback();
     chr2->chgImgNoAnm("g_mom4.png");
 }
 

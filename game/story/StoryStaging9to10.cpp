@@ -31,7 +31,7 @@ void StoryLayer::tapSt09() {
             fadeIn(item2);
             break;
         case 3:
-            isAnm = true;
+            holdTaps();
             item2->setVisible(false);
             fadeIn(item3);
             after(0.8, [this] { dispAnm9_1(); });
@@ -41,13 +41,13 @@ void StoryLayer::tapSt09() {
             break;
         case 8:
             after(chrTime(6), [this] {
-                isAnm = true;
+                holdTaps();
                 dispAnm9_2();
             });
             break;
         case 13:
             after(0.4, [this] {
-                isAnm = false;
+                AnmFinCallback();
                 fadeIn(item2);
             });
             break;
@@ -56,7 +56,7 @@ void StoryLayer::tapSt09() {
             item2->setVisible(false);
             after(0.4, [this] {
                 chr1->startAnmMabataki("cat4_");
-                isAnm = false;
+                AnmFinCallback();
                 item1->setPosition(80, 460);
             });
             break;
@@ -81,7 +81,7 @@ void StoryLayer::Anm9_1Callback() {
     walkBy(chr2, "l_cat4_", {-300, 0}, 0.8);
 }
 void StoryLayer::Anm9_1_2Callback() {
-    isAnm = false;
+    AnmFinCallback();
     chr1->startAnmMabataki("cat1_");
     item1->setPosition(40, 410);
     item1->setVisible(true);
@@ -95,7 +95,7 @@ void StoryLayer::dispAnm9_2() {
     walkBy(chr1, "cat_wkr2_", {100, 0}, 0.8, [this] { Anm9_2Callback(); });
 }
 void StoryLayer::Anm9_2Callback() {
-    isAnm = false;
+    AnmFinCallback();
     item1->setPosition(140, 410);
     item1->setVisible(true);
     chr1->startAnmMabataki("cat1_");
@@ -106,7 +106,7 @@ void StoryLayer::dispAnm9_3() {
     walkTo(chr3, "dog3_", {800, 450}, 1.0, [this] { Anm9_3Callback(); });
 }
 void StoryLayer::Anm9_3Callback() {
-    isAnm = false;
+    AnmFinCallback();
     item4->setVisible(true);
     chr1->startAnmMabataki("cat1_");
 }
@@ -119,7 +119,7 @@ void StoryLayer::initChr10() {
     chr1 = placeChr("cat6_2.png", 140, 450, 3);
     chr2 = placeChr("dog1_1.png", 750, 450, 3);
     chr3 = placeChr("m_boy1_1.png", 750, 510, 2);
-    isAnm = true;
+    holdTaps();
     dispAnm10_1();
     after(1.5, [this] { dispPageText(); });
 }
@@ -138,7 +138,7 @@ void StoryLayer::tapSt10() {
             chr1->startAnmMabataki("cat6_");
             break;
         case 4:
-            isAnm = true;
+            holdTaps();
             after(chrTime(6), [this] { dispAnm10_2(); });
             break;
         case 7:
@@ -149,11 +149,11 @@ void StoryLayer::tapSt10() {
             break;
         case 10:
             // The stage turns white, and the picture of everyone comes up over it.
-            isAnm = true;
+            holdTaps();
             fadeIn(item8, 1.0);
             after(1.0, [this] {
                 fadeIn(item2, 0.5);
-                isAnm = false;
+                AnmFinCallback();
             });
             break;
         case 17:
@@ -177,7 +177,7 @@ void StoryLayer::dispAnm10_1() {
     walkTo(chr2, "dog1_", {400, 450}, 2.0, [this] { Anm10_1Callback(); });
 }
 void StoryLayer::Anm10_1Callback() {
-    isAnm = false;
+    AnmFinCallback();
     chr2->startAnmMabataki("dog2_");
 }
 
@@ -186,6 +186,6 @@ void StoryLayer::dispAnm10_2() {
     walkTo(chr3, "m_boy1_", {450, 510}, 2.0, [this] { Anm10_2Callback(); });
 }
 void StoryLayer::Anm10_2Callback() {
-    isAnm = false;
+    AnmFinCallback();
     chr3->startAnmMabataki("m_boy2_");
 }

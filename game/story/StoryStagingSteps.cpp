@@ -18,7 +18,7 @@ constexpr int kWalkFrames = 2;
 constexpr float kWalkFrameTime = 0.3f;
 
 // Runs `action` on `node`, followed by `then` when one is given.
-void runOn(engine::Node* node, engine::ActionPtr action, std::function<void()> then) {
+void runThen(engine::Node* node, engine::ActionPtr action, std::function<void()> then) {
     if (then) {
         node->runAction(
             engine::Sequence::create(std::move(action), engine::CallFunc::create(std::move(then))));
@@ -55,27 +55,27 @@ engine::Sprite* StoryLayer::placeItem(const std::string& picture, float x, float
 void StoryLayer::fadeIn(engine::Node* node, double seconds, std::function<void()> then) {
     node->setOpacity(0);
     node->setVisible(true);
-    runOn(node, engine::FadeIn::create(seconds), onStepPage(std::move(then)));
+    runThen(node, engine::FadeIn::create(seconds), onStepPage(std::move(then)));
 }
 
 void StoryLayer::fadeOut(engine::Node* node, double seconds, std::function<void()> then) {
-    runOn(node, engine::FadeOut::create(seconds), onStepPage(std::move(then)));
+    runThen(node, engine::FadeOut::create(seconds), onStepPage(std::move(then)));
 }
 
 void StoryLayer::moveTo(engine::Node* node, engine::Vec2 to, double seconds,
                         std::function<void()> then) {
-    runOn(node, engine::MoveTo::create(seconds, to), onStepPage(std::move(then)));
+    runThen(node, engine::MoveTo::create(seconds, to), onStepPage(std::move(then)));
 }
 
 void StoryLayer::moveBy(engine::Node* node, engine::Vec2 by, double seconds,
                         std::function<void()> then) {
-    runOn(node, engine::MoveBy::create(seconds, by), onStepPage(std::move(then)));
+    runThen(node, engine::MoveBy::create(seconds, by), onStepPage(std::move(then)));
 }
 
 void StoryLayer::curveTo(engine::Node* node, engine::Vec2 end, engine::Vec2 control1,
                          engine::Vec2 control2, double seconds, std::function<void()> then) {
-    runOn(node, engine::BezierTo::create(seconds, control1, control2, end),
-          onStepPage(std::move(then)));
+    runThen(node, engine::BezierTo::create(seconds, control1, control2, end),
+            onStepPage(std::move(then)));
 }
 
 void StoryLayer::park(engine::Node* node) {

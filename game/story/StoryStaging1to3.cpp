@@ -10,7 +10,7 @@
 
 namespace {
 constexpr StagePlace kHidden{.hidden = true};
-// The thought bubbles of chapter 1 hang from their top edge.
+// The props of chapter 1, a tear and three thoughts, hang from their top edge.
 constexpr StagePlace kThought{.anchorTop = true, .hidden = true};
 }  // namespace
 

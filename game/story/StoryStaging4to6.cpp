@@ -46,7 +46,8 @@ void StoryLayer::tapSt04() {
             item2->setVisible(false);
             break;
         case 15:
-            // The rain fades away under page 14's text, which stays; the next tap shows page 16.
+            // The rain stops under page 14's text, which stays with its marker; the next tap
+            // shows page 16.
             subBg->chgImgNoAnm("background6.png");
             rainOff();
             return;

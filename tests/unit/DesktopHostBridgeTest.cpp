@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kHost = "org/cocos2dx/cpp/AppActivity";
+constexpr const char* kHost = "org/example/game/AppActivity";
 constexpr int64_t kNow = 1766470500;  // 2025-12-23 06:15:00 UTC
 
 class RecordingBrowser : public engine::Browser {
@@ -67,7 +67,7 @@ TEST_F(DesktopHostBridgeTest, ProvidesExactlyTheThreeMethodsOfTheHostClass) {
     };
     for (const Lookup& l : std::vector<Lookup>{
              {"org/other/Activity", "andSendTwitter", "(I)V"},
-             {"org.cocos2dx.cpp.AppActivity", "andSendTwitter", "(I)V"},
+             {"org.example.game.AppActivity", "andSendTwitter", "(I)V"},
              {kHost, "andSendTwitter", "(Ljava/lang/String;)V"},
              {kHost, "showLocalNotification", "(Ljava/lang/String;I)V"},
              {kHost, "cancelLocalNotification", "()V"},

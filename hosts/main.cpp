@@ -46,5 +46,6 @@ int main(int argc, char** argv) {
         std::cerr << "nekoniwa: cannot read " << options->script << "\n";
         return 2;
     }
+    runner.setScriptFolder(std::filesystem::path(options->script).parent_path().string());
     return runner.run(file);
 }

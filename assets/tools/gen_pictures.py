@@ -92,9 +92,10 @@ def fullscreen():
     d = Doc(640, 1136)
     d.add('<rect width="640" height="1136" fill="#ffffff"/>')
     d.save("frame", "bg_white")
-    # a translucent dim backdrop for dialogs (it is also their tap catcher)
+    # the dialogs' full-screen tap catcher; it lies above their pictures, so it is clear and
+    # the pictures carry the dimming veil themselves
     d = Doc(640, 1136)
-    d.add('<rect width="640" height="1136" fill="#2a1c10" opacity="0.55"/>')
+    d.add('<rect width="640" height="1136" fill="#2a1c10" opacity="0"/>')
     d.save("frame", "dlgBackBtn")
     # the paper behind letters and notes: warm cream with soft dots
     d = Doc(640, 1136)
@@ -194,7 +195,7 @@ def stage_pictures():
         else:
             d.add(cat_face(d, 270, 262, 0.8, "open", "w"))
         d.add(text(270, 364, "タップして はじめよう", 24, "#d9823c", None))
-        d.save("cat_ikusei", "stage%02d" % n)
+        d.on_veil().save("cat_ikusei", "stage%02d" % n)
 
 
 def bottom_buttons():
@@ -378,7 +379,7 @@ def dialogs():
         d.add(text(300, top + 690, "つぎの おはなしが よめるよ", 28, "#d9823c", None))
         for x, y in ((90, top + 180), (520, top + 220), (110, top + 560), (500, top + 540)):
             d.add(sparkle(x, y, 16))
-        d.save("frame", name)
+        d.on_veil().save("frame", name)
     d = Doc(240, 92)
     button(d, 240, 92, "つぎへ ▶", "orange", 34)
     d.save("frame", "next_stage")

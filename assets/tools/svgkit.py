@@ -45,6 +45,16 @@ class Doc:
         out.append("</svg>")
         return "\n".join(out) + "\n"
 
+    def on_veil(self, w=640, h=1136, opacity=0.55):
+        """This picture centred on a full-screen dimming veil: the dialogs draw their tap-catching
+        backdrop above their picture, so the dimming has to be part of the picture itself."""
+        out = Doc(w, h)
+        out.defs = list(self.defs)
+        out.add('<rect width="%d" height="%d" fill="#2a1c10" opacity="%g"/>' % (w, h, opacity))
+        out.add('<g transform="translate(%g,%g)">%s</g>' % ((w - self.w) / 2, (h - self.h) / 2,
+                                                          "".join(self.body)))
+        return out
+
     def save(self, folder, name):
         d = os.path.join(PICTURES, folder)
         os.makedirs(d, exist_ok=True)

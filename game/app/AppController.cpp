@@ -10,6 +10,8 @@
 #include "game/app/AdColonyListenerC.h"
 #include "game/app/NativeManager.h"
 #include "game/play/GameLayer.h"
+#include "game/story/PrologueLayer.h"
+#include "game/story/StoryLayer.h"
 
 namespace {
 
@@ -20,6 +22,9 @@ const char* const kSearchPaths[] = {
 };
 
 constexpr float kSmallScreenHeight = 960;
+// The stored level once level 9 is finished; it lasts until the new game after the ending.
+constexpr int kAllLevelsDone = 10;
+constexpr int kLastChapter = 10;
 
 }  // namespace
 
@@ -56,6 +61,11 @@ bool AppController::didFinishLaunching() {
     if (services.store->getBool("fst_play", true)) {
         setgIsGameActive(false);
         openPrologue();
+    } else if (services.store->getInt("my_lebel", 1) == kAllLevelsDone) {
+        // Closed between the last level rise and the new game: the play scene would reset the
+        // level to 1, so the last chapter plays again as a first viewing and leads to the ending.
+        setgIsGameActive(false);
+        openLastChapter();
     } else {
         setgIsGameActive(true);
         dispGameAd();
@@ -64,9 +74,14 @@ bool AppController::didFinishLaunching() {
     return true;
 }
 
-// The first launch opens the prologue. Until that scene exists, an empty scene stands in.
 void AppController::openPrologue() {
-    engine::Director::instance().replaceScene(engine::Scene::create());
+    engine::Director::instance().replaceScene(PrologueLayer::createScene());
+}
+
+void AppController::openLastChapter() {
+    setgStoryNum(kLastChapter);
+    setgIsStoryMenu(false);
+    engine::Director::instance().replaceScene(StoryLayer::createScene());
 }
 
 void AppController::openPlayScene() {

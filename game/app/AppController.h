@@ -108,6 +108,8 @@ public:
 
 private:
     void openPrologue();
+    // Chapter 10 as a first viewing, for a player who has not yet reached the ending.
+    void openLastChapter();
     void openPlayScene();
 
     bool is35_ = false;

@@ -11,8 +11,7 @@
 // of timer intervals, so food accrues the same way whether the app ran, slept or was closed.
 //
 // The layer answers the reports of the cat, the targets, the item button, the share button,
-// the dialogs, the collection and the stage-9 cat. The settings and story-menu overlays add
-// their delegate interfaces as bases when they land; their report operations are declared below.
+// the dialogs, the settings, collection and story-menu overlays and the stage-9 cat.
 //
 // Source files, one per concern: GameLayerConstruction.cpp (building, game start),
 // GameLayerClock.cpp (clock, food), GameLayerTaps.cpp (grid, taps, errands),
@@ -25,11 +24,13 @@
 #include "game/play/FieldGrid.h"
 #include "game/screens/CollectionLayer.h"
 #include "game/screens/DialogLayer.h"
+#include "game/screens/SetLayer.h"
 #include "game/sprites/EnemySprite.h"
 #include "game/sprites/ImgChgBtnSprite.h"
 #include "game/sprites/MyChrSprite.h"
 #include "game/sprites/S9NecoSprite.h"
 #include "game/sprites/TwtBtnSprite.h"
+#include "game/story/StoryMenuLayer.h"
 
 namespace engine {
 class Menu;
@@ -45,9 +46,11 @@ class GameLayer : public engine::ColorLayer,
                   public MyChrDelegate,
                   public EnemyDelegate,
                   public ImgChgBtnDelegate,
+                  public SetDelegate,
                   public TwtBtnDelegate,
                   public DialogDelegate,
                   public ClctDelegate,
+                  public StMnuDelegate,
                   public S9NecoDelegate,
                   public RewardVideoReceiver {
 public:
@@ -118,8 +121,8 @@ public:
     void adCallback(engine::Node* sender);
     void setCallback(engine::Node* sender);
     void telTwtBtnTap() override;
-    void tellClsSet();
-    void tellClsStMenu();
+    void tellClsSet() override;
+    void tellClsStMenu() override;
     void tellDispStory() override;
     // Grants a pending reward-video bonus of 30 % of the level's target.
     void tellDispMov() override;
@@ -156,6 +159,8 @@ private:
     bool isAnm = false;
     // Whether taps were refused when the collection opened; its closing restores that.
     bool isAnmAtClct = false;
+    // The same for the story menu.
+    bool isAnmAtStMenu = false;
     bool isDispItem = false;
     bool isGetItem = false;
     bool getItem[kItems] = {};

@@ -1,14 +1,35 @@
 // The buttons, the overlays' reports, the share button, the reward-video bonus and the web
-// panel. The items button opens the collection; what the other buttons open, and the reports
-// of those overlays, come with them; until then those buttons are in place and do nothing.
+// panel. Overlays sit on the layer at z 99 while the field keeps running beneath them; the
+// share and reward-video screens replace the play scene and later build a new one.
+#include "engine/core/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/WebView.h"
 #include "engine/services/Store.h"
 #include "game/app/AppController.h"
 #include "game/play/GameLayer.h"
 #include "game/screens/CollectionLayer.h"
+#include "game/screens/MovPlayLayer.h"
+#include "game/screens/SetLayer.h"
+#include "game/screens/TwtLayer.h"
+#include "game/story/StoryLayer.h"
+#include "game/story/StoryMenuLayer.h"
 
-void GameLayer::storyCallback(engine::Node*) {}
+namespace {
+void replaceSceneWith(engine::Scene* scene) {
+    engine::Director::instance().replaceScene(scene);
+}
+}  // namespace
+
+void GameLayer::storyCallback(engine::Node*) {
+    isAnmAtStMenu = isAnm;
+    auto* menu = StoryMenuLayer::create();
+    menu->setDelegate(this);
+    addChild(menu, 99);
+    app().setgIsGameActive(false);
+    hideAllEnm();
+    webView->setVisible(false);
+    myChr->setVisible(false);
+}
 
 // The whole collection over the field; tellClsCrct brings the field back.
 void GameLayer::itemCallback(engine::Node*) {
@@ -25,11 +46,61 @@ void GameLayer::itemCallback(engine::Node*) {
     webView->setVisible(false);
 }
 
-void GameLayer::adCallback(engine::Node*) {}
-void GameLayer::setCallback(engine::Node*) {}
-void GameLayer::telTwtBtnTap() {}
-// Dialog 1's next button leads to the new level's chapter once the story player is wired in.
-void GameLayer::tellDispStory() {}
+void GameLayer::adCallback(engine::Node*) {
+    // The button may show during the cool-down when a video became ready meanwhile.
+    if (!adcReady || store().getBool("use_mov", false)) return;
+    replaceSceneWith(MovPlayLayer::createScene());
+    app().stopBGM();
+    app().hideGameAd();
+}
+
+void GameLayer::setCallback(engine::Node*) {
+    app().setgIsSetGame(true);
+    auto* settings = SetLayer::create();
+    settings->setDelegate(this);
+    addChild(settings, 99);
+    webView->setVisible(false);
+}
+
+void GameLayer::tellClsSet() {
+    webView->setVisible(true);
+}
+
+void GameLayer::tellClsStMenu() {
+    // A book was picked: the menu has set the chapter, which is read again.
+    if (app().getgIsStoryMenu()) {
+        replaceSceneWith(StoryLayer::createScene());
+        return;
+    }
+    app().setgIsGameActive(true);
+    dispAllEnm();
+    if (store().getInt("my_lebel", 1) != 9) myChr->setVisible(true);
+    tgtEnemyNum = -1;
+    // The story button also works during a level rise or a stage-9 reaction. Letting taps in
+    // before those end would let a point more raise the level a second time.
+    isAnm = isAnmAtStMenu;
+    webView->setVisible(true);
+}
+
+void GameLayer::telTwtBtnTap() {
+    // Once shared, the button only shows the boost; taps on it do nothing.
+    if (store().getInt("twt_state", 0) != 0) return;
+    app().stopBGM();
+    replaceSceneWith(TwtLayer::createScene());
+}
+
+// Dialog 1's next button: the chapter of the level just reached.
+void GameLayer::tellDispStory() {
+    dispStory();
+}
+
+void GameLayer::dispStory() {
+    app().setgIsGameActive(false);
+    app().setgIsStoryMenu(false);
+    app().setgStoryNum(app().getgMyLebel());
+    engine::Director::instance().replaceScene(StoryLayer::createScene());
+    app().hideGameAd();
+}
 
 void GameLayer::tellDispMov() {
     store().setBool("use_mov", true);

@@ -79,6 +79,7 @@ const char* usageOf(const std::string& verb) {
         const char* usage;
     } kUsage[] = {
         {"save-dir", "save-dir DIR"},
+        {"assets", "assets DIR"},
         {"clock", "clock YYYY-MM-DD HH:MM:SS"},
         {"frame", "frame W H (whole pixels)"},
         {"store", "store KEY true|false|INTEGER|\"TEXT\""},
@@ -171,7 +172,7 @@ bool parseScriptLine(const std::string& line, int number, ScriptLine& out, std::
         }
         return true;
     }
-    if (v == "save-dir" || v == "unstore" || v == "link") {
+    if (v == "save-dir" || v == "assets" || v == "unstore" || v == "link") {
         if (n != 1) return bad();
         out.text = w[1];
         return true;

@@ -19,6 +19,8 @@
 //   - Errors and failed expects are printed on standard output, in order with the rest.
 //   - `expect tree N PATTERN` fails unless exactly N lines of the running scene's tree print
 //     match PATTERN: its text anywhere in the line, with '*' standing for any characters.
+//   - `assets DIR` adds a folder that is searched before the game's own asset folders from the
+//     next launch on; a relative DIR is taken from the script's folder (setScriptFolder).
 #include <istream>
 #include <memory>
 #include <ostream>
@@ -40,6 +42,8 @@ public:
     // Reads and runs the script line by line as it arrives. Returns the exit code: 0 when it
     // ran to its end, 1 when an expect failed, 2 on an error.
     int run(std::istream& in);
+    // Where `assets` finds relative folders; the working folder until set.
+    void setScriptFolder(const std::string& folder);
 
 private:
     int runCommand(const ScriptLine& line);

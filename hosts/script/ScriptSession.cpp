@@ -117,6 +117,7 @@ ScriptOutcome ScriptSession::execute(const ScriptLine& l) {
     auto& d = Director::instance();
     const std::string& v = l.verb;
     if (v == "save-dir") return setSaveDir(l.text);
+    if (v == "assets") return addAssetFolder(l.text);
     if (v == "clock") {
         d.clock().setVirtual(l.micros);
         return {};
@@ -221,6 +222,18 @@ ScriptOutcome ScriptSession::setSaveDir(const std::string& dir) {
     return {};
 }
 
+ScriptOutcome ScriptSession::addAssetFolder(const std::string& dir) {
+    std::filesystem::path path(dir);
+    if (path.is_relative() && !scriptFolder_.empty()) {
+        path = std::filesystem::path(scriptFolder_) / path;
+    }
+    std::error_code ec;
+    path = std::filesystem::absolute(path, ec);
+    if (ec || !std::filesystem::is_directory(path)) return error("no folder " + dir);
+    assetFolders_.push_back(path.lexically_normal().string());
+    return {};
+}
+
 ScriptOutcome ScriptSession::openStore() {
     if (store_) return {};
     if (saveDir_.empty()) {
@@ -243,6 +256,7 @@ ScriptOutcome ScriptSession::launch() {
     d.setView({"nekoniwa", frame_});
     files_ = engine::Files();
     files_.setRoot(resDir_);
+    for (const auto& folder : assetFolders_) files_.addSearchPath(folder);
     process_ = std::make_unique<ScriptProcess>(*store_, log_, videoReady_);
     auto& s = d.services();
     s = {};

@@ -6,6 +6,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/backends/record/CallLog.h"
 #include "engine/core/ApplicationFactory.h"
@@ -34,12 +35,14 @@ public:
     ScriptSession& operator=(const ScriptSession&) = delete;
 
     ScriptOutcome execute(const ScriptLine& line);
+    void setScriptFolder(const std::string& folder) { scriptFolder_ = folder; }
 
 private:
     ScriptOutcome launch();
     void endProcess();
     ScriptOutcome openStore();
     ScriptOutcome setSaveDir(const std::string& dir);
+    ScriptOutcome addAssetFolder(const std::string& dir);
     ScriptOutcome needGame(bool inForeground) const;
     void runFrames(int64_t count);
     ScriptOutcome touch(const ScriptLine& line);
@@ -62,6 +65,8 @@ private:
     engine::Size frame_{640, 1136};
     bool videoReady_ = false;
     engine::Files files_;
+    std::string scriptFolder_;
+    std::vector<std::string> assetFolders_;  // searched before the game's own folders
     std::unique_ptr<engine::SdlFonts> fonts_;
     std::unique_ptr<engine::SdlSoftwareTarget> shotTarget_;
     std::unique_ptr<ScriptProcess> process_;

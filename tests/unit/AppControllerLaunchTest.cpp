@@ -8,8 +8,8 @@
 
 #include "engine/scene/Scene.h"
 #include "game/app/AppController.h"
-#include "hosts/CreateApplication.h"
 #include "game/app/DeploymentSettings.h"
+#include "hosts/CreateApplication.h"
 #include "support/ShellFixture.h"
 
 using engine::Director;
@@ -138,7 +138,9 @@ TEST_F(AppControllerLaunchTest, SetsUpDesignSizeAssetFoldersFrameIntervalAndMusi
         folders.push_back(std::string("/res/") + f);
     }
     EXPECT_EQ(files.searchPaths(), folders);
-    EXPECT_EQ(audio.calls, std::vector<std::string>{"music preload story.mp3"});
+    // The story music is only preloaded; what plays is the first scene's, the prologue's.
+    EXPECT_EQ(audio.calls, (std::vector<std::string>{"music preload story.mp3", "music volume 0.5",
+                                                     "music play opening.mp3 loop=0"}));
 }
 
 TEST_F(AppControllerLaunchTest, FirstPlayDecidesWhetherThePlayFieldIsLiveAndItsBannerShown) {
@@ -146,10 +148,18 @@ TEST_F(AppControllerLaunchTest, FirstPlayDecidesWhetherThePlayFieldIsLiveAndItsB
     struct Case {
         const char* name;
         std::optional<bool> fstPlay;
+        std::optional<int> level;
         bool active;
+        const char* firstLayer;
+        int storyNum = 0;
     };
-    const Case cases[] = {
-        {"fresh install", {}, false}, {"first play", true, false}, {"later play", false, true}};
+    // Level 10 is stored from the last level rise until the new game; chapter 10 opens then.
+    const Case cases[] = {{"fresh install", {}, {}, false, "PrologueLayer"},
+                          {"first play", true, {}, false, "PrologueLayer"},
+                          {"later play", false, {}, true, "GameLayer"},
+                          {"level 9", false, 9, true, "GameLayer"},
+                          {"before the ending", false, 10, false, "StoryLayer", 10},
+                          {"level above 10", false, 11, true, "GameLayer"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FakeStore fresh;
@@ -157,11 +167,16 @@ TEST_F(AppControllerLaunchTest, FirstPlayDecidesWhetherThePlayFieldIsLiveAndItsB
         Director::instance().services().store = &fresh;
         Director::instance().services().banner = &slots;
         if (c.fstPlay) fresh.setBool("fst_play", *c.fstPlay);
+        if (c.level) fresh.setInt("my_lebel", *c.level);
         AppController& a = launch();
         EXPECT_EQ(a.getgIsGameActive(), c.active);
         EXPECT_EQ(std::count(slots.calls.begin(), slots.calls.end(), showGame), c.active ? 1 : 0);
         EXPECT_FALSE(a.getgIsStoryMenu());
-        EXPECT_NE(Director::instance().runningScene(), nullptr);
+        EXPECT_EQ(a.getgStoryNum(), c.storyNum);
+        engine::Scene* scene = Director::instance().runningScene();
+        ASSERT_NE(scene, nullptr);
+        ASSERT_EQ(scene->children().size(), 1u);
+        EXPECT_EQ(scene->children()[0]->className(), c.firstLayer);
         Director::instance().reset();
     }
 }

@@ -119,6 +119,8 @@ TEST(ScriptRunner, MistakesAreErrorsWithTheirLineAndExitCode2) {
         {"video-ready maybe\n", "error: line 1: expected video-ready on|off\n"},
         {"print everything\n", "error: line 1: expected print store|tree|log\n"},
         {"frame 0 100\n", "error: line 1: expected frame W H (whole pixels)\n"},
+        {"assets\n", "error: line 1: expected assets DIR\n"},
+        {"assets /no/such/folder\n", "error: line 1: no folder /no/such/folder\n"},
         {"end\n", "error: line 1: end without repeat\n"},
         {"print log\nrepeat 2\n  wait 1\n", "error: line 2: repeat without end\n"},
         // A bad line inside a repeat is found before the repeat runs.

@@ -1,0 +1,77 @@
+#include "game/screens/CmpLayer.h"
+
+#include "engine/action/CallFunc.h"
+#include "engine/action/DelayTime.h"
+#include "engine/action/FadeTo.h"
+#include "engine/action/RepeatForever.h"
+#include "engine/action/Sequence.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/services/Store.h"
+#include "game/app/AppController.h"
+#include "game/story/PrologueLayer.h"
+
+using engine::Director;
+
+namespace {
+
+constexpr double kButtonDelay = 3.0, kButtonFadeIn = 0.8, kButtonFadeOut = 1.4;
+
+}  // namespace
+
+engine::Scene* CmpLayer::createScene() {
+    auto* scene = engine::Scene::create();
+    scene->addChild(create());
+    return scene;
+}
+
+CmpLayer* CmpLayer::create() {
+    auto* layer = new CmpLayer();
+    layer->initLayer();
+    layer->autorelease();
+    return layer;
+}
+
+void CmpLayer::initLayer() {
+    auto& d = Director::instance();
+    engine::Size size = d.visibleSize();
+
+    auto* background = engine::Sprite::create("letter_background.png");
+    background->setPosition(d.visibleOrigin() + engine::Vec2{size.width / 2, size.height / 2});
+    addChild(background, 1);
+
+    auto* letter = engine::Sprite::create("letter.png");
+    letter->setPosition(size.width / 2, size.height / 2 + 50);
+    addChild(letter, 1);
+
+    startBtn = ImgChgBtnSprite::create("start2.png");
+    startBtn->setPosition(size.width / 2, 160);
+    startBtn->setDelegate(this);
+    startBtn->setTag(1);
+    startBtn->setVisible(false);
+    addChild(startBtn, 2);
+
+    runAction(engine::Sequence::create(engine::DelayTime::create(kButtonDelay),
+                                       engine::CallFunc::create([this] { dispStartBtn(); })));
+}
+
+void CmpLayer::dispStartBtn() {
+    startBtn->setVisible(true);
+    startBtn->setOpacity(0);
+    startBtn->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::FadeIn::create(kButtonFadeIn), engine::FadeOut::create(kButtonFadeOut))));
+}
+
+void CmpLayer::telImgChgBtnTap(int) {
+    AppController::current()->setgIsStoryMenu(false);
+    engine::Store& store = *Director::instance().services().store;
+    store.setInt("foof_num", 15);
+    store.setInt("exp_point", 0);
+    store.setInt("my_lebel", 1);
+    store.setInt("twt_state", 0);
+    store.setBool("end_game", true);
+    store.setBool("fst_play", true);
+    store.flush();
+    Director::instance().replaceScene(PrologueLayer::createScene());
+}

@@ -1,0 +1,99 @@
+#include "game/screens/MovPlayLayer.h"
+
+#include "engine/core/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/services/RewardVideo.h"
+#include "engine/services/Store.h"
+#include "game/app/AppController.h"
+#include "game/app/DeploymentSettings.h"
+#include "game/play/GameLayer.h"
+#include "game/screens/ScreenParts.h"
+
+using engine::Vec2;
+
+namespace {
+
+constexpr Vec2 kParked{-9999, -9999};
+
+AppController& app() {
+    return *AppController::current();
+}
+engine::Store& store() {
+    return *engine::Director::instance().services().store;
+}
+
+}  // namespace
+
+engine::Scene* MovPlayLayer::createScene() {
+    auto* scene = engine::Scene::create();
+    scene->addChild(MovPlayLayer::create());
+    return scene;
+}
+
+MovPlayLayer* MovPlayLayer::create() {
+    auto* layer = new MovPlayLayer();
+    layer->initLayer();
+    layer->autorelease();
+    return layer;
+}
+
+void MovPlayLayer::initLayer() {
+    engine::Size size = engine::Director::instance().visibleSize();
+    Vec2 half{size.width / 2, size.height / 2};
+    setName("MovPlayLayer");
+
+    movBg = screenparts::addSprite(this, "letter_background.png", half, 100);
+    screenparts::addSprite(movBg, "movie_back.png", half, 3);
+    screenparts::addButton(movBg, "movie_btn.png", "movie_btn.png", half, 100,
+                           [this] { pushMovDisp(this); });
+    screenparts::addButton(movBg, "batsu_btn.png", "batsu_btn.png", {560, 1000}, 100,
+                           [this] { pushMovCls(this); });
+
+    movFinBg = screenparts::addSprite(this, "letter_background.png", kParked, 110);
+    screenparts::addButton(movFinBg, "mov_boost.png", "mov_boost.png", half, 120,
+                           [this] { pushMovCls(this); });
+}
+
+void MovPlayLayer::pushMovDisp(engine::Node*) {
+    if (!app().getgIsAdcReady()) {
+        dispCantPlay();
+        return;
+    }
+    playAdcolony();
+    store().setBool("next_adc", false);
+    store().flush();
+}
+
+void MovPlayLayer::playAdcolony() {
+    store().setBool("use_mov", true);
+    store().setBool("add_pnt", true);
+    store().flush();
+    store().setInt("mov_time", app().getSecNowInt());
+    store().flush();
+    engine::Director::instance().services().video->show(DeploymentSettings::kVideoZone);
+}
+
+void MovPlayLayer::dispMovFin() {
+    movBg->setPosition(kParked);
+    movFinBg->setPosition(320, 568);
+}
+
+void MovPlayLayer::dispCantPlay() {
+    engine::Size size = engine::Director::instance().visibleSize();
+    Vec2 half{size.width / 2, size.height / 2};
+    movBg->setPosition(kParked);
+    screenparts::addButton(this, "letter_background.png", "letter_background.png", half, 2,
+                           [this] { pushMovCls(this); });
+    auto* note = engine::Label::create("動画を再生できませんでした", "NIS-WKL7.ttc", 34);
+    note->setHorizontalAlignment(engine::TextAlign::Left);
+    note->setPosition(screenparts::visibleCentre());
+    note->setTextColor({166, 138, 90, 255});
+    addChild(note, 3);
+}
+
+void MovPlayLayer::pushMovCls(engine::Node*) {
+    app().dispGameAd();
+    engine::Director::instance().replaceScene(GameLayer::createScene());
+}

@@ -1,0 +1,63 @@
+#include "game/screens/ScreenParts.h"
+
+#include <memory>
+
+#include "engine/core/Director.h"
+#include "engine/core/TouchListener.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemImage.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/WebView.h"
+#include "game/app/DeploymentSettings.h"
+#include "game/app/WebPanelRule.h"
+
+namespace screenparts {
+
+engine::Vec2 visibleCentre() {
+    auto& d = engine::Director::instance();
+    return d.visibleOrigin() + engine::Vec2{d.visibleSize().width / 2, d.visibleSize().height / 2};
+}
+
+engine::Sprite* addSprite(engine::Node* parent, const std::string& file, engine::Vec2 at, int z) {
+    auto* s = engine::Sprite::create(file);
+    s->setPosition(at);
+    parent->addChild(s, z);
+    return s;
+}
+
+engine::Menu* addButton(engine::Node* parent, const std::string& normal, const std::string& pressed,
+                        engine::Vec2 at, int z, std::function<void()> onTap) {
+    auto* item = engine::MenuItemImage::create(normal, pressed,
+                                               [cb = std::move(onTap)](engine::Node*) { cb(); });
+    item->setPosition(at);
+    auto* menu = engine::Menu::create({item});
+    menu->setPosition(0, 0);
+    parent->addChild(menu, z);
+    return menu;
+}
+
+void swallowTouches(engine::Node* layer, std::function<void(const engine::Touch&)> onEnded) {
+    auto touch = std::make_shared<engine::TouchListener>();
+    touch->swallow = true;
+    touch->onBegan = [](const engine::Touch&) { return true; };
+    if (onEnded) touch->onEnded = std::move(onEnded);
+    layer->addTouchListener(touch);
+}
+
+engine::WebView* addAdPanel(engine::Node* parent, int page) {
+    std::string loaded = "/mofutama/amoad" + std::to_string(page) + "a.html";
+    std::string sibling = "/mofutama/amoad" + std::to_string(page) + ".html";
+    WebPanelRule rule(DeploymentSettings::kWebHost, {sibling, loaded});
+
+    auto* panel = engine::WebView::create();
+    panel->setContentSize({386, 251});
+    panel->setPosition(193, 1011);
+    panel->setVisible(true);
+    parent->addChild(panel, 10);
+    rule.guard(panel);
+    panel->setDidFinishLoading([panel](const std::string&) { panel->setVisible(true); });
+    panel->loadURL(rule.pageURL(loaded));
+    return panel;
+}
+
+}  // namespace screenparts

@@ -1,0 +1,38 @@
+#pragma once
+// Building blocks the side screens share: pictures placed on a parent, one-button menus, the
+// touch guard of an overlay and the maker's ad page panel.
+#include <functional>
+#include <string>
+
+#include "engine/core/Geometry.h"
+
+namespace engine {
+class Menu;
+class Node;
+class Sprite;
+class WebView;
+struct Touch;
+}  // namespace engine
+
+namespace screenparts {
+
+// The centre of the visible area (visible origin plus half the visible size).
+engine::Vec2 visibleCentre();
+
+engine::Sprite* addSprite(engine::Node* parent, const std::string& file, engine::Vec2 at, int z);
+
+// A menu at (0, 0) holding one picture button, so that `at` is in the parent's points.
+engine::Menu* addButton(engine::Node* parent, const std::string& normal, const std::string& pressed,
+                        engine::Vec2 at, int z, std::function<void()> onTap);
+
+// Claims and swallows every touch that reaches the layer, so nothing beneath it gets a tap;
+// `onEnded`, when given, hears the end of each touch.
+void swallowTouches(engine::Node* layer,
+                    std::function<void(const engine::Touch&)> onEnded = nullptr);
+
+// The maker's ad page number `page` ("/mofutama/amoad<page>a.html") in a 386 × 251 panel
+// centred at (193, 1011), z 10. The page and its sibling without the "a" stay inside; every
+// other address goes to the system browser. The panel shows itself when a page has loaded.
+engine::WebView* addAdPanel(engine::Node* parent, int page);
+
+}  // namespace screenparts

@@ -1,0 +1,72 @@
+#include "game/story/StoryPage.h"
+
+#include "engine/core/Log.h"
+#include "engine/services/Plist.h"
+#include "game/story/Utf8Chars.h"
+
+namespace {
+
+constexpr size_t kStrings = StoryPage::kLines + 1;
+
+// The characters of one string of page `page`, with a log line for what had to be mended.
+std::vector<std::string> pageChars(const std::string& text, const std::string& file, size_t page,
+                                   const char* what, size_t maxChars) {
+    Utf8Chars split = splitUtf8Chars(text);
+    if (split.skippedBytes > 0) {
+        engine::log("story: %s page %zu %s: skipped %zu %s not in UTF-8", file.c_str(), page, what,
+                    split.skippedBytes, split.skippedBytes == 1 ? "byte" : "bytes");
+    }
+    if (split.chars.size() > maxChars) {
+        engine::log("story: %s page %zu %s has %zu characters; cut at %zu", file.c_str(), page,
+                    what, split.chars.size(), maxChars);
+        split.chars.resize(maxChars);
+    }
+    return std::move(split.chars);
+}
+
+}  // namespace
+
+std::string storyFileName(int storyNum) {
+    return "story" + std::to_string(storyNum) + ".plist";
+}
+
+std::vector<StoryPage> storyPages(const engine::PlistValue& root, const std::string& file) {
+    std::vector<StoryPage> pages;
+    if (!root.isArray()) {
+        engine::log("story: %s: the root is not an array of pages; the chapter has no pages",
+                    file.c_str());
+        return pages;
+    }
+    static const char* const kWhat[StoryPage::kLines] = {"line 1", "line 2", "line 3"};
+    for (size_t p = 0; p < root.size(); ++p) {
+        const engine::PlistValue& strings = root.at(p);
+        size_t number = p + 1;
+        if (strings.size() < kStrings) {
+            engine::log("story: %s page %zu has %zu of its %zu strings; the others are empty",
+                        file.c_str(), number, strings.size(), kStrings);
+        }
+        // at() answers an empty string past the end, so missing strings read as empty.
+        StoryPage page;
+        for (size_t l = 0; l < StoryPage::kLines; ++l) {
+            page.lines[l] =
+                pageChars(strings.at(l).asString(), file, number, kWhat[l], StoryPage::kCells);
+        }
+        for (const std::string& ch :
+             pageChars(strings.at(StoryPage::kLines).asString(), file, number, "name", SIZE_MAX)) {
+            page.name += ch;
+        }
+        pages.push_back(std::move(page));
+    }
+    return pages;
+}
+
+std::vector<StoryPage> loadStoryPages(const engine::Files& files, int storyNum) {
+    std::string file = storyFileName(storyNum);
+    engine::PlistResult parsed = engine::Plist::load(files, file);
+    if (!parsed.ok) {
+        engine::log("story: %s cannot be read (%s); the chapter has no pages", file.c_str(),
+                    parsed.error().c_str());
+        return {};
+    }
+    return storyPages(parsed.value, file);
+}

@@ -1,0 +1,103 @@
+// The steps the chapter stagings are made of.
+#include "engine/action/BezierTo.h"
+#include "engine/action/CallFunc.h"
+#include "engine/action/DelayTime.h"
+#include "engine/action/FadeTo.h"
+#include "engine/action/MoveBy.h"
+#include "engine/action/MoveTo.h"
+#include "engine/action/Sequence.h"
+#include "game/app/AppController.h"
+#include "game/sprites/AnmSprite.h"
+#include "game/story/StoryLayer.h"
+
+namespace {
+
+constexpr int kWalkFrames = 2;
+constexpr float kWalkFrameTime = 0.3f;
+
+// Runs `action` on `node`, followed by `then` when one is given.
+void runThen(engine::Node* node, engine::ActionPtr action, std::function<void()> then) {
+    if (then) {
+        node->runAction(
+            engine::Sequence::create(std::move(action), engine::CallFunc::create(std::move(then))));
+    } else {
+        node->runAction(std::move(action));
+    }
+}
+
+void applyPlace(engine::Node* node, float x, float y, const StagePlace& options) {
+    node->setPosition(x, y);
+    node->setScale(options.scale);
+    if (options.anchorTop) node->setAnchorPoint({0.5f, 1.0f});
+    node->setVisible(!options.hidden);
+}
+
+}  // namespace
+
+AnmSprite* StoryLayer::placeChr(const std::string& picture, float x, float y, int z,
+                                StagePlace options) {
+    AnmSprite* sprite = AnmSprite::create(picture);
+    applyPlace(sprite, x, y, options);
+    addChild(sprite, z);
+    return sprite;
+}
+
+engine::Sprite* StoryLayer::placeItem(const std::string& picture, float x, float y, int z,
+                                      StagePlace options) {
+    engine::Sprite* sprite = engine::Sprite::create(picture);
+    applyPlace(sprite, x, y, options);
+    addChild(sprite, z);
+    return sprite;
+}
+
+void StoryLayer::fadeIn(engine::Node* node, double seconds, std::function<void()> then) {
+    node->setOpacity(0);
+    node->setVisible(true);
+    runThen(node, engine::FadeIn::create(seconds), std::move(then));
+}
+
+void StoryLayer::fadeOut(engine::Node* node, double seconds, std::function<void()> then) {
+    runThen(node, engine::FadeOut::create(seconds), std::move(then));
+}
+
+void StoryLayer::moveTo(engine::Node* node, engine::Vec2 to, double seconds,
+                        std::function<void()> then) {
+    runThen(node, engine::MoveTo::create(seconds, to), std::move(then));
+}
+
+void StoryLayer::moveBy(engine::Node* node, engine::Vec2 by, double seconds,
+                        std::function<void()> then) {
+    runThen(node, engine::MoveBy::create(seconds, by), std::move(then));
+}
+
+void StoryLayer::curveTo(engine::Node* node, engine::Vec2 end, engine::Vec2 control1,
+                         engine::Vec2 control2, double seconds, std::function<void()> then) {
+    runThen(node, engine::BezierTo::create(seconds, control1, control2, end), std::move(then));
+}
+
+void StoryLayer::walkTo(AnmSprite* walker, const std::string& prefix, engine::Vec2 to,
+                        double seconds, std::function<void()> then) {
+    walker->startAnm(kWalkFrames, kWalkFrameTime, prefix);
+    moveTo(walker, to, seconds, std::move(then));
+}
+
+void StoryLayer::walkBy(AnmSprite* walker, const std::string& prefix, engine::Vec2 by,
+                        double seconds, std::function<void()> then) {
+    walker->startAnm(kWalkFrames, kWalkFrameTime, prefix);
+    moveBy(walker, by, seconds, std::move(then));
+}
+
+void StoryLayer::after(double seconds, std::function<void()> step) {
+    runAction(engine::Sequence::create(engine::DelayTime::create(seconds),
+                                       engine::CallFunc::create(std::move(step))));
+}
+
+void StoryLayer::rainOn() {
+    AppController::current()->playSeLoop("rain1.mp3");
+    isRain = true;
+}
+
+void StoryLayer::rainOff() {
+    AppController::current()->stopRainSe();
+    isRain = false;
+}

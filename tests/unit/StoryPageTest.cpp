@@ -1,0 +1,88 @@
+// Reading chapter files, and the mends for files the writers got wrong.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/services/Files.h"
+#include "game/story/StoryPage.h"
+
+namespace {
+
+using Chars = std::vector<std::string>;
+
+Chars chars(const std::string& text) {
+    Chars out;
+    for (size_t i = 0; i < text.size();) {
+        size_t n = (static_cast<unsigned char>(text[i]) < 0x80) ? 1 : 3;  // ASCII or kana here
+        out.push_back(text.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+class StoryPageFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::setLogSink([this](const std::string& line) { logged.push_back(line); });
+    }
+    void TearDown() override { engine::setLogSink({}); }
+    // Chapter 1 from the fixture folder tests/data/story/FOLDER.
+    static std::vector<StoryPage> load(const std::string& folder) {
+        engine::Files files;
+        files.setRoot(NEKONIWA_TEST_DATA "/story");
+        files.addSearchPath(folder);
+        return loadStoryPages(files, 1);
+    }
+    std::vector<std::string> logged;
+};
+
+}  // namespace
+
+TEST_F(StoryPageFiles, AFileThatCannotBeReadIsOneLogLineAndNoPages) {
+    for (const char* folder : {"missing", "not-xml", "root-dict"}) {
+        logged.clear();
+        EXPECT_TRUE(load(folder).empty()) << folder;
+        ASSERT_EQ(logged.size(), 1u) << folder;
+        EXPECT_NE(logged[0].find("story1.plist"), std::string::npos) << logged[0];
+        EXPECT_NE(logged[0].find("no pages"), std::string::npos) << logged[0];
+    }
+}
+
+TEST_F(StoryPageFiles, PagesAreMendedToThreeLinesOfAtMostSeventeenCharactersAndAName) {
+    std::vector<StoryPage> pages = load("mended");
+    ASSERT_EQ(pages.size(), 5u);
+    struct Case {
+        const char* what;
+        Chars line1, line2, line3;
+        std::string name;
+    } cases[] = {
+        {"long lines cut at 17", chars("ABCDEFGHIJKLMNOPQ"),
+         chars("あいうえおかきくけこさしすせそたち"), chars("十七文字ちょうどのぎょうですよね。"),
+         "ネコ"},
+        {"two strings", chars("ふたつだけ"), chars("です"), {}, ""},
+        {"no strings", {}, {}, {}, ""},
+        {"not an array", {}, {}, {}, ""},
+        {"bytes that are not UTF-8", chars("abc"), chars("あ"), {}, "ミケ"},
+    };
+    for (size_t p = 0; p < std::size(cases); ++p) {
+        const Case& c = cases[p];
+        EXPECT_EQ(pages[p].lines[0], c.line1) << c.what;
+        EXPECT_EQ(pages[p].lines[1], c.line2) << c.what;
+        EXPECT_EQ(pages[p].lines[2], c.line3) << c.what;
+        EXPECT_EQ(pages[p].name, c.name) << c.what;
+    }
+    // One line per mend, naming the page, for the writers.
+    Chars expected = {
+        "story: story1.plist page 1 line 1 has 21 characters; cut at 17",
+        "story: story1.plist page 1 line 2 has 20 characters; cut at 17",
+        "story: story1.plist page 2 has 2 of its 4 strings; the others are empty",
+        "story: story1.plist page 3 has 0 of its 4 strings; the others are empty",
+        "story: story1.plist page 4 has 0 of its 4 strings; the others are empty",
+        "story: story1.plist page 5 line 1: skipped 1 byte not in UTF-8",
+        "story: story1.plist page 5 line 2: skipped 2 bytes not in UTF-8",
+        "story: story1.plist page 5 name: skipped 1 byte not in UTF-8",
+    };
+    EXPECT_EQ(logged, expected);
+}

@@ -1,7 +1,8 @@
 #pragma once
 // Per-node repeating timers. A timer fires when its interval has passed (interval 0: every
-// frame) and gets the elapsed seconds; it runs only while its node is in the running scene, and
-// a timer scheduled during a frame first counts time in the next one.
+// frame), at most once a frame, and gets the seconds since it last fired (or began); it runs
+// only while its node is in the running scene, and a timer scheduled during a frame first
+// counts time in the next one.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -29,7 +30,8 @@ private:
         Node* target;
         std::string key;
         int64_t interval;
-        int64_t elapsed;
+        int64_t elapsed;     // towards the next firing
+        int64_t sinceFired;  // what the callback is given
         std::shared_ptr<std::function<void(float)>> fn;
         uint64_t addedFrame;
         bool dead;

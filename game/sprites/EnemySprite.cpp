@@ -45,6 +45,8 @@ void EnemySprite::setMyLebel() {
 }
 
 void EnemySprite::addEnmRndPos(int n) {
+    // A send-off, fade or smile left from the last removal would remove this placement too.
+    stopAllActions();
     isTap = false;
     smailCnt = 20;
     _isDisp = true;

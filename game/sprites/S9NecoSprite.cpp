@@ -5,6 +5,7 @@
 #include "engine/action/ScaleTo.h"
 #include "engine/action/Sequence.h"
 #include "engine/action/Spawn.h"
+#include "game/sprites/BlinkCycle.h"
 #include "game/sprites/BoxTap.h"
 #include "game/sprites/MyChrSprite.h"
 
@@ -13,8 +14,6 @@ const char* const kTimer = "coalTimer";
 constexpr double kMoveTime = 0.8;
 constexpr float kWalkFrameTime = 0.3f;
 constexpr float kBlinkInterval = 0.1f;
-constexpr int kOpenTicks = 30;
-constexpr int kShutTicks = 5;
 }  // namespace
 
 S9NecoSprite* S9NecoSprite::create(const std::string&) {
@@ -99,16 +98,7 @@ void S9NecoSprite::moveAnmCallback() {
 
 void S9NecoSprite::coalTimer(float) {
     if (isMabataki) {
-        ++anmCnt;
-        if (isEyeOpen && anmCnt >= kOpenTicks) {
-            anmCnt = 0;
-            isEyeOpen = false;
-            showFrame(2);
-        } else if (!isEyeOpen && anmCnt >= kShutTicks) {
-            anmCnt = 0;
-            isEyeOpen = true;
-            showFrame(1);
-        }
+        if (int frame = BlinkCycle::tick(anmCnt, isEyeOpen)) showFrame(frame);
     } else if (isRunAnm) {
         if (++anmCnt > anmMax) anmCnt = 1;
         showFrame(anmCnt);

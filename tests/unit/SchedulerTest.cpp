@@ -9,17 +9,7 @@
 using namespace engine;
 using enginetest::frames;
 
-class Timers : public ::testing::Test {
-protected:
-    void SetUp() override {
-        scene = enginetest::runScene();
-        node = Node::create();
-        scene->addChild(node);
-    }
-    void TearDown() override { Director::instance().reset(); }
-    Scene* scene = nullptr;
-    Node* node = nullptr;
-};
+class Timers : public enginetest::NodeInScene {};
 
 TEST_F(Timers, FireAtTheirIntervalWithTheElapsedSeconds) {
     std::vector<float> got;

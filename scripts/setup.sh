@@ -7,12 +7,14 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
   libsqlite3-dev libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-motoya-l-maruberi fonts-dejavu-core librsvg2-bin fluidsynth fluid-soundfont-gm
-  lame sox libsox-fmt-mp3 imagemagick nodejs npm python3 xvfb xauth
+  lame sox libsox-fmt-mp3 imagemagick python3 xvfb xauth
 )
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# npm (for the picture sources' emoji package) may come with a Node.js that is not Debian's.
+command -v npm >/dev/null 2>&1 || missing+=(nodejs npm)
 if [ ${#missing[@]} -gt 0 ]; then
   SUDO=""
   [ "$(id -u)" -ne 0 ] && SUDO="sudo"

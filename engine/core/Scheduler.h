@@ -15,13 +15,17 @@ class Node;
 
 class Scheduler {
 public:
-    // An existing (node, key) timer gets the new interval and callback and keeps its elapsed time.
+    // A timer for (node, key) scheduled in frame `frame`. An existing (node, key) timer gets the
+    // new interval and callback and keeps its elapsed time.
     void schedule(Node* target, const std::string& key, int64_t intervalMicros,
                   std::function<void(float)> fn, uint64_t frame);
+    // Ends one timer of a node, or all of them; safe from inside a timer's own callback.
     void unschedule(Node* target, const std::string& key);
     void unscheduleAll(Node* target);
     bool isScheduled(const Node* target, const std::string& key) const;
+    // Counts dt microseconds on every timer and fires those due; once in frame `frame`.
     void update(int64_t dt, uint64_t frame);
+    // Forgets every timer (a fresh engine).
     void clear();
     size_t size() const { return timers_.size(); }
 

@@ -43,8 +43,9 @@ void EnemySprite::setMyLebel() {
 }
 
 void EnemySprite::addEnmRndPos(int n) {
-    // A send-off, fade or smile left from the last removal would remove this placement too.
-    stopAllActions();
+    // A send-off or smile left from the last removal would remove this placement too. The
+    // level rise's fade is the end of the whole field: what is placed during it goes with it.
+    if (!isFadingOut) stopAllActions();
     isTap = false;
     smailCnt = 20;
     _isDisp = true;
@@ -117,12 +118,14 @@ void EnemySprite::deleteEnm1() {
 }
 
 void EnemySprite::deleteEnm2() {
+    isFadingOut = false;
     _isDisp = false;
     setPosition(kParked);
     setVisible(false);
 }
 
 void EnemySprite::deleteEnmFade() {
+    isFadingOut = true;
     runAction(engine::Sequence::create(engine::FadeOut::create(1.0),
                                        engine::CallFunc::create([this] { deleteEnm2(); })));
 }

@@ -6,6 +6,7 @@
 #include "engine/action/Sequence.h"
 #include "engine/action/Spawn.h"
 #include "game/sprites/BlinkCycle.h"
+#include "game/sprites/CatPerspective.h"
 #include "game/sprites/BoxTap.h"
 #include "game/sprites/MyChrSprite.h"
 
@@ -35,7 +36,7 @@ void S9NecoSprite::initCat() {
 void S9NecoSprite::setPos(int x, int y) {
     posX = float(x);
     posY = float(y);
-    setScale(1 - (float(y) - 300) / 700);
+    setScale(CatPerspective::placedScale(float(y)));
     setPosition(posX, posY);
 }
 
@@ -83,9 +84,8 @@ void S9NecoSprite::moveAnmXY(int x, int y) {
     posX = float(x);
     posY = float(y);
     stopAllActions();
-    float scale = 1 - (float(y) - 300 - 80) / 650;
     runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::ScaleTo::create(kMoveTime, scale),
+        engine::Spawn::create(engine::ScaleTo::create(kMoveTime, CatPerspective::movedScale(posY)),
                               engine::MoveTo::create(kMoveTime, {posX, posY})),
         engine::CallFunc::create([this] { moveAnmCallback(); })));
 }

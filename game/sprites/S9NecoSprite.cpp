@@ -6,8 +6,8 @@
 #include "engine/action/Sequence.h"
 #include "engine/action/Spawn.h"
 #include "game/sprites/BlinkCycle.h"
-#include "game/sprites/CatPerspective.h"
 #include "game/sprites/BoxTap.h"
+#include "game/sprites/CatPerspective.h"
 #include "game/sprites/MyChrSprite.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 namespace engine {
 
-RecordingBackends::RecordingBackends(Store& inner, CallLog& log, bool videoReady)
-    : store(inner, log),
+RecordingBackends::RecordingBackends(Store& store, CallLog& log, bool videoReady)
+    : store(store, log),
       audio(log),
       host(log),
       banner(log),

@@ -244,6 +244,7 @@ void StoryLayer::touchEvent(const engine::Touch&) {
         return;
     }
     ++pageCount;
+    stepPage = pageCount;
     if (const Staging* s = staging(storyNum)) {
         (this->*s->tapSt)();
     } else {

@@ -81,7 +81,8 @@ public:
     void tapSt08();
     void tapSt09();
     void tapSt10();
-    void AnmFinCallback() { isAnm = false; }
+    // The end of a step that held the reader: clears isAnm (see holdTaps for whose hold counts).
+    void AnmFinCallback();
 
     std::string className() const override { return "StoryLayer"; }
 
@@ -109,6 +110,9 @@ protected:
                 std::function<void()> then = {});
     void curveTo(engine::Node* node, engine::Vec2 end, engine::Vec2 control1, engine::Vec2 control2,
                  double seconds, std::function<void()> then = {});
+    // A prop no longer needed: hidden and put off stage, so that a late fade-in started on an
+    // earlier page shows nothing.
+    void park(engine::Node* node);
     // A walk: the two frames of `prefix` at 0.3 s each while the walker moves.
     void walkTo(AnmSprite* walker, const std::string& prefix, engine::Vec2 to, double seconds,
                 std::function<void()> then = {});
@@ -116,8 +120,17 @@ protected:
                 std::function<void()> then = {});
     // The layer waits, then runs the step; any number of waits may run at once.
     void after(double seconds, std::function<void()> step);
+    // Sets isAnm: taps are ignored and the marker waits until the step clears it with
+    // AnmFinCallback. A step belongs to the page on show when it was started (the set-up to
+    // page 1), and the waits and completions it starts belong to the same page. Its holds and
+    // releases count only while that page is on show: a step that runs on after the reader has
+    // turned the page neither holds the new page nor releases the new page's own hold.
+    void holdTaps();
     // When the k-th character of a page turned now starts to show: k reveal steps.
     double chrTime(int k) const;
+    // `fn`, to be run later as a step of the page whose steps are running now.
+    std::function<void()> onStepPage(std::function<void()> fn);
+    bool stepPageShown() const;
     // The rain loop of chapter 4.
     void rainOn();
     void rainOff();
@@ -129,6 +142,8 @@ protected:
     bool isTextDisp = false;
     bool isFootDisp = false;
     bool isRain = false;
+    // The page whose steps are running; see holdTaps.
+    int stepPage = 1;
     std::array<int, StoryPage::kLines> lineChrNum{};
     std::vector<StoryPage> textList;
 
@@ -174,6 +189,89 @@ private:
     void initItem08();
     void initItem09();
     void initItem10();
+
+    // --- chapters 1 to 3 (StoryStaging1to3.cpp) ---
+    // Chapter 1: the cat alone in its garden, with its thoughts.
+    void dispAnm1();
+    void dispAnm2();
+    void dispAnm3();
+    void Anm3Callback();
+    void dispAnm4();
+    // Chapter 2: the kitten.
+    void dispAnm2_1();
+    void dispAnm2_2();
+    void Anm2_5Callback();
+    void dispAnm2_4();
+    void Anm2_4Callback();
+    void dispAnm2_5();
+    void dispAnm2_6();
+    void dispAnm2_7();
+    void dispAnm2_8();
+    void dispAnm2_9();
+    void dispAnm2_10();
+    void Anm2_10Callback();
+    // Chapter 3: the three boys and the ball.
+    void dispAnm3_1();
+    void dispAnm3_2();
+    void dispAnm3_3();
+    void Anm3_3Callback();
+    void Anm3_3_2Callback();
+    void dispAnm3_4();
+    void Anm3_3_3Callback();
+    void dispAnm3_5();
+    void dispAnm3_6();
+    void dispAnm3_7();
+    void dispAnm3_8();
+    void dispAnm3_9();
+    void dispAnm3_10();
+
+    // --- chapters 4 to 6 (StoryStaging4to6.cpp) ---
+    // Chapter 4: the rain.
+    void dispAnm4_1();
+    void Anm4_1Callback();
+    void Anm4_1_2Callback();
+    void dispAnm4_2();
+    void dispAnm4_3();
+    // Chapter 5: the girl; her walk-in ends in Anm5_1Callback, which chapter 6 shares.
+    void dispAnm5_1();
+    void Anm5_1Callback();
+    void dispAnm5_2();
+    void dispAnm5_3();
+    // Chapter 6: the girl's house.
+    void dispAnm6_1();
+    void dispAnm6_2();
+    void dispAnm6_3();
+
+    // --- chapters 7 and 8 (StoryStaging7to8.cpp) ---
+    // Chapter 7: the boss cat.
+    void dispAnm7_1();
+    void dispAnm7_2();
+    void dispAnm7_3();
+    // Chapter 8: the mother.
+    void dispAnm8_1();
+    void dispAnm8_2();
+    void Anm8_2Callback();
+    void dispAnm8_3();
+    void dispAnm8_4();
+    void dispAnm8_5();
+    void dispAnm8_6();
+    void dispAnm8_7();
+    void dispAnm8_8();
+
+    // --- chapters 9 and 10 (StoryStaging9to10.cpp) ---
+    // Chapter 9: the dog.
+    void dispAnm9_1();
+    void Anm9_1Callback();
+    void Anm9_1_2Callback();
+    void dispAnm9_2();
+    void Anm9_2Callback();
+    void dispAnm9_3();
+    void Anm9_3Callback();
+    // Chapter 10: the dog's return and the young man.
+    void dispAnm10_1();
+    void Anm10_1Callback();
+    void dispAnm10_2();
+    void Anm10_2Callback();
 
     struct Staging {
         void (StoryLayer::*initChr)();

@@ -1,4 +1,6 @@
 // The steps the chapter stagings are made of.
+#include <algorithm>
+
 #include "engine/action/BezierTo.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
@@ -53,26 +55,32 @@ engine::Sprite* StoryLayer::placeItem(const std::string& picture, float x, float
 void StoryLayer::fadeIn(engine::Node* node, double seconds, std::function<void()> then) {
     node->setOpacity(0);
     node->setVisible(true);
-    runThen(node, engine::FadeIn::create(seconds), std::move(then));
+    runThen(node, engine::FadeIn::create(seconds), onStepPage(std::move(then)));
 }
 
 void StoryLayer::fadeOut(engine::Node* node, double seconds, std::function<void()> then) {
-    runThen(node, engine::FadeOut::create(seconds), std::move(then));
+    runThen(node, engine::FadeOut::create(seconds), onStepPage(std::move(then)));
 }
 
 void StoryLayer::moveTo(engine::Node* node, engine::Vec2 to, double seconds,
                         std::function<void()> then) {
-    runThen(node, engine::MoveTo::create(seconds, to), std::move(then));
+    runThen(node, engine::MoveTo::create(seconds, to), onStepPage(std::move(then)));
 }
 
 void StoryLayer::moveBy(engine::Node* node, engine::Vec2 by, double seconds,
                         std::function<void()> then) {
-    runThen(node, engine::MoveBy::create(seconds, by), std::move(then));
+    runThen(node, engine::MoveBy::create(seconds, by), onStepPage(std::move(then)));
 }
 
 void StoryLayer::curveTo(engine::Node* node, engine::Vec2 end, engine::Vec2 control1,
                          engine::Vec2 control2, double seconds, std::function<void()> then) {
-    runThen(node, engine::BezierTo::create(seconds, control1, control2, end), std::move(then));
+    runThen(node, engine::BezierTo::create(seconds, control1, control2, end),
+            onStepPage(std::move(then)));
+}
+
+void StoryLayer::park(engine::Node* node) {
+    node->setVisible(false);
+    node->setPosition(-999, -999);
 }
 
 void StoryLayer::walkTo(AnmSprite* walker, const std::string& prefix, engine::Vec2 to,
@@ -89,7 +97,30 @@ void StoryLayer::walkBy(AnmSprite* walker, const std::string& prefix, engine::Ve
 
 void StoryLayer::after(double seconds, std::function<void()> step) {
     runAction(engine::Sequence::create(engine::DelayTime::create(seconds),
-                                       engine::CallFunc::create(std::move(step))));
+                                       engine::CallFunc::create(onStepPage(std::move(step)))));
+}
+
+// The set-up runs before page 1 is counted; its steps belong to page 1.
+bool StoryLayer::stepPageShown() const {
+    return stepPage == std::max(pageCount, 1);
+}
+
+std::function<void()> StoryLayer::onStepPage(std::function<void()> fn) {
+    if (!fn) return fn;
+    return [this, page = stepPage, fn = std::move(fn)] {
+        int outer = stepPage;
+        stepPage = page;
+        fn();
+        stepPage = outer;
+    };
+}
+
+void StoryLayer::holdTaps() {
+    if (stepPageShown()) isAnm = true;
+}
+
+void StoryLayer::AnmFinCallback() {
+    if (stepPageShown()) isAnm = false;
 }
 
 void StoryLayer::rainOn() {

@@ -5,11 +5,7 @@
 
 #include "engine/backends/record/CallLog.h"
 #include "engine/backends/record/MemoryStore.h"
-#include "engine/backends/record/RecordingAudio.h"
-#include "engine/backends/record/RecordingBanner.h"
-#include "engine/backends/record/RecordingHostBridge.h"
-#include "engine/backends/record/RecordingRewardVideo.h"
-#include "engine/backends/record/RecordingWebEngine.h"
+#include "engine/backends/record/RecordingBackends.h"
 #include "engine/backends/sdl/SdlFonts.h"
 #include "engine/backends/sdl/SdlSoftwareTarget.h"
 #include "engine/core/Director.h"
@@ -24,22 +20,13 @@ void frames(benchmark::State& state, bool draw) {
     d.reset();
     CallLog log;
     MemoryStore store;
-    RecordingAudio audio(log);
-    RecordingHostBridge host(log);
-    RecordingBanner banner(log);
-    RecordingRewardVideo video(log, true);
-    RecordingWebEngine web(log);
+    RecordingBackends backends(store, log, true);
     Files files;
     SdlFonts fonts;
     SdlSoftwareTarget target(files, fonts);
     auto& s = d.services();
     s = {};
-    s.store = &store;
-    s.audio = &audio;
-    s.host = &host;
-    s.banner = &banner;
-    s.video = &video;
-    s.web = &web;
+    backends.install(s);
     s.files = &files;
     s.fonts = &fonts;
     d.clock().setVirtual(0);

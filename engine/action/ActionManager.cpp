@@ -10,6 +10,8 @@ Action* ActionManager::add(Node* target, ActionPtr action, uint64_t frame) {
     Action* raw = action.get();
     raw->start(target);
     entries_.push_back({target, std::move(action), frame, false});
+    // The action now lives in entries_, not in the moved-from parameter.
+    // cppcheck-suppress returnDanglingLifetime
     return raw;
 }
 

@@ -11,11 +11,17 @@ namespace engine {
 
 class ActionManager {
 public:
+    // Starts `action` on `target` now (it captures its start values) and keeps it; it first
+    // advances in the frame after `frame`, the number of the frame it was started in.
     Action* add(Node* target, ActionPtr action, uint64_t frame);
+    // Cancels one action, or every action of a node; they never call back afterwards.
     void remove(Action* action);
     void removeAll(Node* target);
+    // Actions of the node that have not finished.
     int count(const Node* target) const;
+    // Advances every action by dt microseconds; the director calls it once in frame `frame`.
     void update(int64_t dt, uint64_t frame);
+    // Forgets every action without calling back (a fresh engine).
     void clear();
     size_t size() const { return entries_.size(); }
 

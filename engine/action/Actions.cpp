@@ -17,62 +17,78 @@
 
 namespace engine {
 
-ActionPtr MoveTo::create(double s, Vec2 to) { return std::make_unique<MoveTo>(s, to); }
-void MoveTo::start(Node* t) {
-    Action::start(t);
-    from_ = t->position();
+ActionPtr MoveTo::create(double seconds, Vec2 to) {
+    return std::make_unique<MoveTo>(seconds, to);
 }
-void MoveTo::update(float k) { target_->setPosition(from_ + (to_ - from_) * k); }
+void MoveTo::start(Node* target) {
+    Action::start(target);
+    from_ = target->position();
+}
+void MoveTo::update(float t) {
+    target_->setPosition(from_ + (to_ - from_) * t);
+}
 
-ActionPtr MoveBy::create(double s, Vec2 d) { return std::make_unique<MoveBy>(s, d); }
-void MoveBy::start(Node* t) {
-    Action::start(t);
-    from_ = t->position();
+ActionPtr MoveBy::create(double seconds, Vec2 delta) {
+    return std::make_unique<MoveBy>(seconds, delta);
 }
-void MoveBy::update(float k) { target_->setPosition(from_ + delta_ * k); }
+void MoveBy::start(Node* target) {
+    Action::start(target);
+    from_ = target->position();
+}
+void MoveBy::update(float t) {
+    target_->setPosition(from_ + delta_ * t);
+}
 
-ActionPtr BezierTo::create(double s, Vec2 c1, Vec2 c2, Vec2 end) {
-    return std::make_unique<BezierTo>(s, c1, c2, end);
+ActionPtr BezierTo::create(double seconds, Vec2 control1, Vec2 control2, Vec2 end) {
+    return std::make_unique<BezierTo>(seconds, control1, control2, end);
 }
-void BezierTo::start(Node* t) {
-    Action::start(t);
-    from_ = t->position();
+void BezierTo::start(Node* target) {
+    Action::start(target);
+    from_ = target->position();
 }
-void BezierTo::update(float k) {
-    float u = 1 - k;
-    float a = u * u * u, b = 3 * u * u * k, c = 3 * u * k * k, d = k * k * k;
+void BezierTo::update(float t) {
+    float u = 1 - t;
+    float a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
     target_->setPosition(from_ * a + c1_ * b + c2_ * c + end_ * d);
 }
 
-ActionPtr ScaleTo::create(double s, float sx, float sy) {
-    return std::make_unique<ScaleTo>(s, sx, sy);
+ActionPtr ScaleTo::create(double seconds, float scaleX, float scaleY) {
+    return std::make_unique<ScaleTo>(seconds, scaleX, scaleY);
 }
-void ScaleTo::start(Node* t) {
-    Action::start(t);
-    fromX_ = t->scaleX();
-    fromY_ = t->scaleY();
+void ScaleTo::start(Node* target) {
+    Action::start(target);
+    fromX_ = target->scaleX();
+    fromY_ = target->scaleY();
 }
-void ScaleTo::update(float k) {
-    target_->setScale(fromX_ + (toX_ - fromX_) * k, fromY_ + (toY_ - fromY_) * k);
-}
-
-ActionPtr RotateBy::create(double s, float deg) { return std::make_unique<RotateBy>(s, deg); }
-void RotateBy::start(Node* t) {
-    Action::start(t);
-    from_ = t->rotation();
-}
-void RotateBy::update(float k) { target_->setRotation(from_ + delta_ * k); }
-
-ActionPtr FadeTo::create(double s, uint8_t o) { return std::make_unique<FadeTo>(s, o); }
-void FadeTo::start(Node* t) {
-    Action::start(t);
-    from_ = t->opacity();
-}
-void FadeTo::update(float k) {
-    target_->setOpacity(uint8_t(std::lround(from_ + (float(to_) - float(from_)) * k)));
+void ScaleTo::update(float t) {
+    target_->setScale(fromX_ + (toX_ - fromX_) * t, fromY_ + (toY_ - fromY_) * t);
 }
 
-ActionPtr DelayTime::create(double s) { return std::make_unique<DelayTime>(s); }
+ActionPtr RotateBy::create(double seconds, float degrees) {
+    return std::make_unique<RotateBy>(seconds, degrees);
+}
+void RotateBy::start(Node* target) {
+    Action::start(target);
+    from_ = target->rotation();
+}
+void RotateBy::update(float t) {
+    target_->setRotation(from_ + delta_ * t);
+}
+
+ActionPtr FadeTo::create(double seconds, uint8_t opacity) {
+    return std::make_unique<FadeTo>(seconds, opacity);
+}
+void FadeTo::start(Node* target) {
+    Action::start(target);
+    from_ = target->opacity();
+}
+void FadeTo::update(float t) {
+    target_->setOpacity(uint8_t(std::lround(from_ + (float(to_) - float(from_)) * t)));
+}
+
+ActionPtr DelayTime::create(double s) {
+    return std::make_unique<DelayTime>(s);
+}
 
 ActionPtr CallFunc::create(std::function<void()> fn) {
     return std::make_unique<CallFunc>(std::move(fn));

@@ -12,11 +12,11 @@ Director& Director::instance() {
     return d;
 }
 
-Vec2 Director::frameToDesign(Vec2 px) const {
+Vec2 Director::frameToDesign(Vec2 pixel) const {
     Size f = frameSize();
-    if (f.width <= 0 || f.height <= 0) return px;
-    return {px.x * designSize_.width / f.width,
-            (f.height - px.y) * designSize_.height / f.height};
+    if (f.width <= 0 || f.height <= 0) return pixel;
+    return {pixel.x * designSize_.width / f.width,
+            (f.height - pixel.y) * designSize_.height / f.height};
 }
 
 void Director::setFrameInterval(double seconds) {

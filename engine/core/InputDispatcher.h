@@ -15,10 +15,12 @@ class InputDispatcher {
 public:
     enum class Phase { Began, Moved, Ended, Cancelled };
 
+    // Listeners belong to a node (Node::addTouchListener) and go with it.
     void addTouchListener(Node* node, std::shared_ptr<TouchListener> listener);
     void addKeyListener(Node* node, std::shared_ptr<KeyListener> listener);
     void removeListeners(Node* node);
 
+    // From the host: a touch phase at a point in design points, or a key pressed or released.
     void queueTouch(Phase phase, Vec2 location);
     void queueKey(Key key, bool released);
     // Delivers the queued events; the running scene decides who is top-most.

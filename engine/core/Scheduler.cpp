@@ -16,7 +16,7 @@ void Scheduler::schedule(Node* target, const std::string& key, int64_t interval,
             return;
         }
     }
-    timers_.push_back({target, key, interval, 0, std::move(shared), frame, false});
+    timers_.push_back({target, key, interval, 0, 0, std::move(shared), frame, false});
 }
 
 void Scheduler::unschedule(Node* target, const std::string& key) {
@@ -46,10 +46,13 @@ void Scheduler::update(int64_t dt, uint64_t frame) {
         Timer& t = timers_[i];
         if (t.dead || t.addedFrame >= frame || !t.target->isRunning()) continue;
         t.elapsed += dt;
+        t.sinceFired += dt;
         if (t.interval > 0 && t.elapsed < t.interval) continue;
-        float seconds = float(double(t.elapsed) / 1e6);
-        // Keep the remainder, so that a 0.05 s timer on 0.01 s frames never drifts.
-        t.elapsed = t.interval > 0 ? t.elapsed - t.interval : 0;
+        float seconds = float(double(t.sinceFired) / 1e6);
+        t.sinceFired = 0;
+        // Keep the remainder, so that a 0.05 s timer on 0.01 s frames never drifts; a timer
+        // shorter than a frame fires once a frame and carries less than one interval over.
+        t.elapsed = t.interval > 0 ? t.elapsed % t.interval : 0;
         auto fn = t.fn;  // the callback may reschedule or remove its own timer
         (*fn)(seconds);
     }

@@ -1,7 +1,8 @@
 #pragma once
 // Per-node repeating timers. A timer fires when its interval has passed (interval 0: every
-// frame) and gets the elapsed seconds; it runs only while its node is in the running scene, and
-// a timer scheduled during a frame first counts time in the next one.
+// frame), at most once a frame, and gets the seconds since it last fired (or began); it runs
+// only while its node is in the running scene, and a timer scheduled during a frame first
+// counts time in the next one.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,13 +15,17 @@ class Node;
 
 class Scheduler {
 public:
-    // An existing (node, key) timer gets the new interval and callback and keeps its elapsed time.
+    // A timer for (node, key) scheduled in frame `frame`. An existing (node, key) timer gets the
+    // new interval and callback and keeps its elapsed time.
     void schedule(Node* target, const std::string& key, int64_t intervalMicros,
                   std::function<void(float)> fn, uint64_t frame);
+    // Ends one timer of a node, or all of them; safe from inside a timer's own callback.
     void unschedule(Node* target, const std::string& key);
     void unscheduleAll(Node* target);
     bool isScheduled(const Node* target, const std::string& key) const;
+    // Counts dt microseconds on every timer and fires those due; once in frame `frame`.
     void update(int64_t dt, uint64_t frame);
+    // Forgets every timer (a fresh engine).
     void clear();
     size_t size() const { return timers_.size(); }
 
@@ -29,7 +34,8 @@ private:
         Node* target;
         std::string key;
         int64_t interval;
-        int64_t elapsed;
+        int64_t elapsed;     // towards the next firing
+        int64_t sinceFired;  // what the callback is given
         std::shared_ptr<std::function<void(float)>> fn;
         uint64_t addedFrame;
         bool dead;

@@ -14,6 +14,23 @@ Menu* Menu::create(std::initializer_list<MenuItemImage*> items) {
     return m;
 }
 
+Menu::~Menu() {
+    if (selected_) selected_->release();
+}
+
+void Menu::select(MenuItemImage* item) {
+    if (item == selected_) return;
+    if (selected_) {
+        selected_->setSelected(false);
+        selected_->release();
+    }
+    selected_ = item;
+    if (selected_) {
+        selected_->retain();
+        selected_->setSelected(true);
+    }
+}
+
 void Menu::onEnter() {
     Node::onEnter();
     if (listening_) return;
@@ -22,29 +39,17 @@ void Menu::onEnter() {
     l->swallow = true;
     l->onBegan = [this](const Touch& t) {
         if (!isVisibleOnScreen()) return false;
-        selected_ = itemAt(t.location);
-        if (!selected_) return false;
-        selected_->setSelected(true);
-        return true;
+        select(itemAt(t.location));
+        return selected_ != nullptr;
     };
-    l->onMoved = [this](const Touch& t) {
-        MenuItemImage* now = itemAt(t.location);
-        if (now == selected_) return;
-        if (selected_) selected_->setSelected(false);
-        selected_ = now;
-        if (selected_) selected_->setSelected(true);
-    };
+    l->onMoved = [this](const Touch& t) { select(itemAt(t.location)); };
     l->onEnded = [this](const Touch& t) {
-        MenuItemImage* item = selected_;
-        selected_ = nullptr;
-        if (!item) return;
-        item->setSelected(false);
-        if (itemAt(t.location) == item) item->activate();
+        // itemAt finds only items still in this menu.
+        MenuItemImage* item = selected_ && itemAt(t.location) == selected_ ? selected_ : nullptr;
+        select(nullptr);  // an unowned item lives on until the frame ends
+        if (item) item->activate();
     };
-    l->onCancelled = [this](const Touch&) {
-        if (selected_) selected_->setSelected(false);
-        selected_ = nullptr;
-    };
+    l->onCancelled = [this](const Touch&) { select(nullptr); };
     addTouchListener(l);
 }
 

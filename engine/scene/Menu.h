@@ -2,6 +2,8 @@
 // Holds MenuItemImage children and turns touches into their callbacks: the callback runs when a
 // touch that began on an item ends on it. A menu that is hidden, or has a hidden ancestor,
 // takes no touches. Placed at (0, 0) with its bottom-left anchor, so items use screen points.
+// The item under the finger is retained while the touch lasts, so an item removed in the middle
+// of a touch is simply dropped from it.
 #include <initializer_list>
 
 #include "engine/scene/Node.h"
@@ -13,6 +15,7 @@ class MenuItemImage;
 class Menu : public Node {
 public:
     static Menu* create(std::initializer_list<MenuItemImage*> items = {});
+    ~Menu() override;
     std::string className() const override { return "Menu"; }
     void onEnter() override;
 
@@ -21,6 +24,8 @@ protected:
 
 private:
     MenuItemImage* itemAt(Vec2 world) const;
+    // Makes `item` (or none) the one under the finger, shown pressed.
+    void select(MenuItemImage* item);
     MenuItemImage* selected_ = nullptr;
     bool listening_ = false;
 };

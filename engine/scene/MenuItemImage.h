@@ -15,6 +15,7 @@ public:
     bool isEnabled() const { return enabled_; }
     void setSelected(bool on) { selected_ = on; }
     bool isSelected() const { return selected_; }
+    // Runs the callback, unless the item is disabled; the menu calls it for a completed tap.
     void activate();
     const std::string& picture() const { return selected_ ? pressed_ : normal_; }
     void draw(DrawList& out, const Transform& world, uint8_t opacity) const override;

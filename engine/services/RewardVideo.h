@@ -21,7 +21,8 @@ public:
 class RewardVideo {
 public:
     virtual ~RewardVideo() = default;
-    // The listener is not owned and must outlive the service.
+    // The listener is not owned; it must stay alive while the service may still report to it
+    // (the hosts let the application, which owns it, go only after their last report).
     virtual void initialise(RewardVideoListener* listener) = 0;
     virtual void show(const std::string& zone) = 0;
 };

@@ -95,7 +95,7 @@ public:
     void hideClrAd();
     void dispGameAd();
     void hideGameAd();
-    // Placements the screens call that have no banner behind them in this game.
+    // Placements that have no banner behind them in this game: they do nothing.
     void dispTopAd() {}
     void hideTopAd() {}
     void dispBtmAd() {}

@@ -145,6 +145,10 @@ private:
     void initWebPanel();
     void placePieces();
     void startLevelRise();
+    // The two halves of a find that the cats' reports share: the item is recorded and taken
+    // off the field, then the collection opens on it.
+    void recordFoundItem();
+    void openCollectionOnFind();
 
     NumberNode* tgtExpNum = nullptr;
     NumberNode* expNum = nullptr;

@@ -64,13 +64,20 @@ void GameLayer::telImgChgBtnTap(int) {
 }
 
 void GameLayer::tellFinGet() {
+    recordFoundItem();
+    openCollectionOnFind();
+}
+
+void GameLayer::recordFoundItem() {
     int level = app().getgMyLebel();
     getItem[level - 1] = true;
     saveGetItem();
     itemBtn->setPosition(-999, -999);
     itemBtn->setVisible(false);
     app().setgGetNum(level);
+}
 
+void GameLayer::openCollectionOnFind() {
     // The walk's hold on taps ends when this collection closes.
     isAnmAtClct = false;
     auto* collection = CollectionLayer::create();

@@ -4,10 +4,8 @@
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/Sequence.h"
-#include "engine/scene/WebView.h"
 #include "game/app/AppController.h"
 #include "game/play/GameLayer.h"
-#include "game/screens/CollectionLayer.h"
 
 using engine::CallFunc;
 using engine::DelayTime;
@@ -58,21 +56,9 @@ void GameLayer::tellTapS9() {
 // As tellFinGet, except that the banner is hidden, taps are allowed again at once (the open
 // collection takes every touch anyway) and the cat settles on its resting picture.
 void GameLayer::tellFingetS9() {
-    int level = app().getgMyLebel();
-    getItem[level - 1] = true;
-    saveGetItem();
-    itemBtn->setPosition(-999, -999);
-    itemBtn->setVisible(false);
-    app().setgGetNum(level);
+    recordFoundItem();
     app().hideGameAd();
-    isAnmAtClct = false;
-
-    auto* collection = CollectionLayer::create();
-    collection->setDelegate(this);
-    addChild(collection, 99);
-    collection->dispClctGet();
-    app().playSe("itemget.mp3");
+    openCollectionOnFind();
     isAnm = false;
     s9Chr->chgImgNoAnm("cat15.png");
-    webView->setVisible(false);
 }

@@ -4,15 +4,13 @@
 #include "engine/action/DelayTime.h"
 #include "engine/action/FadeTo.h"
 #include "engine/action/Sequence.h"
+#include "game/sprites/BlinkCycle.h"
 
 namespace {
 const char* const kTimer = "coalTimer";
 constexpr float kBlinkInterval = 0.1f;
 constexpr float kFlashInterval = 1.0f;
 constexpr double kFlashFade = 0.5;
-// Blink ticks with the eyes open and shut.
-constexpr int kOpenTicks = 30;
-constexpr int kShutTicks = 5;
 }  // namespace
 
 AnmSprite* AnmSprite::create(const std::string& file) {
@@ -88,16 +86,7 @@ void AnmSprite::coalTimer(float) {
         return;
     }
     if (isMabataki) {
-        ++anmCnt;
-        if (isEyeOpen && anmCnt >= kOpenTicks) {
-            anmCnt = 0;
-            isEyeOpen = false;
-            showFrame(2);
-        } else if (!isEyeOpen && anmCnt >= kShutTicks) {
-            anmCnt = 0;
-            isEyeOpen = true;
-            showFrame(1);
-        }
+        if (int frame = BlinkCycle::tick(anmCnt, isEyeOpen)) showFrame(frame);
         return;
     }
     if (isRunAnm) {

@@ -10,14 +10,12 @@
 #include "engine/action/Spawn.h"
 #include "engine/core/Director.h"
 #include "game/app/AppController.h"
+#include "game/sprites/BlinkCycle.h"
 #include "game/sprites/BoxTap.h"
 #include "game/sprites/RowBand.h"
 
 namespace {
 const engine::Vec2 kParked{-999, -999};
-// Blink ticks of the play clock with the eyes open and shut: 0.30 s and 0.05 s.
-constexpr int kOpenTicks = 30;
-constexpr int kShutTicks = 5;
 // Smile: the first change after 2 ticks, then one every 8.
 constexpr int kSmileFirst = 2;
 constexpr int kSmileEvery = 8;
@@ -45,6 +43,9 @@ void EnemySprite::setMyLebel() {
 }
 
 void EnemySprite::addEnmRndPos(int n) {
+    // A send-off or smile left from the last removal would remove this placement too. The
+    // level rise's fade is the end of the whole field: what is placed during it goes with it.
+    if (!isFadingOut) stopAllActions();
     isTap = false;
     smailCnt = 20;
     _isDisp = true;
@@ -77,7 +78,7 @@ void EnemySprite::addEnmRndPos(int n) {
 }
 
 void EnemySprite::startAnmMabataki(const std::string& prefix) {
-    mabaCnt = engine::Director::instance().random().uniform(0, kOpenTicks - 1);
+    mabaCnt = engine::Director::instance().random().uniform(0, BlinkCycle::kOpenTicks - 1);
     isMabataki = true;
     isEyeOpen = true;
     anmName = prefix;
@@ -100,15 +101,8 @@ void EnemySprite::moveFoodAnimation() {
         setTexture(isEyeOpen ? "cat3_2.png" : "cat3_1.png");
     }
     if (isTap || !isMabataki) return;
-    ++mabaCnt;
-    if (isEyeOpen && mabaCnt >= kOpenTicks) {
-        mabaCnt = 0;
-        isEyeOpen = false;
-        setTexture(anmName + "2.png");
-    } else if (!isEyeOpen && mabaCnt >= kShutTicks) {
-        mabaCnt = 0;
-        isEyeOpen = true;
-        setTexture(anmName + "1.png");
+    if (int frame = BlinkCycle::tick(mabaCnt, isEyeOpen)) {
+        setTexture(anmName + std::to_string(frame) + ".png");
     }
 }
 
@@ -124,12 +118,14 @@ void EnemySprite::deleteEnm1() {
 }
 
 void EnemySprite::deleteEnm2() {
+    isFadingOut = false;
     _isDisp = false;
     setPosition(kParked);
     setVisible(false);
 }
 
 void EnemySprite::deleteEnmFade() {
+    isFadingOut = true;
     runAction(engine::Sequence::create(engine::FadeOut::create(1.0),
                                        engine::CallFunc::create([this] { deleteEnm2(); })));
 }

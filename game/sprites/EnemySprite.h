@@ -41,7 +41,7 @@ public:
     void deleteEnm1();
     // Removal at once.
     void deleteEnm2();
-    // Fades out over 1.0 s, then is removed.
+    // Fades out over 1.0 s, then is removed; a placement during the fade is removed with it.
     void deleteEnmFade();
     // Makes sure a removed target is hidden.
     void resetSt();
@@ -76,5 +76,6 @@ private:
     int mabaCnt = 0;
     int smailCnt = 0;
     int myLebel = 0;
+    bool isFadingOut = false;  // deleteEnmFade runs
     EnemyDelegate* delegate = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "engine/action/Spawn.h"
 #include "game/app/AppController.h"
 #include "game/sprites/AnmSprite.h"
+#include "game/sprites/CatPerspective.h"
 
 namespace {
 constexpr double kMoveTime = 0.5;
@@ -16,11 +17,6 @@ constexpr float kWalkFrameTime = 0.3f;
 constexpr int kFirstWait = 4;
 constexpr int kStepWait = 6;
 constexpr int kLastStep = 3;
-
-// The scale while moving: full size at y = 380, smaller higher up.
-float moveScale(float y) {
-    return 1 - (y - 300 - 80) / 650;
-}
 
 struct Offset {
     float x, y;
@@ -93,7 +89,7 @@ void MyChrSprite::initCat(const std::string& file) {
 void MyChrSprite::setPos(int x, int y) {
     posX = float(x);
     posY = float(y);
-    setScale(1 - (float(y) - 300) / 700);
+    setScale(CatPerspective::placedScale(float(y)));
     setPosition(posX, posY);
 }
 
@@ -132,7 +128,7 @@ void MyChrSprite::startMoveGet(engine::Vec2 target, bool left) {
 void MyChrSprite::startMoveCenter() {
     startWalkFrames(!(posX > 345));
     posY = 475;
-    float s = moveScale(posY);
+    float s = CatPerspective::movedScale(posY);
     posX = 345 - 40 * s;
     walkTo(posX, posY);
     // The state is left alone until 0.6 s, so an errand under way still ends on arrival.
@@ -155,7 +151,7 @@ void MyChrSprite::moveAnmXY(int x, int y) {
 void MyChrSprite::walkTo(float x, float y) {
     stopAllActions();
     runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::ScaleTo::create(kMoveTime, moveScale(y)),
+        engine::Spawn::create(engine::ScaleTo::create(kMoveTime, CatPerspective::movedScale(y)),
                               engine::MoveTo::create(kMoveTime, {x, y})),
         engine::CallFunc::create([this] { moveAnmCallback(); })));
 }

@@ -5,7 +5,9 @@
 #include "engine/action/ScaleTo.h"
 #include "engine/action/Sequence.h"
 #include "engine/action/Spawn.h"
+#include "game/sprites/BlinkCycle.h"
 #include "game/sprites/BoxTap.h"
+#include "game/sprites/CatPerspective.h"
 #include "game/sprites/MyChrSprite.h"
 
 namespace {
@@ -13,8 +15,6 @@ const char* const kTimer = "coalTimer";
 constexpr double kMoveTime = 0.8;
 constexpr float kWalkFrameTime = 0.3f;
 constexpr float kBlinkInterval = 0.1f;
-constexpr int kOpenTicks = 30;
-constexpr int kShutTicks = 5;
 }  // namespace
 
 S9NecoSprite* S9NecoSprite::create(const std::string&) {
@@ -36,7 +36,7 @@ void S9NecoSprite::initCat() {
 void S9NecoSprite::setPos(int x, int y) {
     posX = float(x);
     posY = float(y);
-    setScale(1 - (float(y) - 300) / 700);
+    setScale(CatPerspective::placedScale(float(y)));
     setPosition(posX, posY);
 }
 
@@ -84,9 +84,8 @@ void S9NecoSprite::moveAnmXY(int x, int y) {
     posX = float(x);
     posY = float(y);
     stopAllActions();
-    float scale = 1 - (float(y) - 300 - 80) / 650;
     runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::ScaleTo::create(kMoveTime, scale),
+        engine::Spawn::create(engine::ScaleTo::create(kMoveTime, CatPerspective::movedScale(posY)),
                               engine::MoveTo::create(kMoveTime, {posX, posY})),
         engine::CallFunc::create([this] { moveAnmCallback(); })));
 }
@@ -99,16 +98,7 @@ void S9NecoSprite::moveAnmCallback() {
 
 void S9NecoSprite::coalTimer(float) {
     if (isMabataki) {
-        ++anmCnt;
-        if (isEyeOpen && anmCnt >= kOpenTicks) {
-            anmCnt = 0;
-            isEyeOpen = false;
-            showFrame(2);
-        } else if (!isEyeOpen && anmCnt >= kShutTicks) {
-            anmCnt = 0;
-            isEyeOpen = true;
-            showFrame(1);
-        }
+        if (int frame = BlinkCycle::tick(anmCnt, isEyeOpen)) showFrame(frame);
     } else if (isRunAnm) {
         if (++anmCnt > anmMax) anmCnt = 1;
         showFrame(anmCnt);

@@ -11,12 +11,12 @@
 #include "engine/core/Log.h"
 #include "engine/services/Files.h"
 #include "hosts/desktop/DesktopBackends.h"
+#include "hosts/desktop/FramePacer.h"
 #include "hosts/desktop/LastFrame.h"
 
 using engine::Director;
 
 namespace {
-constexpr int kMaxCatchUpFrames = 10;
 constexpr const char* kTitle = "nekoniwa";
 
 // Portrait, as tall as the usable screen less room for the title bar.
@@ -93,29 +93,18 @@ int DesktopHost::run() {
 
 void DesktopHost::loop(Running& r) {
     auto& d = Director::instance();
-    const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
-    Uint64 last = SDL_GetPerformanceCounter();
-    int64_t owed = 0;  // real time not yet run as frames, in microseconds
+    FramePacer pacer(SDL_GetPerformanceFrequency(), SDL_GetPerformanceCounter());
     while (true) {
         for (SDL_Event e; SDL_PollEvent(&e);) {
             if (!handle(e, r)) return;
         }
-        Uint64 now = SDL_GetPerformanceCounter();
-        owed += int64_t((now - last) * 1000000 / ticksPerSecond);
-        last = now;
         const int64_t interval = d.frameIntervalMicros();
-        int ran = 0;
-        while (owed >= interval && ran < kMaxCatchUpFrames) {
-            d.step();
-            owed -= interval;
-            ++ran;
-        }
-        if (ran == kMaxCatchUpFrames) owed = 0;  // a stall: drop the time, do not rush
+        for (int n = pacer.framesDue(SDL_GetPerformanceCounter(), interval); n > 0; --n) d.step();
         r.backends.video.update(d.clock().nowMicros());
         draw(r);
         r.backends.writeLog();
         // Sleep until the next frame is due; longer while the game has stopped its loop.
-        int64_t wait = d.isLooping() ? (interval - owed) / 1000 : 50;
+        int64_t wait = d.isLooping() ? pacer.microsToNextFrame(interval) / 1000 : 50;
         SDL_Delay(Uint32(std::clamp<int64_t>(wait, 1, 50)));
     }
 }

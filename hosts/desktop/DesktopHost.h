@@ -5,8 +5,9 @@
 //   - The view is installed before the launch hook runs.
 //   - The left mouse button is the finger; Escape and Backspace are the back key.
 //   - Losing focus or minimising is going to the background; coming back is the foreground.
-//   - Frames of the director's interval (0.01 s) are run from real time, at most 10 in one
-//     pass, so that a stall (a debugger, a dragged window) does not fast-forward the game.
+//   - Frames of the director's interval (0.01 s) are run from real time (FramePacer), at most
+//     10 in one pass, so that a stall (a debugger, a dragged window) does not fast-forward the
+//     game.
 //   - Banners and the reward video are drawn as placeholders over the game, and web panels by
 //     the renderer; F5 toggles whether a reward video is available. While a video plays it
 //     takes every click and key.

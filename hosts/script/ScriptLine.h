@@ -1,7 +1,7 @@
 #pragma once
 // One command of a script, checked for form when it is read (before it runs).
-// The command words and their arguments are the script runner contract of the architecture
-// notes; see ScriptRunner.h.
+// The command words and their arguments are listed in the README (Hosts, Scripts); see also
+// ScriptRunner.h.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -1,8 +1,7 @@
 #pragma once
 // The headless host: runs a script of commands against the game on a virtual clock, with
 // recording backends, and prints what the script asks for. The commands, print formats and
-// exit codes are the script runner contract of the architecture notes. Choices the contract
-// leaves open:
+// exit codes are listed in the README (Hosts, Scripts). Choices they leave open:
 //   - The virtual clock starts at 2025-01-01 00:00:00 local time; every frame the runner runs
 //     (wait, launch, tap, …) moves it by one frame interval, and so does waiting while the
 //     game has stopped its frame loop in the background.

@@ -5,13 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "engine/backends/record/RecordingAudio.h"
-#include "engine/backends/record/RecordingBanner.h"
-#include "engine/backends/record/RecordingBrowser.h"
-#include "engine/backends/record/RecordingHostBridge.h"
-#include "engine/backends/record/RecordingRewardVideo.h"
-#include "engine/backends/record/RecordingStore.h"
-#include "engine/backends/record/RecordingWebEngine.h"
+#include "engine/backends/record/RecordingBackends.h"
 #include "engine/backends/record/TextFormat.h"
 #include "engine/backends/sqlite/SqliteStore.h"
 #include "engine/backends/sdl/SdlFonts.h"
@@ -26,20 +20,8 @@ using engine::Director;
 // One run of the game, from launch to restart (or the end of the script).
 struct ScriptProcess {
     ScriptProcess(engine::Store& store, engine::CallLog& log, bool videoReady)
-        : store(store, log),
-          audio(log),
-          host(log),
-          banner(log),
-          browser(log),
-          web(log),
-          video(log, videoReady) {}
-    engine::RecordingStore store;
-    engine::RecordingAudio audio;
-    engine::RecordingHostBridge host;
-    engine::RecordingBanner banner;
-    engine::RecordingBrowser browser;
-    engine::RecordingWebEngine web;
-    engine::RecordingRewardVideo video;
+        : backends(store, log, videoReady) {}
+    engine::RecordingBackends backends;
     std::unique_ptr<engine::Application> app;
     bool inBackground = false;
 };
@@ -143,11 +125,11 @@ ScriptOutcome ScriptSession::execute(const ScriptLine& l) {
     }
     if (v == "video-ready") {
         videoReady_ = l.on;
-        if (process_) process_->video.setAvailable(l.on);
+        if (process_) process_->backends.video.setAvailable(l.on);
         return {};
     }
     if (v == "video-finished") {
-        if (process_) process_->video.finish();
+        if (process_) process_->backends.video.finish();
         return {};
     }
     if (v == "launch") {
@@ -260,15 +242,9 @@ ScriptOutcome ScriptSession::launch() {
     process_ = std::make_unique<ScriptProcess>(*store_, log_, videoReady_);
     auto& s = d.services();
     s = {};
-    s.store = &process_->store;
-    s.audio = &process_->audio;
+    process_->backends.install(s);
     s.files = &files_;
     s.fonts = fonts_.get();
-    s.host = &process_->host;
-    s.banner = &process_->banner;
-    s.video = &process_->video;
-    s.browser = &process_->browser;
-    s.web = &process_->web;
     process_->app = makeApp_();
     if (!process_->app || !process_->app->didFinishLaunching()) {
         return error("the game's launch hook reported a failure");

@@ -18,17 +18,7 @@
 using namespace engine;
 using enginetest::frames;
 
-class ActionTiming : public ::testing::Test {
-protected:
-    void SetUp() override {
-        scene = enginetest::runScene();
-        node = Node::create();
-        scene->addChild(node);
-    }
-    void TearDown() override { Director::instance().reset(); }
-    Scene* scene = nullptr;
-    Node* node = nullptr;
-};
+class ActionTiming : public enginetest::NodeInScene {};
 
 // Frame at which a callback fires, counted from the frame the action was started in (frame 0).
 static int framesUntilCalled(Node* node, ActionPtr before) {

@@ -45,18 +45,16 @@ protected:
         Director::instance().step();
         return layer;
     }
-    engine::RewardVideoListener& launchListener() {
+    void launch() {
         EXPECT_TRUE(app.didFinishLaunching());
         Director::instance().step();
-        EXPECT_NE(video.listener, nullptr);
-        return *video.listener;
     }
     AppController app;
 };
 
 TEST_F(AdPlacementTest, LaunchRegistersBothSlotsWithTheirSixValues) {
     store.setBool("fst_play", true);
-    launchListener();
+    launch();
     EXPECT_EQ(banner.calls,
               (Calls{"register " + kClear + " 2 2 2 0 0 0", "register " + kGame + " 0 2 3 0 0 0"}));
 }
@@ -84,38 +82,43 @@ TEST_F(AdPlacementTest, ShowAndHideReachTheirSlot) {
 }
 
 TEST_F(AdPlacementTest, AvailabilitySetsTheFlagAndReachesOnlyThePlayLayer) {
-    auto& listener = launchListener();
-    listener.onVideoAvailabilityChange({}, true);  // no layer in the scene
+    launch();
+    EXPECT_FALSE(app.getgIsAdcReady());
+    video.setAvailable(true);  // no layer in the scene
     EXPECT_TRUE(app.getgIsAdcReady());
 
     ReceiverLayer* game = runLayer("Game");
-    listener.onVideoAvailabilityChange({}, false);
-    listener.onVideoAvailabilityChange({}, true);
+    video.setAvailable(false);
+    video.setAvailable(true);
     EXPECT_TRUE(app.getgIsAdcReady());
     EXPECT_EQ(game->heard, (Calls{"btn off", "btn on"}));
 
     ReceiverLayer* movie = runLayer("MovPlayLayer");
-    listener.onVideoAvailabilityChange({}, false);
+    video.setAvailable(false);
     EXPECT_FALSE(app.getgIsAdcReady());
     EXPECT_TRUE(movie->heard.empty());
 }
 
+TEST_F(AdPlacementTest, AVideoAvailableBeforeTheLaunchIsReportedToIt) {
+    video.setAvailable(true);
+    launch();
+    EXPECT_TRUE(app.getgIsAdcReady());
+}
+
 TEST_F(AdPlacementTest, AFinishedVideoReachesOnlyTheRewardScreen) {
-    auto& listener = launchListener();
+    launch();
     ReceiverLayer* game = runLayer("Game");
-    listener.onVideoStarted({});
-    listener.onVideoFinished({});
-    listener.onVideoReward({}, true, "reward", 1);
+    video.show(DeploymentSettings::kVideoZone);
+    video.finish();  // finished, then rewarded
     EXPECT_TRUE(game->heard.empty());
 
     ReceiverLayer* movie = runLayer("MovPlayLayer");
-    listener.onVideoStarted({});
-    listener.onVideoFinished({});
-    listener.onVideoReward({}, true, "reward", 1);
+    video.show(DeploymentSettings::kVideoZone);
+    video.finish();
     EXPECT_EQ(movie->heard, Calls{"fin"});
 }
 
 TEST_F(AdPlacementTest, TheReviewLinkOpensInTheSystemBrowser) {
     app.openURL(DeploymentSettings::kReviewLink);
-    EXPECT_EQ(browser.opened, Calls{DeploymentSettings::kReviewLink});
+    EXPECT_EQ(log.take(), Calls{std::string("browser open ") + DeploymentSettings::kReviewLink});
 }

@@ -78,7 +78,7 @@ TEST_F(AppControllerLaunchTest, StoredValuesAreKeptOrRepaired) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
-        FakeStore fresh;
+        engine::MemoryStore fresh;
         Director::instance().services().store = &fresh;
         std::visit(
             [&](const auto& v) {
@@ -162,7 +162,7 @@ TEST_F(AppControllerLaunchTest, FirstPlayDecidesWhetherThePlayFieldIsLiveAndItsB
                           {"level above 10", false, 11, true, "GameLayer"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        FakeStore fresh;
+        engine::MemoryStore fresh;
         FakeBanner slots;
         Director::instance().services().store = &fresh;
         Director::instance().services().banner = &slots;

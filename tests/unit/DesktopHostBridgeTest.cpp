@@ -7,9 +7,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/backends/record/CallLog.h"
+#include "engine/backends/record/RecordingBrowser.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/services/Browser.h"
 
 using engine::DesktopHostBridge;
 using engine::HostArg;
@@ -17,16 +18,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kHost = "org/cocos2dx/cpp/AppActivity";
+constexpr const char* kHost = "org/example/game/AppActivity";
 constexpr int64_t kNow = 1766470500;  // 2025-12-23 06:15:00 UTC
-
-class RecordingBrowser : public engine::Browser {
-public:
-    std::vector<std::string> opened;
-
-protected:
-    void openChecked(const std::string& url) override { opened.push_back(url); }
-};
 
 class DesktopHostBridgeTest : public ::testing::Test {
 protected:
@@ -51,7 +44,8 @@ protected:
 
     std::string folder = makeFolder();  // before host, which keeps it
     engine::Clock clock;
-    RecordingBrowser browser;
+    engine::CallLog opened;  // what the browser was given
+    engine::RecordingBrowser browser{opened};
     std::vector<std::string> logs;
     DesktopHostBridge host{kHost, folder, clock, browser};
 };
@@ -67,7 +61,7 @@ TEST_F(DesktopHostBridgeTest, ProvidesExactlyTheThreeMethodsOfTheHostClass) {
     };
     for (const Lookup& l : std::vector<Lookup>{
              {"org/other/Activity", "andSendTwitter", "(I)V"},
-             {"org.cocos2dx.cpp.AppActivity", "andSendTwitter", "(I)V"},
+             {"org.example.game.AppActivity", "andSendTwitter", "(I)V"},
              {kHost, "andSendTwitter", "(Ljava/lang/String;)V"},
              {kHost, "showLocalNotification", "(Ljava/lang/String;I)V"},
              {kHost, "cancelLocalNotification", "()V"},
@@ -141,9 +135,9 @@ TEST_F(DesktopHostBridgeTest, ACorruptNotificationFileIsIgnored) {
 
 TEST_F(DesktopHostBridgeTest, SharingOpensTheIntentPageWithTheLevelInItsText) {
     host.callStatic(kHost, "andSendTwitter", "(I)V", {7});
-    ASSERT_EQ(browser.opened.size(), 1u);
-    const std::string& url = browser.opened[0];
-    const std::string prefix = "https://twitter.com/intent/tweet?text=";
+    ASSERT_EQ(opened.lines().size(), 1u);
+    const std::string prefix = "browser open https://twitter.com/intent/tweet?text=";
+    const std::string& url = opened.lines()[0];
     ASSERT_EQ(url.rfind(prefix, 0), 0u) << url;
     std::string encoded = url.substr(prefix.size());
     EXPECT_EQ(encoded, DesktopHostBridge::urlEncode(DesktopHostBridge::shareText(7)));
@@ -168,7 +162,7 @@ TEST_F(DesktopHostBridgeTest, MissingMethodsAndWrongArgumentsDoNothingButLog) {
     host.callStatic(kHost, "andSendTwitter", "(I)V", {std::string("1")});
     host.callStatic(kHost, "andSendTwitter", "(I)V", {});
     host.callStatic(kHost, "showLocalNotification", "(Ljava/lang/String;II)V", {1, 2, 3});
-    EXPECT_TRUE(browser.opened.empty());
+    EXPECT_TRUE(opened.lines().empty());
     EXPECT_FALSE(host.pendingNotification());
     EXPECT_EQ(logs.size(), 4u);
     EXPECT_NE(logs[0].find("no static method"), std::string::npos) << logs[0];

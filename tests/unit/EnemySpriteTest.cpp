@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "SpriteTestSupport.h"
 #include "game/app/AppController.h"
@@ -241,6 +242,41 @@ TEST_F(EnemySpriteTest, AFadedTargetIsRemovedAfterOneSecondAndANewPlacementResto
     EXPECT_TRUE(targets[0]->isVisible());
     tap(at);
     EXPECT_EQ(log.indices, std::vector<int>{0});
+}
+
+TEST_F(EnemySpriteTest, APlacementDuringARemovalIsNotRemovedWhenTheRemovalEnds) {
+    // The field is redrawn (a return from the background) while the last removal still runs.
+    const std::function<void()> removals[] = {
+        [this] { targets[0]->deleteEnm1(); },  // the level-4 send-off
+        [this] { targets[0]->startSmail(); },
+    };
+    for (const auto& remove : removals) {
+        place(4, 0);
+        remove();
+        frames(40);
+        Vec2 at = place(4, 5);
+        frames(100);
+        EXPECT_TRUE(targets[0]->getisDisp());
+        EXPECT_TRUE(targets[0]->isVisible());
+        EXPECT_EQ(targets[0]->position(), at);
+        EXPECT_EQ(targets[0]->opacity(), 255);
+        EXPECT_EQ(targets[0]->picture(), "st4_item1.png");
+    }
+}
+
+TEST_F(EnemySpriteTest, APlacementDuringTheLevelRiseFadeGoesWithTheRestOfTheField) {
+    place(4, 0);
+    targets[0]->deleteEnmFade();
+    frames(40);
+    place(4, 5);
+    frames(60);
+    EXPECT_FALSE(targets[0]->getisDisp());
+    EXPECT_EQ(targets[0]->opacity(), 0);
+    // Once the fade is over, a placement stands again.
+    place(4, 5);
+    frames(100);
+    EXPECT_TRUE(targets[0]->getisDisp());
+    EXPECT_EQ(targets[0]->opacity(), 255);
 }
 
 TEST_F(EnemySpriteTest, ResetHidesOnlyATargetThatIsNoLongerPlaced) {

@@ -1,5 +1,8 @@
 #pragma once
-// Helpers for engine tests: a running scene and frames of 0.01 s.
+// Helpers for engine tests: a running scene, frames of 0.01 s, and a fixture with one node in
+// the running scene.
+#include <gtest/gtest.h>
+
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -17,5 +20,18 @@ inline engine::Scene* runScene() {
 inline void frames(int n) {
     for (int i = 0; i < n; ++i) engine::Director::instance().step();
 }
+
+// One plain node in a running scene, so that its actions and timers run; a fresh engine after.
+class NodeInScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scene = runScene();
+        node = engine::Node::create();
+        scene->addChild(node);
+    }
+    void TearDown() override { engine::Director::instance().reset(); }
+    engine::Scene* scene = nullptr;
+    engine::Node* node = nullptr;
+};
 
 }  // namespace enginetest

@@ -3,7 +3,9 @@
 
 #include <functional>
 
+#include "engine/backends/record/MemoryStore.h"
 #include "engine/backends/record/RecordingAudio.h"
+#include "engine/backends/record/RecordingBackends.h"
 #include "engine/backends/record/RecordingBanner.h"
 #include "engine/backends/record/RecordingBrowser.h"
 #include "engine/backends/record/RecordingHostBridge.h"
@@ -156,4 +158,29 @@ TEST(RecordingRewardVideo, NothingIsReportedAtStartWhenNoVideoIsReady) {
     VideoEvents events;
     video.initialise(&events);
     EXPECT_TRUE(events.seen.empty());
+}
+
+TEST(RecordingBackends, InstalledTogetherEveryServiceButFilesFontsAndDrawingWritesToTheOneLog) {
+    CallLog log;
+    MemoryStore disk;
+    RecordingBackends backends(disk, log, false);
+    Services s;
+    backends.install(s);
+    EXPECT_EQ(s.files, nullptr);
+    EXPECT_EQ(s.fonts, nullptr);
+    EXPECT_EQ(s.renderer, nullptr);
+    s.store->setInt("k", 1);
+    s.store->flush();
+    s.audio->playMusic("a.mp3", false);
+    s.host->callStatic("org/example/App", "andSendTwitter", "(I)V", {3});
+    s.banner->show("slot");
+    s.video->show("zone");
+    s.browser->open("https://x.example/");
+    s.web->loadStarted("https://x.example/p");
+    EXPECT_EQ(log.take(), (std::vector<std::string>{
+                              "store flush", "music play a.mp3 loop=0",
+                              "host org/example/App.andSendTwitter (I)V 3", "banner show slot",
+                              "video show zone", "browser open https://x.example/",
+                              "web load https://x.example/p"}));
+    EXPECT_EQ(disk.flushed().at("k"), StoredValue(1));
 }

@@ -97,6 +97,36 @@ TEST_F(SceneNodes, MenuCallsBackWhenATouchBeginsAndEndsOnAnItem) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(SceneNodes, AnItemRemovedDuringATouchIsDroppedFromIt) {
+    using Phase = InputDispatcher::Phase;
+    auto& in = Director::instance().input();
+    std::vector<std::string> calls;
+    auto* gone = MenuItemImage::create("btn100x50.png", "box40x60.png",
+                                       [&](Node*) { calls.push_back("gone"); });
+    gone->setPosition(200, 200);
+    auto* kept = MenuItemImage::create("btn100x50.png", "box40x60.png",
+                                       [&](Node*) { calls.push_back("kept"); });
+    kept->setPosition(200, 400);
+    auto* menu = Menu::create({gone, kept});
+    scene->addChild(menu);
+    frames(1);
+
+    in.queueTouch(Phase::Began, {200, 200});
+    frames(1);
+    EXPECT_TRUE(gone->isSelected());
+    gone->removeFromParent();
+    frames(2);  // nobody else owns the item: it is deleted at the end of a frame
+    in.queueTouch(Phase::Ended, {200, 200});
+    frames(1);
+    EXPECT_TRUE(calls.empty());
+
+    // The menu goes on working.
+    in.queueTouch(Phase::Began, {200, 400});
+    in.queueTouch(Phase::Ended, {200, 400});
+    frames(1);
+    EXPECT_EQ(calls, std::vector<std::string>{"kept"});
+}
+
 TEST_F(SceneNodes, WebViewLoadsFinishOneFrameLaterAndNavigationAsksTheHook) {
     std::vector<std::string> finished;
     auto* w = WebView::create();

@@ -1,6 +1,7 @@
 // Per-node timers on 0.01 s frames.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "EngineTestSupport.h"
@@ -8,17 +9,7 @@
 using namespace engine;
 using enginetest::frames;
 
-class Timers : public ::testing::Test {
-protected:
-    void SetUp() override {
-        scene = enginetest::runScene();
-        node = Node::create();
-        scene->addChild(node);
-    }
-    void TearDown() override { Director::instance().reset(); }
-    Scene* scene = nullptr;
-    Node* node = nullptr;
-};
+class Timers : public enginetest::NodeInScene {};
 
 TEST_F(Timers, FireAtTheirIntervalWithTheElapsedSeconds) {
     std::vector<float> got;
@@ -92,4 +83,30 @@ TEST_F(Timers, StopWhenTheNodeLeavesTheSceneAndNotWhenLoopIsStopped) {
     node->removeFromParent(true);
     frames(1);
     EXPECT_EQ(Director::instance().scheduler().size(), 0u);
+}
+
+TEST_F(Timers, EachFiringGetsTheTimeSinceTheLastOneEvenForIntervalsOffTheFrameGrid) {
+    struct Case {
+        float interval;
+        int firings;    // in 100 frames
+        float longest;  // the longest time between two firings
+    };
+    // 0.025 s fires on frames 3, 5, 8, 10, …; 0.004 s, shorter than a frame, once a frame.
+    const Case cases[] = {{0.05f, 20, 0.05f}, {0.025f, 40, 0.03f}, {0.004f, 100, 0.01f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.interval);
+        std::vector<float> got;
+        node->schedule("t", c.interval, [&](float dt) { got.push_back(dt); });
+        frames(100);
+        node->unschedule("t");
+        ASSERT_EQ(int(got.size()), c.firings);
+        float sum = 0, longest = 0;
+        for (float dt : got) {
+            sum += dt;
+            longest = std::max(longest, dt);
+        }
+        EXPECT_NEAR(longest, c.longest, 1e-6);
+        // Nothing is counted twice: the last firing falls on frame 100 in every case.
+        EXPECT_NEAR(sum, 1.0f, 1e-4);
+    }
 }

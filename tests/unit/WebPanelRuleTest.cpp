@@ -7,16 +7,13 @@
 #include "EngineTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/scene/WebView.h"
-#include "engine/services/Browser.h"
+#include "engine/backends/record/CallLog.h"
+#include "engine/backends/record/RecordingBrowser.h"
 #include "game/app/WebPanelRule.h"
 
 using namespace engine;
 
 namespace {
-struct OpenedBrowser : Browser {
-    std::vector<std::string> opened;
-    void openChecked(const std::string& url) override { opened.push_back(url); }
-};
 const WebPanelRule kRule("https://maker.example", {"/pages/ad1.html", "/pages/ad1a.html"});
 }  // namespace
 
@@ -43,7 +40,8 @@ TEST(WebPanelRule, OnlyTheWholeAddressOfAnAllowedPageStaysInside) {
 }
 
 TEST(WebPanelRule, RefusedPagesGoToTheBrowserOnlyOverHttpOrHttps) {
-    OpenedBrowser browser;
+    CallLog opened;
+    RecordingBrowser browser(opened);
     Director::instance().services().browser = &browser;
     std::vector<std::string> logged;
     setLogSink([&](const std::string& l) { logged.push_back(l); });
@@ -57,8 +55,8 @@ TEST(WebPanelRule, RefusedPagesGoToTheBrowserOnlyOverHttpOrHttps) {
         panel->navigate(bad);
     }
     EXPECT_EQ(panel->url(), "https://maker.example/pages/ad1.html");
-    EXPECT_EQ(browser.opened,
-              (std::vector<std::string>{"https://shop.example/item", "http://shop.example/item"}));
+    EXPECT_EQ(opened.take(), (std::vector<std::string>{"browser open https://shop.example/item",
+                                                       "browser open http://shop.example/item"}));
     EXPECT_EQ(logged.size(), 4u);
     setLogSink({});
     Director::instance().services() = {};

@@ -35,7 +35,7 @@ class DesktopHostBridge : public HostBridge {
 public:
     static constexpr const char* kFileName = "notification.txt";
 
-    // classPath: the host activity class ("org/cocos2dx/cpp/AppActivity" style, with slashes).
+    // classPath: the host activity class as JNI names it, with slashes ("org/example/Activity").
     // saveFolder must exist (empty: notifications are not kept); the clock and browser must
     // outlive the bridge.
     DesktopHostBridge(std::string classPath, std::string saveFolder, const Clock& clock,

@@ -26,6 +26,8 @@ public:
     void remove(const std::string& key) override { values_.erase(key); }
     void flush() override { *disk_ = values_; }
     std::vector<StoredEntry> entries() override;
+    // What the last flush left on the disk: what a new store on it would start from.
+    const Disk& flushed() const { return *disk_; }
 
 private:
     std::shared_ptr<Disk> disk_;

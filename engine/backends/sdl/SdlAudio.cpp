@@ -57,38 +57,30 @@ void SdlAudio::warnOnce(const std::string& file, const std::string& what) {
         log("audio: %s %s; it plays as silence", file.c_str(), what.c_str());
 }
 
-Mix_Music* SdlAudio::music(const std::string& file) {
-    auto it = musics_.find(file);
-    if (it != musics_.end()) return it->second;
+template <class T, class Load>
+T* SdlAudio::cached(std::map<std::string, T*>& cache, const std::string& file, Load load) {
+    auto it = cache.find(file);
+    if (it != cache.end()) return it->second;
     std::string path = files_.fullPath(file);
     if (path.empty()) {
         warnOnce(file, "not found");
         return nullptr;
     }
-    Mix_Music* m = Mix_LoadMUS(path.c_str());
-    if (!m) {
+    T* loaded = load(path.c_str());
+    if (!loaded) {
         warnOnce(file, std::string("does not decode (") + Mix_GetError() + ")");
         return nullptr;
     }
-    musics_[file] = m;
-    return m;
+    cache[file] = loaded;
+    return loaded;
+}
+
+Mix_Music* SdlAudio::music(const std::string& file) {
+    return cached(musics_, file, [](const char* path) { return Mix_LoadMUS(path); });
 }
 
 Mix_Chunk* SdlAudio::chunk(const std::string& file) {
-    auto it = chunks_.find(file);
-    if (it != chunks_.end()) return it->second;
-    std::string path = files_.fullPath(file);
-    if (path.empty()) {
-        warnOnce(file, "not found");
-        return nullptr;
-    }
-    Mix_Chunk* c = Mix_LoadWAV(path.c_str());
-    if (!c) {
-        warnOnce(file, std::string("does not decode (") + Mix_GetError() + ")");
-        return nullptr;
-    }
-    chunks_[file] = c;
-    return c;
+    return cached(chunks_, file, [](const char* path) { return Mix_LoadWAV(path); });
 }
 
 void SdlAudio::preloadMusic(const std::string& file) {

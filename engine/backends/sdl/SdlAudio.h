@@ -67,6 +67,9 @@ public:
 private:
     _Mix_Music* music(const std::string& file);
     Mix_Chunk* chunk(const std::string& file);
+    // The file loaded once and kept; a file that is missing or does not decode is not kept.
+    template <class T, class Load>
+    T* cached(std::map<std::string, T*>& cache, const std::string& file, Load load);
     void warnOnce(const std::string& file, const std::string& what);
     int channelOf(unsigned id) const;
     int freeChannel();

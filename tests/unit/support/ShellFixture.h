@@ -1,16 +1,20 @@
 #pragma once
-// A fixture with every platform service the application shell uses replaced by a fake, and a
-// virtual wall clock. Each test starts from a fresh engine.
+// A fixture with every platform service the application shell uses, and a virtual wall clock.
+// The store, browser and reward video are the headless backends (the last two write to `log`);
+// audio, banner and host bridge are fakes that show what those backends do not: preloads and
+// effect parameters, banner calls apart from the rest, and the host's pending notifications.
+// Each test starts from a fresh engine.
 #include <gtest/gtest.h>
 
 #include <ctime>
 
 #include "FakeAudio.h"
 #include "FakeBanner.h"
-#include "FakeBrowser.h"
 #include "FakeHostBridge.h"
-#include "FakeRewardVideo.h"
-#include "FakeStore.h"
+#include "engine/backends/record/CallLog.h"
+#include "engine/backends/record/MemoryStore.h"
+#include "engine/backends/record/RecordingBrowser.h"
+#include "engine/backends/record/RecordingRewardVideo.h"
 #include "engine/core/Director.h"
 #include "engine/services/Files.h"
 
@@ -53,11 +57,12 @@ protected:
         return t;
     }
 
-    FakeStore store;
+    engine::CallLog log;
+    engine::MemoryStore store;
     FakeAudio audio;
     engine::Files files;
     FakeHostBridge host;
     FakeBanner banner;
-    FakeRewardVideo video;
-    FakeBrowser browser;
+    engine::RecordingRewardVideo video{log, false};
+    engine::RecordingBrowser browser{log};
 };

@@ -1,0 +1,31 @@
+#include "hosts/desktop/FramePacer.h"
+
+#include <algorithm>
+
+FramePacer::FramePacer(uint64_t ticksPerSecond, uint64_t start)
+    : rate_(std::max<uint64_t>(ticksPerSecond, 1)), last_(start) {}
+
+int FramePacer::framesDue(uint64_t now, int64_t intervalMicros) {
+    const uint64_t frame = uint64_t(std::max<int64_t>(intervalMicros, 1)) * rate_;
+    const uint64_t elapsed = now - last_;
+    last_ = now;
+    // Compared in ticks first, so that the units below never overflow however long the stall.
+    const uint64_t stallTicks = uint64_t(kMaxCatchUpFrames + 1) * (frame / 1000000 + 1);
+    if (elapsed >= stallTicks) {
+        owed_ = 0;
+        return kMaxCatchUpFrames;
+    }
+    owed_ += elapsed * 1000000;
+    uint64_t due = owed_ / frame;
+    if (due > uint64_t(kMaxCatchUpFrames)) {
+        owed_ = 0;
+        return kMaxCatchUpFrames;
+    }
+    owed_ -= due * frame;
+    return int(due);
+}
+
+int64_t FramePacer::microsToNextFrame(int64_t intervalMicros) const {
+    const uint64_t frame = uint64_t(std::max<int64_t>(intervalMicros, 1)) * rate_;
+    return int64_t((frame > owed_ ? frame - owed_ : 0) / rate_);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Turns the readings of a high-resolution counter into the frames the window host runs. Every
+// tick of real time is counted exactly once, so the game keeps pace with the wall clock
+// whatever the counter's rate; a stall of more than kMaxCatchUpFrames frames (a debugger, a
+// dragged window, a suspended machine) is dropped instead of being rushed through.
+#include <cstdint>
+
+class FramePacer {
+public:
+    static constexpr int kMaxCatchUpFrames = 10;
+
+    // `ticksPerSecond` is the counter's rate; `start` its reading when the loop begins.
+    FramePacer(uint64_t ticksPerSecond, uint64_t start);
+    // The frames of `intervalMicros` due by the reading `now`, at most kMaxCatchUpFrames; the
+    // caller runs them.
+    int framesDue(uint64_t now, int64_t intervalMicros);
+    // Microseconds until the next frame is due, as of the last framesDue.
+    int64_t microsToNextFrame(int64_t intervalMicros) const;
+
+private:
+    uint64_t rate_;
+    uint64_t last_;
+    // Real time not yet run as frames, in units of 1 / (rate × 10^6) s: a counter tick is 10^6
+    // units and a microsecond `rate_` units, so neither is ever rounded.
+    uint64_t owed_ = 0;
+};

@@ -110,6 +110,9 @@ public:
     void tellClsCrct() override;
     void loadGetItem();
     void saveGetItem();
+    // The found flag of a level's item; a level without an item (10, or a broken save's level
+    // below 1) has none found.
+    bool isItemFound(int level) const { return level >= 1 && level <= kItems && getItem[level - 1]; }
 
     // --- stage-9 episode ---
     void tellTapS9() override;

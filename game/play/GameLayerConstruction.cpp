@@ -258,7 +258,7 @@ void GameLayer::initGame1() {
     }
 
     loadGetItem();
-    isGetItem = getItem[level - 1];
+    isGetItem = isItemFound(level);
     isDispItem = false;
 
     if (store().getInt("twt_state", 0) == 1) {

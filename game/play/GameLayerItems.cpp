@@ -23,8 +23,8 @@ constexpr int kItemChance[GameLayer::kItems] = {150, 200, 50, 30, 20, 10, 5, 1, 
 void GameLayer::chkItem() {
     int level = app().getgMyLebel();
     // Level 10, after the stage-9 episode, has no item.
-    if (level > kItems) return;
-    if (!app().getgIsGameActive() || getItem[level - 1] || isDispItem || isGetItem || expVal <= 2) {
+    if (level < 1 || level > kItems) return;
+    if (!app().getgIsGameActive() || isItemFound(level) || isDispItem || isGetItem || expVal <= 2) {
         return;
     }
     // After a first finish the quotient is a whole number, so only an overshoot goes on to
@@ -70,7 +70,7 @@ void GameLayer::tellFinGet() {
 
 void GameLayer::recordFoundItem() {
     int level = app().getgMyLebel();
-    getItem[level - 1] = true;
+    if (level >= 1 && level <= kItems) getItem[level - 1] = true;
     saveGetItem();
     itemBtn->setPosition(-999, -999);
     itemBtn->setVisible(false);

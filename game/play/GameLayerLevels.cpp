@@ -84,7 +84,7 @@ void GameLayer::nextLebel() {
 
     resetAllEnm();
     // Level 10, after the stage-9 episode, has no item of its own.
-    isGetItem = level <= kItems && getItem[level - 1];
+    isGetItem = isItemFound(level);
     isDispItem = false;
     itemBtn->setVisible(false);
     itemBtn->setPosition(-999, -999);

@@ -8,7 +8,7 @@
 #include "engine/action/Spawn.h"
 #include "game/app/AppController.h"
 #include "game/sprites/AnmSprite.h"
-#include "game/sprites/CatPerspective.h"
+#include "game/sprites/CatDepthScale.h"
 
 namespace {
 constexpr double kMoveTime = 0.5;
@@ -89,7 +89,7 @@ void MyChrSprite::initCat(const std::string& file) {
 void MyChrSprite::setPos(int x, int y) {
     posX = float(x);
     posY = float(y);
-    setScale(CatPerspective::placedScale(float(y)));
+    setScale(CatDepthScale::placedScale(float(y)));
     setPosition(posX, posY);
 }
 
@@ -128,7 +128,7 @@ void MyChrSprite::startMoveGet(engine::Vec2 target, bool left) {
 void MyChrSprite::startMoveCenter() {
     startWalkFrames(!(posX > 345));
     posY = 475;
-    float s = CatPerspective::movedScale(posY);
+    float s = CatDepthScale::movedScale(posY);
     posX = 345 - 40 * s;
     walkTo(posX, posY);
     // The state is left alone until 0.6 s, so an errand under way still ends on arrival.
@@ -151,7 +151,7 @@ void MyChrSprite::moveAnmXY(int x, int y) {
 void MyChrSprite::walkTo(float x, float y) {
     stopAllActions();
     runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::ScaleTo::create(kMoveTime, CatPerspective::movedScale(y)),
+        engine::Spawn::create(engine::ScaleTo::create(kMoveTime, CatDepthScale::movedScale(y)),
                               engine::MoveTo::create(kMoveTime, {x, y})),
         engine::CallFunc::create([this] { moveAnmCallback(); })));
 }

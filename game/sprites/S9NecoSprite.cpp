@@ -7,7 +7,7 @@
 #include "engine/action/Spawn.h"
 #include "game/sprites/BlinkCycle.h"
 #include "game/sprites/BoxTap.h"
-#include "game/sprites/CatPerspective.h"
+#include "game/sprites/CatDepthScale.h"
 #include "game/sprites/MyChrSprite.h"
 
 namespace {
@@ -36,7 +36,7 @@ void S9NecoSprite::initCat() {
 void S9NecoSprite::setPos(int x, int y) {
     posX = float(x);
     posY = float(y);
-    setScale(CatPerspective::placedScale(float(y)));
+    setScale(CatDepthScale::placedScale(float(y)));
     setPosition(posX, posY);
 }
 
@@ -85,7 +85,7 @@ void S9NecoSprite::moveAnmXY(int x, int y) {
     posY = float(y);
     stopAllActions();
     runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::ScaleTo::create(kMoveTime, CatPerspective::movedScale(posY)),
+        engine::Spawn::create(engine::ScaleTo::create(kMoveTime, CatDepthScale::movedScale(posY)),
                               engine::MoveTo::create(kMoveTime, {posX, posY})),
         engine::CallFunc::create([this] { moveAnmCallback(); })));
 }

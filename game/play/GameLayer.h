@@ -20,6 +20,7 @@
 #include <string>
 
 #include "engine/scene/ColorLayer.h"
+#include "game/app/GameAccess.h"
 #include "game/app/RewardVideoReceiver.h"
 #include "game/play/FieldGrid.h"
 #include "game/screens/CollectionLayer.h"
@@ -142,8 +143,6 @@ protected:
     GameLayer() = default;
 
 private:
-    static AppController& app();
-    static engine::Store& store();
     bool initLayer();
     void initWebPanel();
     void placePieces();

@@ -56,12 +56,6 @@ int backgroundNum(int level) {
 }
 }  // namespace
 
-AppController& GameLayer::app() {
-    return *AppController::current();
-}
-engine::Store& GameLayer::store() {
-    return *engine::Director::instance().services().store;
-}
 
 engine::Scene* GameLayer::createScene() {
     auto* scene = engine::Scene::create();

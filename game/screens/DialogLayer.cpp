@@ -12,17 +12,12 @@
 #include "engine/services/Store.h"
 #include "game/app/AppController.h"
 #include "game/app/DeploymentSettings.h"
+#include "game/app/GameAccess.h"
 
 using engine::Director;
 using engine::Vec2;
 
 namespace {
-AppController& app() {
-    return *AppController::current();
-}
-engine::Store& store() {
-    return *Director::instance().services().store;
-}
 
 Vec2 visibleCentre() {
     auto& d = Director::instance();

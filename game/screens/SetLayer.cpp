@@ -8,6 +8,7 @@
 #include "engine/services/Store.h"
 #include "game/app/AppController.h"
 #include "game/app/DeploymentSettings.h"
+#include "game/app/GameAccess.h"
 #include "game/screens/ScreenParts.h"
 #include "game/screens/WebViewLayer.h"
 
@@ -17,12 +18,6 @@ namespace {
 
 constexpr Vec2 kParked{-9999, -9999};
 
-AppController& app() {
-    return *AppController::current();
-}
-engine::Store& store() {
-    return *engine::Director::instance().services().store;
-}
 
 }  // namespace
 

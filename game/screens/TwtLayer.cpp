@@ -8,6 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/services/Store.h"
 #include "game/app/AppController.h"
+#include "game/app/GameAccess.h"
 #include "game/app/NativeManager.h"
 #include "game/play/GameLayer.h"
 #include "game/screens/ScreenParts.h"
@@ -16,9 +17,6 @@ using engine::Vec2;
 
 namespace {
 
-AppController& app() {
-    return *AppController::current();
-}
 
 void backToPlay() {
     app().dispGameAd();

@@ -16,6 +16,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/services/Store.h"
 #include "game/app/AppController.h"
+#include "game/app/GameAccess.h"
 #include "game/play/GameLayer.h"
 #include "game/story/EndingLayer.h"
 
@@ -30,9 +31,6 @@ constexpr float kCellX = 50, kCellStep = 34, kLineY = 180, kLineStep = 50;
 constexpr double kChrFade = 0.2;
 constexpr float kMarkerInterval = 0.05f;
 
-engine::Store& store() {
-    return *engine::Director::instance().services().store;
-}
 
 }  // namespace
 

@@ -6,15 +6,13 @@
 #include "engine/scene/Sprite.h"
 #include "engine/services/Store.h"
 #include "game/app/AppController.h"
+#include "game/app/GameAccess.h"
 #include "game/screens/ScreenParts.h"
 
 using engine::Vec2;
 
 namespace {
 
-AppController& app() {
-    return *AppController::current();
-}
 bool gameCompleted() {
     return engine::Director::instance().services().store->getBool("end_game", false);
 }

@@ -31,7 +31,6 @@ constexpr float kCellX = 50, kCellStep = 34, kLineY = 180, kLineStep = 50;
 constexpr double kChrFade = 0.2;
 constexpr float kMarkerInterval = 0.05f;
 
-
 }  // namespace
 
 engine::Scene* StoryLayer::createScene() {
@@ -269,6 +268,10 @@ void StoryLayer::setCallback(engine::Node*) {
 }
 
 void StoryLayer::leaveChapter() {
+    // Two taps in one frame both get here before the scene changes. The play scene's start
+    // clears the greeting flag, so building it twice would leave the kept one without it.
+    if (isLeaving) return;
+    isLeaving = true;
     AppController* app = AppController::current();
     app->stopBGM();
     if (isRain) app->stopRainSe();

@@ -142,6 +142,7 @@ protected:
     bool isTextDisp = false;
     bool isFootDisp = false;
     bool isRain = false;
+    bool isLeaving = false;
     // The page whose steps are running; see holdTaps.
     int stepPage = 1;
     std::array<int, StoryPage::kLines> lineChrNum{};

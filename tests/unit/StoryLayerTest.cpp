@@ -268,3 +268,24 @@ TEST_F(StoryLayerTest, FadeInAndWalkEndOnTimeAndCallTheirCompletionOnce) {
     frames(100);
     EXPECT_EQ(arrived, 1);
 }
+
+// Two taps can arrive in one frame, before the scene change takes effect. Each play scene
+// built on the way shows the greeting once and clears its flag, so building two would leave the
+// play scene that runs without its greeting.
+TEST_F(StoryLayerTest, TwoTapsInOneFrameOnTheLastPageBuildOnePlayScene) {
+    using Phase = engine::InputDispatcher::Phase;
+    open(3, false);
+    for (int i = 0; i < 3; ++i) tap();  // complete page 1, turn, complete page 2
+    auto& in = Director::instance().input();
+    for (int i = 0; i < 2; ++i) {
+        in.queueTouch(Phase::Began, {320, 600});
+        in.queueTouch(Phase::Ended, {320, 600});
+    }
+    frames(1);
+    ASSERT_TRUE(playSceneRuns());
+    engine::Node* field = Director::instance().runningScene()->children()[0];
+    bool greeting = std::any_of(field->children().begin(), field->children().end(),
+                                [](engine::Node* n) { return n->className() == "DialogLayer"; });
+    EXPECT_TRUE(greeting);
+    EXPECT_EQ(std::count(audio.calls.begin(), audio.calls.end(), "music stop release=1"), 1);
+}

@@ -18,7 +18,6 @@ namespace {
 
 constexpr Vec2 kParked{-9999, -9999};
 
-
 }  // namespace
 
 engine::Scene* MovPlayLayer::createScene() {
@@ -89,6 +88,11 @@ void MovPlayLayer::dispCantPlay() {
 }
 
 void MovPlayLayer::pushMovCls(engine::Node*) {
+    // Two taps in one frame both get here before the scene changes. The play scene's start
+    // grants the bonus and may raise the level with its dialog; a second one built after it
+    // would find the level raised already and show no dialog.
+    if (isLeaving) return;
+    isLeaving = true;
     app().dispGameAd();
     engine::Director::instance().replaceScene(GameLayer::createScene());
 }

@@ -38,4 +38,5 @@ private:
 
     engine::Sprite* movBg = nullptr;
     engine::Sprite* movFinBg = nullptr;
+    bool isLeaving = false;
 };

@@ -38,8 +38,10 @@ std::vector<StoryPage> storyPages(const engine::PlistValue& root, const std::str
         return pages;
     }
     static const char* const kWhat[StoryPage::kLines] = {"line 1", "line 2", "line 3"};
+    static const engine::PlistValue kNoStrings = engine::PlistValue::array();
     for (size_t p = 0; p < root.size(); ++p) {
-        const engine::PlistValue& strings = root.at(p);
+        // A dictionary's values are strings too, but not the page's four in their order.
+        const engine::PlistValue& strings = root.at(p).isArray() ? root.at(p) : kNoStrings;
         size_t number = p + 1;
         if (strings.size() < kStrings) {
             engine::log("story: %s page %zu has %zu of its %zu strings; the others are empty",

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/Files.h"
+#include "engine/services/PlistValue.h"
 #include "game/story/StoryPage.h"
 
 namespace {
@@ -85,4 +86,20 @@ TEST_F(StoryPageFiles, PagesAreMendedToThreeLinesOfAtMostSeventeenCharactersAndA
         "story: story1.plist page 5 name: skipped 1 byte not in UTF-8",
     };
     EXPECT_EQ(logged, expected);
+}
+
+// A page written as a dictionary holds strings, but not the page's four in their order.
+TEST_F(StoryPageFiles, APageThatIsADictionaryHasNoStrings) {
+    engine::PlistValue page = engine::PlistValue::dict();
+    page.set("line1", engine::PlistValue::string("いち"));
+    page.set("line2", engine::PlistValue::string("に"));
+    page.set("line3", engine::PlistValue::string("さん"));
+    page.set("name", engine::PlistValue::string("ネコ"));
+    std::vector<StoryPage> pages =
+        storyPages(engine::PlistValue::array({std::move(page)}), "story1.plist");
+    ASSERT_EQ(pages.size(), 1u);
+    for (const auto& line : pages[0].lines) EXPECT_TRUE(line.empty());
+    EXPECT_EQ(pages[0].name, "");
+    EXPECT_EQ(logged, Chars{"story: story1.plist page 1 has 0 of its 4 strings; the others are "
+                            "empty"});
 }

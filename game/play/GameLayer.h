@@ -113,7 +113,9 @@ public:
     void saveGetItem();
     // The found flag of a level's item; a level without an item (10, or a broken save's level
     // below 1) has none found.
-    bool isItemFound(int level) const { return level >= 1 && level <= kItems && getItem[level - 1]; }
+    bool isItemFound(int level) const {
+        return level >= 1 && level <= kItems && getItem[level - 1];
+    }
 
     // --- stage-9 episode ---
     void tellTapS9() override;
@@ -151,6 +153,9 @@ private:
     // off the field, then the collection opens on it.
     void recordFoundItem();
     void openCollectionOnFind();
+    // The field comes back after the collection or the story menu: targets, cat and web panel,
+    // and taps held again if they were held when the overlay opened.
+    void resumeField(bool heldTaps);
 
     NumberNode* tgtExpNum = nullptr;
     NumberNode* expNum = nullptr;

@@ -89,14 +89,7 @@ void GameLayer::openCollectionOnFind() {
 }
 
 void GameLayer::tellClsCrct() {
-    app().setgIsGameActive(true);
-    dispAllEnm();
-    if (store().getInt("my_lebel", 1) != 9) myChr->setVisible(true);
-    tgtEnemyNum = -1;
-    // The items button also works during a level rise or a stage-9 reaction. Letting taps in
-    // before those end would let a point more raise the level a second time.
-    isAnm = isAnmAtClct;
-    webView->setVisible(true);
+    resumeField(isAnmAtClct);
 }
 
 void GameLayer::loadGetItem() {

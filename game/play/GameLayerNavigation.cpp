@@ -72,13 +72,17 @@ void GameLayer::tellClsStMenu() {
         replaceSceneWith(StoryLayer::createScene());
         return;
     }
+    resumeField(isAnmAtStMenu);
+}
+
+void GameLayer::resumeField(bool heldTaps) {
     app().setgIsGameActive(true);
     dispAllEnm();
     if (store().getInt("my_lebel", 1) != 9) myChr->setVisible(true);
     tgtEnemyNum = -1;
-    // The story button also works during a level rise or a stage-9 reaction. Letting taps in
-    // before those end would let a point more raise the level a second time.
-    isAnm = isAnmAtStMenu;
+    // The overlays' buttons also work during a level rise or a stage-9 reaction. Letting taps
+    // in before those end would let a point more raise the level a second time.
+    isAnm = heldTaps;
     webView->setVisible(true);
 }
 

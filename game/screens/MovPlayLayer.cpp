@@ -9,16 +9,10 @@
 #include "game/app/AppController.h"
 #include "game/app/DeploymentSettings.h"
 #include "game/app/GameAccess.h"
-#include "game/play/GameLayer.h"
 #include "game/screens/ScreenParts.h"
 
 using engine::Vec2;
-
-namespace {
-
-constexpr Vec2 kParked{-9999, -9999};
-
-}  // namespace
+using screenparts::kParked;
 
 engine::Scene* MovPlayLayer::createScene() {
     auto* scene = engine::Scene::create();
@@ -93,6 +87,5 @@ void MovPlayLayer::pushMovCls(engine::Node*) {
     // would find the level raised already and show no dialog.
     if (isLeaving) return;
     isLeaving = true;
-    app().dispGameAd();
-    engine::Director::instance().replaceScene(GameLayer::createScene());
+    screenparts::backToPlay();
 }

@@ -8,8 +8,10 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/WebView.h"
+#include "game/app/AppController.h"
 #include "game/app/DeploymentSettings.h"
 #include "game/app/WebPanelRule.h"
+#include "game/play/GameLayer.h"
 
 namespace screenparts {
 
@@ -58,6 +60,11 @@ engine::WebView* addAdPanel(engine::Node* parent, int page) {
     panel->setDidFinishLoading([panel](const std::string&) { panel->setVisible(true); });
     panel->loadURL(rule.pageURL(loaded));
     return panel;
+}
+
+void backToPlay() {
+    AppController::current()->dispGameAd();
+    engine::Director::instance().replaceScene(GameLayer::createScene());
 }
 
 }  // namespace screenparts

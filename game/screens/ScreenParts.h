@@ -1,6 +1,6 @@
 #pragma once
 // Building blocks the side screens share: pictures placed on a parent, one-button menus, the
-// touch guard of an overlay and the maker's ad page panel.
+// touch guard of an overlay, the maker's ad page panel and the way back to play.
 #include <functional>
 #include <string>
 
@@ -15,6 +15,9 @@ struct Touch;
 }  // namespace engine
 
 namespace screenparts {
+
+// Where a panel that is not needed waits, off the screen.
+constexpr engine::Vec2 kParked{-9999, -9999};
 
 // The centre of the visible area (visible origin plus half the visible size).
 engine::Vec2 visibleCentre();
@@ -34,5 +37,8 @@ void swallowTouches(engine::Node* layer,
 // centred at (193, 1011), z 10. The page and its sibling without the "a" stay inside; every
 // other address goes to the system browser. The panel shows itself when a page has loaded.
 engine::WebView* addAdPanel(engine::Node* parent, int page);
+
+// Shows the play-field banner again and replaces the running scene with a new play scene.
+void backToPlay();
 
 }  // namespace screenparts

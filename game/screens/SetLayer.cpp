@@ -13,13 +13,7 @@
 #include "game/screens/WebViewLayer.h"
 
 using engine::Vec2;
-
-namespace {
-
-constexpr Vec2 kParked{-9999, -9999};
-
-
-}  // namespace
+using screenparts::kParked;
 
 SetLayer* SetLayer::create() {
     auto* layer = new SetLayer();

@@ -10,20 +10,9 @@
 #include "game/app/AppController.h"
 #include "game/app/GameAccess.h"
 #include "game/app/NativeManager.h"
-#include "game/play/GameLayer.h"
 #include "game/screens/ScreenParts.h"
 
 using engine::Vec2;
-
-namespace {
-
-
-void backToPlay() {
-    app().dispGameAd();
-    engine::Director::instance().replaceScene(GameLayer::createScene());
-}
-
-}  // namespace
 
 engine::Scene* TwtLayer::createScene() {
     auto* scene = engine::Scene::create();
@@ -67,7 +56,7 @@ void TwtLayer::twtCallback(engine::Node*) {
 void TwtLayer::dispMsg() {
     twtMsgBg->setVisible(true);
     isDispMsg = true;
-    twtBg->setPosition(-9999, -9999);
+    twtBg->setPosition(screenparts::kParked);
 }
 
 void TwtLayer::touchEvent(const engine::Touch&) {
@@ -75,9 +64,9 @@ void TwtLayer::touchEvent(const engine::Touch&) {
     auto& store = *engine::Director::instance().services().store;
     store.setInt("twt_state", 1);
     store.flush();
-    backToPlay();
+    screenparts::backToPlay();
 }
 
 void TwtLayer::canselCallback(engine::Node*) {
-    backToPlay();
+    screenparts::backToPlay();
 }

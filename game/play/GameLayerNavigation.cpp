@@ -14,12 +14,6 @@
 #include "game/story/StoryLayer.h"
 #include "game/story/StoryMenuLayer.h"
 
-namespace {
-void replaceSceneWith(engine::Scene* scene) {
-    engine::Director::instance().replaceScene(scene);
-}
-}  // namespace
-
 void GameLayer::storyCallback(engine::Node*) {
     isAnmAtStMenu = isAnm;
     auto* menu = StoryMenuLayer::create();
@@ -49,7 +43,7 @@ void GameLayer::itemCallback(engine::Node*) {
 void GameLayer::adCallback(engine::Node*) {
     // The button may show during the cool-down when a video became ready meanwhile.
     if (!adcReady || store().getBool("use_mov", false)) return;
-    replaceSceneWith(MovPlayLayer::createScene());
+    engine::Director::instance().replaceScene(MovPlayLayer::createScene());
     app().stopBGM();
     app().hideGameAd();
 }
@@ -69,7 +63,7 @@ void GameLayer::tellClsSet() {
 void GameLayer::tellClsStMenu() {
     // A book was picked: the menu has set the chapter, which is read again.
     if (app().getgIsStoryMenu()) {
-        replaceSceneWith(StoryLayer::createScene());
+        engine::Director::instance().replaceScene(StoryLayer::createScene());
         return;
     }
     resumeField(isAnmAtStMenu);
@@ -90,7 +84,7 @@ void GameLayer::telTwtBtnTap() {
     // Once shared, the button only shows the boost; taps on it do nothing.
     if (store().getInt("twt_state", 0) != 0) return;
     app().stopBGM();
-    replaceSceneWith(TwtLayer::createScene());
+    engine::Director::instance().replaceScene(TwtLayer::createScene());
 }
 
 // Dialog 1's next button: the chapter of the level just reached.

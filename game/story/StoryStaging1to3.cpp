@@ -45,7 +45,8 @@ void StoryLayer::tapSt01() {
             break;
         case 10:
             item2->setVisible(false);
-            item3->setVisible(false);
+            // Parked: the yarn's fade starts when the fish's ends, which may be on this page.
+            park(item3);
             dispAnm4();
             break;
         case 11:

@@ -125,6 +125,27 @@ TEST_F(StoryStagingTest, Chapter1ShowsEachThoughtOnItsPageAndHoldsNoTap) {
     EXPECT_TRUE(playSceneRuns());
 }
 
+// Chapter 1 holds no tap, so the reader may leave page 9 before the fish's fade has ended and
+// started the yarn's. The yarn's late fade must not bring it back on page 10, where nothing would
+// ever hide it again.
+TEST_F(StoryStagingTest, Chapter1sYarnLeftBehindOnPage9StaysAwayFromLaterPages) {
+    StagingProbe* layer = open(1, false);
+    for (int page = 2; page <= 9; ++page) nextPage(layer);
+    frames(40);  // the fish is half in
+    nextPage(layer);
+    ASSERT_EQ(layer->pageCount, 10);
+    for (int page = 10; page <= 11; ++page) {
+        SCOPED_TRACE(page);
+        if (page > 10) nextPage(layer);
+        frames(200);
+        bool yarnShown = layer->item3->isVisible() && layer->item3->opacity() > 0 &&
+                         layer->item3->worldBoundingBox().intersects(
+                             {{0, 0}, engine::Director::instance().visibleSize()});
+        EXPECT_FALSE(yarnShown);
+        EXPECT_FALSE(layer->item2->isVisible());
+    }
+}
+
 TEST_F(StoryStagingTest, RainSetsItsFlagWithSoundOnOrOffAndPlaysOnlyWithSoundOn) {
     // Sound off first: stopRainSe stops the last loop ever started, even one of an earlier
     // chapter, so a skip with sound off stops nothing only while no loop has been played.

@@ -255,7 +255,7 @@ void StoryLayer::tapSt03() {
             after(chrTime(14), [this] { dispAnm3_7(); });
             break;
         case 12:
-            item2->setVisible(false);
+            park(item2);  // page 10's fade may not have started yet
             break;
         case 14:
             after(chrTime(14), [this] { dispAnm3_8(); });

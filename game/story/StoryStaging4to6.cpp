@@ -126,7 +126,7 @@ void StoryLayer::tapSt05() {
             after(chrTime(8), [this] { dispAnm5_3(); });
             break;
         case 14:
-            item3->setVisible(false);
+            park(item3);  // page 12's fade may not have started yet
             fadeIn(item4);
             break;
     }

@@ -29,7 +29,7 @@ void StoryLayer::initItem07() {
 void StoryLayer::tapSt07() {
     switch (pageCount) {
         case 2:
-            item1->setVisible(false);
+            park(item1);  // the opening's fade may not have started yet
             chr1->setPosition(240, 450);
             break;
         case 7:

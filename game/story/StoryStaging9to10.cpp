@@ -53,7 +53,7 @@ void StoryLayer::tapSt09() {
             break;
         case 15:
             // The cat holds up its bell.
-            item2->setVisible(false);
+            park(item2);  // page 13's fade may not have started yet
             after(0.4, [this] {
                 chr1->startAnmMabataki("cat4_");
                 AnmFinCallback();

@@ -146,6 +146,42 @@ TEST_F(StoryStagingTest, Chapter1sYarnLeftBehindOnPage9StaysAwayFromLaterPages) 
     }
 }
 
+// The same for the other chapters' props that a timed step fades in and a later page hides
+// again: a reader quicker than the step must not find the prop back after that page.
+TEST_F(StoryStagingTest, APropFadedInLateStaysAwayAfterThePageThatHidesIt) {
+    struct Case {
+        const char* what;
+        int chapter;
+        int fadePage;  // the page whose timed step fades the prop in
+        int hidePage;  // the page that hides it, reached with taps only
+        engine::Sprite* StagingProbe::*prop;
+    } cases[] = {
+        {"chapter 3, the game's name", 3, 10, 12, &StagingProbe::item2},
+        {"chapter 5, the nice home", 5, 12, 14, &StagingProbe::item3},
+        {"chapter 7, the hum in the sun", 7, 1, 2, &StagingProbe::item1},
+        {"chapter 9, the cat's wonder", 9, 13, 15, &StagingProbe::item2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StagingProbe* layer = open(c.chapter, true);
+        for (int page = 2; page <= c.fadePage; ++page) {
+            nextPage(layer);
+            if (page < c.fadePage) frames(600);  // past the earlier pages' holds
+        }
+        while (layer->pageCount < c.hidePage) {
+            ASSERT_FALSE(layer->isAnm);
+            nextPage(layer);
+        }
+        frames(600);
+        engine::Sprite* prop = layer->*c.prop;
+        bool shown = prop->isVisible() && prop->opacity() > 0 &&
+                     prop->worldBoundingBox().intersects(
+                         {{0, 0}, engine::Director::instance().visibleSize()});
+        EXPECT_FALSE(shown);
+        Director::instance().reset();
+    }
+}
+
 TEST_F(StoryStagingTest, RainSetsItsFlagWithSoundOnOrOffAndPlaysOnlyWithSoundOn) {
     // Sound off first: stopRainSe stops the last loop ever started, even one of an earlier
     // chapter, so a skip with sound off stops nothing only while no loop has been played.

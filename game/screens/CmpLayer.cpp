@@ -10,6 +10,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/services/Store.h"
 #include "game/app/AppController.h"
+#include "game/app/GameAccess.h"
 #include "game/story/PrologueLayer.h"
 
 using engine::Director;
@@ -64,14 +65,13 @@ void CmpLayer::dispStartBtn() {
 }
 
 void CmpLayer::telImgChgBtnTap(int) {
-    AppController::current()->setgIsStoryMenu(false);
-    engine::Store& store = *Director::instance().services().store;
-    store.setInt("foof_num", 15);
-    store.setInt("exp_point", 0);
-    store.setInt("my_lebel", 1);
-    store.setInt("twt_state", 0);
-    store.setBool("end_game", true);
-    store.setBool("fst_play", true);
-    store.flush();
+    app().setgIsStoryMenu(false);
+    store().setInt("foof_num", 15);
+    store().setInt("exp_point", 0);
+    store().setInt("my_lebel", 1);
+    store().setInt("twt_state", 0);
+    store().setBool("end_game", true);
+    store().setBool("fst_play", true);
+    store().flush();
     Director::instance().replaceScene(PrologueLayer::createScene());
 }

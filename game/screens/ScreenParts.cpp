@@ -10,6 +10,7 @@
 #include "engine/scene/WebView.h"
 #include "game/app/AppController.h"
 #include "game/app/DeploymentSettings.h"
+#include "game/app/GameAccess.h"
 #include "game/app/WebPanelRule.h"
 #include "game/play/GameLayer.h"
 
@@ -63,7 +64,7 @@ engine::WebView* addAdPanel(engine::Node* parent, int page) {
 }
 
 void backToPlay() {
-    AppController::current()->dispGameAd();
+    app().dispGameAd();
     engine::Director::instance().replaceScene(GameLayer::createScene());
 }
 

@@ -61,9 +61,8 @@ void TwtLayer::dispMsg() {
 
 void TwtLayer::touchEvent(const engine::Touch&) {
     if (!isDispMsg) return;
-    auto& store = *engine::Director::instance().services().store;
-    store.setInt("twt_state", 1);
-    store.flush();
+    store().setInt("twt_state", 1);
+    store().flush();
     screenparts::backToPlay();
 }
 

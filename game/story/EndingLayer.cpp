@@ -3,6 +3,7 @@
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "game/app/AppController.h"
+#include "game/app/GameAccess.h"
 #include "game/screens/CmpLayer.h"
 
 engine::Scene* EndingLayer::createScene() {
@@ -19,6 +20,6 @@ EndingLayer* EndingLayer::create() {
 }
 
 void EndingLayer::leave() {
-    AppController::current()->stopBGM();
+    app().stopBGM();
     engine::Director::instance().replaceScene(CmpLayer::createScene());
 }

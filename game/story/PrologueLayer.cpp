@@ -3,6 +3,7 @@
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "game/app/AppController.h"
+#include "game/app/GameAccess.h"
 #include "game/story/StoryLayer.h"
 
 engine::Scene* PrologueLayer::createScene() {
@@ -19,9 +20,8 @@ PrologueLayer* PrologueLayer::create() {
 }
 
 void PrologueLayer::leave() {
-    AppController* app = AppController::current();
-    app->setgIsStoryMenu(false);
-    app->stopBGM();
-    app->setgStoryNum(1);
+    app().setgIsStoryMenu(false);
+    app().stopBGM();
+    app().setgStoryNum(1);
     engine::Director::instance().replaceScene(StoryLayer::createScene());
 }

@@ -50,9 +50,8 @@ StoryLayer* StoryLayer::create() {
 }
 
 bool StoryLayer::initLayer() {
-    AppController* app = AppController::current();
-    storyNum = app->getgStoryNum();
-    bool rereading = app->getgIsStoryMenu();
+    storyNum = app().getgStoryNum();
+    bool rereading = app().getgIsStoryMenu();
 
     buildLayout();
     isAnm = false;
@@ -71,7 +70,7 @@ bool StoryLayer::initLayer() {
         store().setBool("disp_ttl", true);
         store().flush();
     }
-    app->playStoryBGM();
+    app().playStoryBGM();
     addButtons(rereading);
     return true;
 }
@@ -261,7 +260,7 @@ void StoryLayer::skipCallback(engine::Node*) {
 
 void StoryLayer::setCallback(engine::Node*) {
     // A sound-on tap in the settings restarts the story music, not the play field's.
-    AppController::current()->setgIsSetGame(false);
+    app().setgIsSetGame(false);
     auto* settings = SetLayer::create();
     settings->setDelegate(this);
     addChild(settings, 99);
@@ -272,16 +271,15 @@ void StoryLayer::leaveChapter() {
     // clears the greeting flag, so building it twice would leave the kept one without it.
     if (isLeaving) return;
     isLeaving = true;
-    AppController* app = AppController::current();
-    app->stopBGM();
-    if (isRain) app->stopRainSe();
+    app().stopBGM();
+    if (isRain) app().stopRainSe();
     engine::Director::instance().replaceScene(nextScene());
 }
 
 // Only the first viewing of the last chapter leads on to the ending; re-reading it from the
 // story menu returns to the play field like every other chapter.
 engine::Scene* StoryLayer::nextScene() const {
-    if (storyNum == 10 && !AppController::current()->getgIsStoryMenu()) {
+    if (storyNum == 10 && !app().getgIsStoryMenu()) {
         return EndingLayer::createScene();
     }
     return GameLayer::createScene();

@@ -14,7 +14,7 @@ using engine::Vec2;
 namespace {
 
 bool gameCompleted() {
-    return engine::Director::instance().services().store->getBool("end_game", false);
+    return store().getBool("end_game", false);
 }
 
 std::string coverPicture(int n, int level, bool completed) {

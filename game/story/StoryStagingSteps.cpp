@@ -9,6 +9,7 @@
 #include "engine/action/MoveTo.h"
 #include "engine/action/Sequence.h"
 #include "game/app/AppController.h"
+#include "game/app/GameAccess.h"
 #include "game/sprites/AnmSprite.h"
 #include "game/story/StoryLayer.h"
 
@@ -124,11 +125,11 @@ void StoryLayer::AnmFinCallback() {
 }
 
 void StoryLayer::rainOn() {
-    AppController::current()->playSeLoop("rain1.mp3");
+    app().playSeLoop("rain1.mp3");
     isRain = true;
 }
 
 void StoryLayer::rainOff() {
-    AppController::current()->stopRainSe();
+    app().stopRainSe();
     isRain = false;
 }

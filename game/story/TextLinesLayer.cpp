@@ -13,6 +13,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/services/Audio.h"
 #include "game/app/AppController.h"
+#include "game/app/GameAccess.h"
 
 using engine::Director;
 
@@ -64,7 +65,7 @@ void TextLinesLayer::initLines(const Lines& lines) {
     addTouchListener(std::move(listener));
 
     // Played once and never restarted. A player who turned the sound off hears none of it.
-    if (AppController::current()->getgIsSound()) {
+    if (app().getgIsSound()) {
         engine::Audio& audio = *d.services().audio;
         audio.setMusicVolume(kMusicVolume);
         audio.playMusic(lines.music, false);

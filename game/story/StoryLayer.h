@@ -24,6 +24,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/scene/Layer.h"
 #include "game/screens/SetLayer.h"
+#include "game/story/StagePlace.h"
 #include "game/story/StoryPage.h"
 
 namespace engine {
@@ -33,13 +34,6 @@ class Sprite;
 struct Touch;
 }  // namespace engine
 class AnmSprite;
-
-// How a staging places a cast member: its scale, its anchor and whether it starts hidden.
-struct StagePlace {
-    float scale = 1;
-    bool anchorTop = false;  // anchored at the middle of its top edge
-    bool hidden = false;
-};
 
 class StoryLayer : public engine::Layer, public SetDelegate {
 public:

@@ -9,7 +9,6 @@
 #include "game/story/StoryLayer.h"
 
 namespace {
-constexpr StagePlace kHidden{.hidden = true};
 // The props of chapter 1, a tear and three thoughts, hang from their top edge.
 constexpr StagePlace kThought{.anchorTop = true, .hidden = true};
 }  // namespace
@@ -19,7 +18,7 @@ constexpr StagePlace kThought{.anchorTop = true, .hidden = true};
 void StoryLayer::initChr01() {
     chr1 = placeChr("cat1_1.png", 160, 420, 2);
     chr1->startAnmMabataki("cat1_");
-    chr2 = placeChr("cat5_1.png", 160, 420, 2, kHidden);
+    chr2 = placeChr("cat5_1.png", 160, 420, 2, kHiddenPlace);
 }
 
 void StoryLayer::initItem01() {
@@ -88,18 +87,18 @@ void StoryLayer::initChr02() {
     chr1 = placeChr("cat7_1.png", 160, 420, 2);
     chr1->startAnmMabataki("cat7_");
     chr2 = placeChr("c_cat1_1.png", 760, 420, 2);
-    chr3 = placeChr("item13.png", 400, 560, 2, kHidden);
-    chr4 = placeChr("item12.png", 480, 580, 2, kHidden);
+    chr3 = placeChr("item13.png", 400, 560, 2, kHiddenPlace);
+    chr4 = placeChr("item12.png", 480, 580, 2, kHiddenPlace);
 }
 
 void StoryLayer::initItem02() {
     item1 = placeItem("item29.png", 270, 460, 4);
-    item2 = placeItem("item8.png", 250, 600, 4, kHidden);
+    item2 = placeItem("item8.png", 250, 600, 4, kHiddenPlace);
     item3 = placeItem("item2.png", 450, 380, 4, {.scale = 0.9f, .hidden = true});
-    item4 = placeItem("item7.png", 250, 600, 4, kHidden);
-    item5 = placeItem("item9.png", 450, 600, 4, kHidden);
-    item6 = placeItem("item10.png", 450, 600, 4, kHidden);
-    item7 = placeItem("item11.png", 250, 600, 4, kHidden);
+    item4 = placeItem("item7.png", 250, 600, 4, kHiddenPlace);
+    item5 = placeItem("item9.png", 450, 600, 4, kHiddenPlace);
+    item6 = placeItem("item10.png", 450, 600, 4, kHiddenPlace);
+    item7 = placeItem("item11.png", 250, 600, 4, kHiddenPlace);
     dispAnm2_1();
 }
 
@@ -222,15 +221,15 @@ void StoryLayer::initChr03() {
     bgSprite->setTexture("background3.png");
     chr1 = placeChr("cat1_1.png", 110, 450, 2);
     chr1->startAnmMabataki("cat1_");
-    chr2 = placeChr("boya1_1.png", 880, 440, 2, kHidden);
-    chr3 = placeChr("boyb1_1.png", 780, 440, 2, kHidden);
-    chr4 = placeChr("boyc1_1.png", 680, 440, 2, kHidden);
+    chr2 = placeChr("boya1_1.png", 880, 440, 2, kHiddenPlace);
+    chr3 = placeChr("boyb1_1.png", 780, 440, 2, kHiddenPlace);
+    chr4 = placeChr("boyc1_1.png", 680, 440, 2, kHiddenPlace);
 }
 
 void StoryLayer::initItem03() {
     item1 = placeItem("item2.png", 130, 370, 4, {.scale = 0.9f});
-    item2 = placeItem("item9.png", 120, 640, 4, kHidden);
-    item3 = placeItem("item3.png", 370, 420, 4, kHidden);
+    item2 = placeItem("item9.png", 120, 640, 4, kHiddenPlace);
+    item3 = placeItem("item3.png", 370, 420, 4, kHiddenPlace);
 }
 
 void StoryLayer::tapSt03() {

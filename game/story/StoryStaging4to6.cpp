@@ -4,7 +4,6 @@
 #include "game/story/StoryLayer.h"
 
 namespace {
-constexpr StagePlace kHidden{.hidden = true};
 // The cardboard box, drawn around the cat.
 constexpr float kBoxScale = 0.6f;
 }  // namespace
@@ -21,8 +20,8 @@ void StoryLayer::initChr04() {
 }
 
 void StoryLayer::initItem04() {
-    item1 = placeItem("item20.png", 450, 820, 4, kHidden);
-    item2 = placeItem("item6.png", 140, 440, 4, kHidden);
+    item1 = placeItem("item20.png", 450, 820, 4, kHiddenPlace);
+    item2 = placeItem("item6.png", 140, 440, 4, kHiddenPlace);
     item3 = placeItem("item3.png", 240, 430, 4);
     item4 = placeItem("item30.png", 115, 426, 4, {.scale = kBoxScale, .hidden = true});
 }
@@ -92,14 +91,14 @@ void StoryLayer::initChr05() {
     bgSprite->setTexture("background6.png");
     chr1 = placeChr("cat1_1.png", 110, 450, 2);
     chr1->startAnmMabataki("cat1_");
-    chr2 = placeChr("girl1_1.png", 880, 440, 2, kHidden);
+    chr2 = placeChr("girl1_1.png", 880, 440, 2, kHiddenPlace);
 }
 
 // The cat starts in the box and climbs out of it 1.8 s in.
 void StoryLayer::initItem05() {
     item1 = placeItem("item30.png", 115, 426, 4, {.scale = kBoxScale});
-    item3 = placeItem("item7.png", 240, 630, 4, kHidden);
-    item4 = placeItem("item33.png", 240, 640, 4, kHidden);
+    item3 = placeItem("item7.png", 240, 630, 4, kHiddenPlace);
+    item4 = placeItem("item33.png", 240, 640, 4, kHiddenPlace);
     holdTaps();
     after(1.8, [this] {
         AnmFinCallback();
@@ -161,13 +160,13 @@ void StoryLayer::initChr06() {
     bgSprite->setTexture("background6.png");
     chr1 = placeChr("cat1_1.png", 120, 450, 2);
     chr1->startAnmMabataki("cat1_");
-    chr2 = placeChr("girl1_1.png", 880, 440, 2, kHidden);
+    chr2 = placeChr("girl1_1.png", 880, 440, 2, kHiddenPlace);
 }
 
 void StoryLayer::initItem06() {
-    item1 = placeItem("item10.png", 130, 630, 4, kHidden);
+    item1 = placeItem("item10.png", 130, 630, 4, kHiddenPlace);
     item3 = placeItem("item26.png", 340, 400, 4, {.scale = 0.7f, .hidden = true});
-    item4 = placeItem("item9_2.png", 160, 630, 4, kHidden);
+    item4 = placeItem("item9_2.png", 160, 630, 4, kHiddenPlace);
 }
 
 void StoryLayer::tapSt06() {

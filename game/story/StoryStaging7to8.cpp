@@ -4,7 +4,6 @@
 #include "game/story/StoryLayer.h"
 
 namespace {
-constexpr StagePlace kHidden{.hidden = true};
 constexpr StagePlace kHalfHidden{.scale = 0.5f, .hidden = true};
 }  // namespace
 
@@ -21,7 +20,7 @@ void StoryLayer::initChr07() {
 
 // The cat hums in the sun.
 void StoryLayer::initItem07() {
-    item1 = placeItem("item11.png", 130, 630, 4, kHidden);
+    item1 = placeItem("item11.png", 130, 630, 4, kHiddenPlace);
     item2 = placeItem("item23.png", 180, 460, 4, kHalfHidden);
     after(0.8, [this] { fadeIn(item1); });
 }
@@ -119,8 +118,8 @@ void StoryLayer::initChr08() {
 
 void StoryLayer::initItem08() {
     item1 = placeItem("item23.png", 110, 540, 4, {.scale = 0.5f});
-    item2 = placeItem("item10.png", 130, 680, 4, kHidden);
-    item3 = placeItem("item9_2.png", 170, 620, 4, kHidden);
+    item2 = placeItem("item10.png", 130, 680, 4, kHiddenPlace);
+    item3 = placeItem("item9_2.png", 170, 620, 4, kHiddenPlace);
     item4 = placeItem("item22.png", 400, 430, 4, kHalfHidden);
     item5 = placeItem("item21.png", 140, 410, 4, kHalfHidden);
 }

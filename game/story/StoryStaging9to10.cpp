@@ -3,10 +3,6 @@
 #include "game/sprites/AnmSprite.h"
 #include "game/story/StoryLayer.h"
 
-namespace {
-constexpr StagePlace kHidden{.hidden = true};
-}  // namespace
-
 // --- chapter 9: the dog ---
 
 // The cat stands in front of the boss; the dog waits off stage to the right.
@@ -20,9 +16,9 @@ void StoryLayer::initChr09() {
 
 void StoryLayer::initItem09() {
     item1 = placeItem("item21.png", 140, 410, 4, {.scale = 0.5f});
-    item2 = placeItem("item9_2.png", 170, 620, 4, kHidden);
-    item3 = placeItem("item10.png", 130, 680, 4, kHidden);
-    item4 = placeItem("item6.png", 140, 440, 4, kHidden);
+    item2 = placeItem("item9_2.png", 170, 620, 4, kHiddenPlace);
+    item3 = placeItem("item10.png", 130, 680, 4, kHiddenPlace);
+    item4 = placeItem("item6.png", 140, 440, 4, kHiddenPlace);
 }
 
 void StoryLayer::tapSt09() {
@@ -126,10 +122,10 @@ void StoryLayer::initChr10() {
 
 void StoryLayer::initItem10() {
     // A white cover over the stage, and above it the picture of everyone together.
-    item8 = placeItem("bg_white.png", 320, 568, 5, kHidden);
-    item1 = placeItem("item17.png", 310, 640, 4, kHidden);
-    item2 = placeItem("ending02.png", 320, 568, 6, kHidden);
-    item3 = placeItem("item6.png", 140, 440, 4, kHidden);
+    item8 = placeItem("bg_white.png", 320, 568, 5, kHiddenPlace);
+    item1 = placeItem("item17.png", 310, 640, 4, kHiddenPlace);
+    item2 = placeItem("ending02.png", 320, 568, 6, kHiddenPlace);
+    item3 = placeItem("item6.png", 140, 440, 4, kHiddenPlace);
 }
 
 void StoryLayer::tapSt10() {

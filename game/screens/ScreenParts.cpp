@@ -29,10 +29,11 @@ engine::Sprite* addSprite(engine::Node* parent, const std::string& file, engine:
 }
 
 engine::Menu* addButton(engine::Node* parent, const std::string& normal, const std::string& pressed,
-                        engine::Vec2 at, int z, std::function<void()> onTap) {
+                        engine::Vec2 at, int z, std::function<void()> onTap, float scale) {
     auto* item = engine::MenuItemImage::create(normal, pressed,
                                                [cb = std::move(onTap)](engine::Node*) { cb(); });
     item->setPosition(at);
+    item->setScale(scale);
     auto* menu = engine::Menu::create({item});
     menu->setPosition(0, 0);
     parent->addChild(menu, z);

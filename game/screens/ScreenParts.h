@@ -26,7 +26,7 @@ engine::Sprite* addSprite(engine::Node* parent, const std::string& file, engine:
 
 // A menu at (0, 0) holding one picture button, so that `at` is in the parent's points.
 engine::Menu* addButton(engine::Node* parent, const std::string& normal, const std::string& pressed,
-                        engine::Vec2 at, int z, std::function<void()> onTap);
+                        engine::Vec2 at, int z, std::function<void()> onTap, float scale = 1);
 
 // Claims and swallows every touch that reaches the layer, so nothing beneath it gets a tap;
 // `onEnded`, when given, hears the end of each touch.

@@ -10,14 +10,13 @@
 #include "engine/core/Director.h"
 #include "engine/core/TouchListener.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Menu.h"
-#include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/services/Store.h"
 #include "game/app/AppController.h"
 #include "game/app/GameAccess.h"
 #include "game/play/GameLayer.h"
+#include "game/screens/ScreenParts.h"
 #include "game/story/EndingLayer.h"
 
 namespace {
@@ -123,19 +122,13 @@ void StoryLayer::buildLayout() {
 
 void StoryLayer::addButtons(bool withSkip) {
     engine::Size size = engine::Director::instance().visibleSize();
-    auto button = [this](const char* picture, float x, float y,
-                         engine::MenuItemImage::Callback cb) {
-        auto* item = engine::MenuItemImage::create(picture, picture, std::move(cb));
-        item->setScale(0.7f);
-        item->setPosition(x, y);
-        addChild(engine::Menu::create({item}), 10);
+    auto button = [this](const char* picture, engine::Vec2 at, std::function<void()> onTap) {
+        screenparts::addButton(this, picture, picture, at, 10, std::move(onTap), 0.7f);
     };
     if (withSkip) {
-        button("skip.png", size.width - 180, size.height - 50,
-               [this](engine::Node* sender) { skipCallback(sender); });
+        button("skip.png", {size.width - 180, size.height - 50}, [this] { skipCallback(this); });
     }
-    button("settei.png", size.width - 50, size.height - 50,
-           [this](engine::Node* sender) { setCallback(sender); });
+    button("settei.png", {size.width - 50, size.height - 50}, [this] { setCallback(this); });
 }
 
 void StoryLayer::loadText() {

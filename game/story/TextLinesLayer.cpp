@@ -91,9 +91,14 @@ void TextLinesLayer::touchEvent(const engine::Touch&) {
 }
 
 // A second tap while leaving starts another delayed leave; the first one's scene change ends
-// the layer and its pending actions with it.
+// the layer and its pending actions with it. Two taps in one frame bring their leaves due in
+// one frame, before that change: only the first builds the next scene.
 void TextLinesLayer::deleteAlltext() {
     for (engine::Sprite* line : textLines) line->runAction(engine::FadeOut::create(kTextFadeOut));
     runAction(engine::Sequence::create(engine::DelayTime::create(kLeaveDelay),
-                                       engine::CallFunc::create([this] { leave(); })));
+                                       engine::CallFunc::create([this] {
+                                           if (isLeaving) return;
+                                           isLeaving = true;
+                                           leave();
+                                       })));
 }

@@ -66,3 +66,38 @@ TEST_F(TextLinesLayerTest, MusicPlaysOnceAndStopsOnLeavingUnlessSoundIsOff) {
         Director::instance().reset();
     }
 }
+
+// Two taps can arrive in one frame; their two delayed leaves then come due in one frame too,
+// before the scene change takes effect. Only the first may build the next scene.
+TEST_F(TextLinesLayerTest, TwoTapsInOneFrameLeaveOnce) {
+    using Phase = engine::InputDispatcher::Phase;
+    struct Case {
+        const char* name;
+        std::function<engine::Scene*()> scene;
+        Calls calls;
+    };
+    const Case cases[] = {
+        {"prologue",
+         PrologueLayer::createScene,
+         {"music volume 0.5", "music play opening.mp3 loop=0", "music stop release=1",
+          "music volume 0.5", "music play story.mp3 loop=1"}},
+        {"ending",
+         EndingLayer::createScene,
+         {"music volume 0.5", "music play ending.mp3 loop=0", "music stop release=1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        audio.calls.clear();
+        app.setgIsSound(true);
+        auto& d = Director::instance();
+        d.replaceScene(c.scene());
+        for (int i = 0; i < 2500; ++i) d.step();
+        for (int i = 0; i < 2; ++i) {
+            d.input().queueTouch(Phase::Began, {320, 568});
+            d.input().queueTouch(Phase::Ended, {320, 568});
+        }
+        for (int i = 0; i < 101; ++i) d.step();
+        EXPECT_EQ(audio.calls, c.calls);
+        Director::instance().reset();
+    }
+}

@@ -156,6 +156,8 @@ private:
     // The field comes back after the collection or the story menu: targets, cat and web panel,
     // and taps held again if they were held when the overlay opened.
     void resumeField(bool heldTaps);
+    // False once the scene is being replaced, so that it is replaced once.
+    bool startLeaving();
 
     NumberNode* tgtExpNum = nullptr;
     NumberNode* expNum = nullptr;
@@ -176,6 +178,7 @@ private:
     bool isGetItem = false;
     bool getItem[kItems] = {};
     bool isLebelUp = false;
+    bool isLeaving = false;
     int tgtExp = 0;
     int expVal = 0;
     int tgtEnemyNum = 0;

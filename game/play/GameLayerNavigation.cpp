@@ -42,7 +42,7 @@ void GameLayer::itemCallback(engine::Node*) {
 
 void GameLayer::adCallback(engine::Node*) {
     // The button may show during the cool-down when a video became ready meanwhile.
-    if (!adcReady || store().getBool("use_mov", false)) return;
+    if (!adcReady || store().getBool("use_mov", false) || !startLeaving()) return;
     engine::Director::instance().replaceScene(MovPlayLayer::createScene());
     app().stopBGM();
     app().hideGameAd();
@@ -63,7 +63,7 @@ void GameLayer::tellClsSet() {
 void GameLayer::tellClsStMenu() {
     // A book was picked: the menu has set the chapter, which is read again.
     if (app().getgIsStoryMenu()) {
-        engine::Director::instance().replaceScene(StoryLayer::createScene());
+        if (startLeaving()) engine::Director::instance().replaceScene(StoryLayer::createScene());
         return;
     }
     resumeField(isAnmAtStMenu);
@@ -82,7 +82,7 @@ void GameLayer::resumeField(bool heldTaps) {
 
 void GameLayer::telTwtBtnTap() {
     // Once shared, the button only shows the boost; taps on it do nothing.
-    if (store().getInt("twt_state", 0) != 0) return;
+    if (store().getInt("twt_state", 0) != 0 || !startLeaving()) return;
     app().stopBGM();
     engine::Director::instance().replaceScene(TwtLayer::createScene());
 }
@@ -93,11 +93,19 @@ void GameLayer::tellDispStory() {
 }
 
 void GameLayer::dispStory() {
+    if (!startLeaving()) return;
     app().setgIsGameActive(false);
     app().setgIsStoryMenu(false);
     app().setgStoryNum(app().getgMyLebel());
     engine::Director::instance().replaceScene(StoryLayer::createScene());
     app().hideGameAd();
+}
+
+// Two taps in one frame can both reach a way out before the scene changes; the first one wins.
+bool GameLayer::startLeaving() {
+    if (isLeaving) return false;
+    isLeaving = true;
+    return true;
 }
 
 void GameLayer::tellDispMov() {

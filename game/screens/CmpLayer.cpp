@@ -65,6 +65,9 @@ void CmpLayer::dispStartBtn() {
 }
 
 void CmpLayer::telImgChgBtnTap(int) {
+    // Two taps in one frame both get here before the scene changes.
+    if (isLeaving) return;
+    isLeaving = true;
     app().setgIsStoryMenu(false);
     store().setInt("foof_num", 15);
     store().setInt("exp_point", 0);

@@ -33,4 +33,5 @@ private:
     void dispStartBtn();
 
     ImgChgBtnSprite* startBtn = nullptr;
+    bool isLeaving = false;
 };

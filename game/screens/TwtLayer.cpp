@@ -60,12 +60,15 @@ void TwtLayer::dispMsg() {
 }
 
 void TwtLayer::touchEvent(const engine::Touch&) {
-    if (!isDispMsg) return;
+    if (!isDispMsg || isLeaving) return;
+    isLeaving = true;
     store().setInt("twt_state", 1);
     store().flush();
     screenparts::backToPlay();
 }
 
 void TwtLayer::canselCallback(engine::Node*) {
+    if (isLeaving) return;
+    isLeaving = true;
     screenparts::backToPlay();
 }

@@ -11,6 +11,7 @@
 #include "engine/services/Store.h"
 #include "game/app/AppController.h"
 #include "game/app/GameAccess.h"
+#include "game/screens/ScreenParts.h"
 #include "game/story/PrologueLayer.h"
 
 using engine::Director;
@@ -35,16 +36,10 @@ CmpLayer* CmpLayer::create() {
 }
 
 void CmpLayer::initLayer() {
-    auto& d = Director::instance();
-    engine::Size size = d.visibleSize();
+    engine::Size size = Director::instance().visibleSize();
 
-    auto* background = engine::Sprite::create("letter_background.png");
-    background->setPosition(d.visibleOrigin() + engine::Vec2{size.width / 2, size.height / 2});
-    addChild(background, 1);
-
-    auto* letter = engine::Sprite::create("letter.png");
-    letter->setPosition(size.width / 2, size.height / 2 + 50);
-    addChild(letter, 1);
+    screenparts::addSprite(this, "letter_background.png", screenparts::visibleCentre(), 1);
+    screenparts::addSprite(this, "letter.png", {size.width / 2, size.height / 2 + 50}, 1);
 
     startBtn = ImgChgBtnSprite::create("start2.png");
     startBtn->setPosition(size.width / 2, 160);

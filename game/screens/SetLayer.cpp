@@ -93,6 +93,8 @@ void SetLayer::telImgChgBtnTap(int tag) {
     dispSoundBtn();
     if (!wanted) {
         app().stopBGM();
+        // A looping effect (chapter 4's rain) would otherwise play on with sound off.
+        app().stopRainSe();
     } else if (app().getgIsSetGame()) {
         app().playGameBGM();
     } else {

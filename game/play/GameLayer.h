@@ -171,6 +171,8 @@ private:
     bool isGetItem = false;
     bool getItem[kItems] = {};
     bool isLebelUp = false;
+    // The level has risen in this play scene; it rises at most once per scene.
+    bool isRisen = false;
     int tgtExp = 0;
     int expVal = 0;
     int tgtEnemyNum = 0;

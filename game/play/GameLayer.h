@@ -69,6 +69,9 @@ public:
     // The game's time stamp: whole seconds since the epoch.
     int getSecNowInt() const;
     double getSecNow() const;
+    // Seconds from `stamp` to `now`, wide enough for any two stamps (a damaged stamp may lie
+    // at the far end of the range).
+    static long long secondsSince(int now, int stamp) { return (long long)now - stamp; }
 
     // --- play clock and food ---
     void callTimer(float dt);
@@ -179,6 +182,8 @@ private:
     bool getItem[kItems] = {};
     bool isLebelUp = false;
     bool isLeaving = false;
+    // The level has risen in this play scene; it rises at most once per scene.
+    bool isRisen = false;
     int tgtExp = 0;
     int expVal = 0;
     int tgtEnemyNum = 0;

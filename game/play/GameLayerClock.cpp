@@ -19,7 +19,7 @@ constexpr int kVideoCoolDown = 300;  // seconds after "mov_time"
 void GameLayer::callTimer(float) {
     int now = getSecNowInt();
 
-    if (store().getBool("use_mov", false) && now - store().getInt("mov_time", 0) > kVideoCoolDown) {
+    if (store().getBool("use_mov", false) && secondsSince(now, store().getInt("mov_time", 0)) > kVideoCoolDown) {
         store().setBool("use_mov", false);
         store().flush();
         adcReady = app().getgIsAdcReady();
@@ -27,7 +27,7 @@ void GameLayer::callTimer(float) {
         if (adcReady || vglReady) movBtn->setVisible(true);
     }
 
-    if (isDbl && now - dblStartTime > kBoostLength) {
+    if (isDbl && secondsSince(now, dblStartTime) > kBoostLength) {
         isDbl = false;
         twtBtn->stopDbl();
         store().setInt("twt_state", 2);
@@ -51,7 +51,7 @@ void GameLayer::callTimer(float) {
     for (EnemySprite* enemy : enemies) enemy->moveFoodAnimation();
 
     double interval = isDbl ? kBoostFoodInterval : kFoodInterval;
-    if (double(now - lastTime) >= interval) {
+    if (double(secondsSince(now, lastTime)) >= interval) {
         // While the field is full lastTime stays put, so the item check then runs every tick.
         chkItem();
         if (foodNum < kMaxFood) {
@@ -83,8 +83,8 @@ void GameLayer::dispFoodFst() {
     int last = store().getInt("last_time", 0);
     int now = getSecNowInt();
     // One target per full interval away, at the normal rate; a clock set back adds nothing.
-    int added = std::max(0, int((now - last) / kFoodInterval));
-    foodNum = std::min(food + added, kMaxFood);
+    long long added = std::max(0LL, (long long)(secondsSince(now, last) / kFoodInterval));
+    foodNum = int(std::min<long long>((long long)food + added, kMaxFood));
     saveFoodNum();
 
     for (EnemySprite* enemy : enemies) enemy->deleteEnm2();

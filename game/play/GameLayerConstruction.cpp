@@ -199,7 +199,7 @@ void GameLayer::initBtmBtn() {
     addChild(movBtn, 2);
 
     if (store().getBool("use_mov", false) &&
-        getSecNowInt() - store().getInt("mov_time", 0) > kVideoCoolDown) {
+        secondsSince(getSecNowInt(), store().getInt("mov_time", 0)) > kVideoCoolDown) {
         store().setBool("use_mov", false);
         store().flush();
     }

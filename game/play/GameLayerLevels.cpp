@@ -59,6 +59,11 @@ void GameLayer::startLevelRise() {
 }
 
 void GameLayer::nextLebel() {
+    // A rise already under way when a reward-video bonus passes the target (the rise restarted
+    // from the stored experience when the play scene came back) would otherwise raise the level
+    // a second time when its delayed step comes.
+    if (isRisen) return;
+    isRisen = true;
     expVal = 0;
     int level = app().getgMyLebel() + 1;
     app().setgMyLebel(level);

@@ -41,8 +41,10 @@ void GameLayer::itemCallback(engine::Node*) {
 }
 
 void GameLayer::adCallback(engine::Node*) {
-    // The button may show during the cool-down when a video became ready meanwhile.
-    if (!adcReady || store().getBool("use_mov", false) || !startLeaving()) return;
+    // The button may show during the cool-down when a video became ready meanwhile. Once the
+    // level has risen, a press held since before the level-up dialog opened would skip the
+    // dialog, and with it the new chapter's first viewing.
+    if (isRisen || !adcReady || store().getBool("use_mov", false) || !startLeaving()) return;
     engine::Director::instance().replaceScene(MovPlayLayer::createScene());
     app().stopBGM();
     app().hideGameAd();
@@ -81,8 +83,9 @@ void GameLayer::resumeField(bool heldTaps) {
 }
 
 void GameLayer::telTwtBtnTap() {
-    // Once shared, the button only shows the boost; taps on it do nothing.
-    if (store().getInt("twt_state", 0) != 0 || !startLeaving()) return;
+    // Once shared, the button only shows the boost; taps on it do nothing. Nor once the level
+    // has risen, for the same reason as the video button.
+    if (isRisen || store().getInt("twt_state", 0) != 0 || !startLeaving()) return;
     app().stopBGM();
     engine::Director::instance().replaceScene(TwtLayer::createScene());
 }

@@ -16,6 +16,7 @@
 #include "game/app/DeploymentSettings.h"
 #include "game/app/WebPanelRule.h"
 #include "game/play/GameLayer.h"
+#include "game/screens/ScreenParts.h"
 #include "game/sprites/NumberNode.h"
 
 using engine::Vec2;
@@ -38,14 +39,10 @@ engine::Sprite* spriteAt(const std::string& file, Vec2 at, Vec2 anchor = {0.5f, 
     return s;
 }
 
-engine::Menu* buttonMenu(const std::string& file, Vec2 at, engine::MenuItemImage::Callback cb,
-                         float scale = 1) {
-    auto* item = engine::MenuItemImage::create(file, file, std::move(cb));
-    item->setPosition(at);
-    item->setScale(scale);
-    auto* menu = engine::Menu::create({item});
-    menu->setPosition(0, 0);
-    return menu;
+// A one-picture button (the same picture normal and pressed) in its own menu, on the layer at z 2.
+engine::Menu* addButton(engine::Node* layer, const std::string& file, Vec2 at,
+                        std::function<void()> onTap, float scale = 1) {
+    return screenparts::addButton(layer, file, file, at, 2, std::move(onTap), scale);
 }
 
 // Levels 5 to 9 reuse earlier backgrounds.
@@ -55,7 +52,6 @@ int backgroundNum(int level) {
     return level == 8 ? 4 : 5;
 }
 }  // namespace
-
 
 engine::Scene* GameLayer::createScene() {
     auto* scene = engine::Scene::create();
@@ -142,9 +138,8 @@ void GameLayer::placePieces() {
     twtBtn->setDelegate(this);
     addChild(twtBtn, 2);
 
-    addChild(buttonMenu(
-                 "settei_btn.png", {590, h - 50}, [this](Node* s) { setCallback(s); }, 0.7f),
-             2);
+    addButton(
+        this, "settei_btn.png", {590, h - 50}, [this] { setCallback(nullptr); }, 0.7f);
 
     itemBtn = ImgChgBtnSprite::create("item01.png");
     itemBtn->setPosition(-999, -999);
@@ -193,10 +188,9 @@ void GameLayer::placePieces() {
 }
 
 void GameLayer::initBtmBtn() {
-    addChild(buttonMenu("nikki.png", {80, 174}, [this](Node* s) { storyCallback(s); }), 2);
-    addChild(buttonMenu("hiroimono.png", {230, 174}, [this](Node* s) { itemCallback(s); }), 2);
-    movBtn = buttonMenu("movie_cat.png", {490, 160}, [this](Node* s) { adCallback(s); });
-    addChild(movBtn, 2);
+    addButton(this, "nikki.png", {80, 174}, [this] { storyCallback(nullptr); });
+    addButton(this, "hiroimono.png", {230, 174}, [this] { itemCallback(nullptr); });
+    movBtn = addButton(this, "movie_cat.png", {490, 160}, [this] { adCallback(nullptr); });
 
     if (store().getBool("use_mov", false) &&
         secondsSince(getSecNowInt(), store().getInt("mov_time", 0)) > kVideoCoolDown) {

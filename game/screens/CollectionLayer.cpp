@@ -18,6 +18,7 @@
 #include "game/app/AppController.h"
 #include "game/app/DeploymentSettings.h"
 #include "game/app/WebPanelRule.h"
+#include "game/screens/ScreenParts.h"
 
 namespace {
 
@@ -36,21 +37,13 @@ std::string buttonPicture(int item, bool found) {
     return name;
 }
 
-engine::Menu* closeButton(engine::Vec2 at, std::function<void()> callback) {
-    auto* item = engine::MenuItemImage::create("batsu_btn.png", "batsu_btn.png",
-                                               [cb = std::move(callback)](engine::Node*) { cb(); });
-    item->setPosition(at);
-    auto* menu = engine::Menu::create({item});
-    menu->setPosition(0, 0);
-    return menu;
+engine::Menu* addCloseButton(engine::Node* parent, engine::Vec2 at, int z,
+                             std::function<void()> onTap) {
+    return screenparts::addButton(parent, "batsu_btn.png", "batsu_btn.png", at, z,
+                                  std::move(onTap));
 }
 
-engine::Sprite* addSprite(engine::Node* parent, const std::string& file, engine::Vec2 at, int z) {
-    auto* s = engine::Sprite::create(file);
-    s->setPosition(at);
-    parent->addChild(s, z);
-    return s;
-}
+using screenparts::addSprite;
 
 }  // namespace
 
@@ -84,8 +77,8 @@ void CollectionLayer::initLayer() {
     swallowAll->onBegan = [](const engine::Touch&) { return true; };
     addTouchListener(std::move(swallowAll));
 
-    closeMenu = closeButton({590, size.height - 170 - 20}, [this] { closeCallback(); });
-    addChild(closeMenu, 99);
+    closeMenu =
+        addCloseButton(this, {590, size.height - 170 - 20}, 99, [this] { closeCallback(); });
     closeMenu->setName("closeMenu");
     closeMenu->setVisible(false);
 
@@ -107,7 +100,7 @@ void CollectionLayer::initPanels() {
     notAllBg->setName("notAllBg");
     notAllBg->setVisible(false);
     addSprite(notAllBg, "no_complete.png", half, 90);
-    notAllBg->addChild(closeButton({580, 1000}, [this] { naCloseCallback(); }), 99);
+    addCloseButton(notAllBg, {580, 1000}, 99, [this] { naCloseCallback(); });
 
     getAllBg = addSprite(this, "letter_background.png", half, 110);
     getAllBg->setName("getAllBg");

@@ -13,6 +13,7 @@
 #include "game/app/AppController.h"
 #include "game/app/DeploymentSettings.h"
 #include "game/app/GameAccess.h"
+#include "game/screens/ScreenParts.h"
 
 using engine::Director;
 using engine::Vec2;
@@ -29,18 +30,10 @@ Vec2 halfSize() {
     return {size.width / 2, size.height / 2};
 }
 
-engine::Menu* menuWith(const std::string& picture, Vec2 at, engine::MenuItemImage::Callback cb) {
-    auto* item = engine::MenuItemImage::create(picture, picture, std::move(cb));
-    item->setPosition(at);
-    auto* menu = engine::Menu::create({item});
-    menu->setPosition(0, 0);
-    return menu;
-}
-
-engine::Sprite* spriteAt(const std::string& picture, Vec2 at) {
-    auto* s = engine::Sprite::create(picture);
-    s->setPosition(at);
-    return s;
+// A one-picture button (the same picture normal and pressed) in a menu of its own.
+engine::Menu* addButton(engine::Node* parent, const std::string& picture, Vec2 at, int z,
+                        std::function<void()> onTap) {
+    return screenparts::addButton(parent, picture, picture, at, z, std::move(onTap));
 }
 }  // namespace
 
@@ -56,12 +49,12 @@ void DialogLayer::initDialog() {
     int level = app().getgMyLebel();
     dialogNum = app().getgDlgNum();
 
-    addChild(menuWith("dlgBackBtn.png", visibleCentre(), [this](Node* s) { closeCallback(s); }), 2);
+    addButton(this, "dlgBackBtn.png", visibleCentre(), 2, [this] { closeCallback(nullptr); });
 
     if (dialogNum == 3) {
         char card[32];
         std::snprintf(card, sizeof card, "stage%02d.png", level);
-        addChild(spriteAt(card, visibleCentre()), 2);
+        screenparts::addSprite(this, card, visibleCentre(), 2);
     } else if (dialogNum == 1) {
         initClear(level);
     }
@@ -69,7 +62,7 @@ void DialogLayer::initDialog() {
 
 void DialogLayer::initClear(int level) {
     bool small = app().getgIs35();
-    addChild(spriteAt(small ? "clearBgL.png" : "clearBg.png", visibleCentre()), 1);
+    screenparts::addSprite(this, small ? "clearBgL.png" : "clearBg.png", visibleCentre(), 1);
     float buttonY = small ? 70 : 140;
     runAction(engine::Sequence::create(
         engine::DelayTime::create(0.1),
@@ -86,25 +79,22 @@ void DialogLayer::initClear(int level) {
 void DialogLayer::addNextButton(float y) {
     auto& d = Director::instance();
     float x = d.visibleSize().width / 2 + d.visibleOrigin().x + 100;
-    addChild(menuWith("next_stage.png", {x, y}, [this](Node* s) { nextCallback(s); }), 2);
+    addButton(this, "next_stage.png", {x, y}, 2, [this] { nextCallback(nullptr); });
 }
 
 void DialogLayer::dispS9Msg() {
-    addChild(spriteAt("background5.png", halfSize()), 2);
-    addChild(spriteAt("cry.png", halfSize()), 2);
+    screenparts::addSprite(this, "background5.png", halfSize(), 2);
+    screenparts::addSprite(this, "cry.png", halfSize(), 2);
 }
 
 void DialogLayer::dispReview() {
-    rvwBg = spriteAt("bg_black.png", halfSize());
+    rvwBg = screenparts::addSprite(this, "bg_black.png", halfSize(), 100);
     rvwBg->setOpacity(60);
-    addChild(rvwBg, 100);
     // The backdrop is a full-screen picture, so its children use screen points.
-    rvwImg = spriteAt("review.png", visibleCentre());
-    rvwBg->addChild(rvwImg, 3);
-    rvwMenu = menuWith("review_btn2.png", {420, 340}, [this](Node* s) { reviewCallback(s); });
-    rvwBg->addChild(rvwMenu, 100);
-    rvwBg->addChild(menuWith("batsu_btn.png", {560, 800}, [this](Node* s) { rvCloseCallback(s); }),
-                    100);
+    rvwImg = screenparts::addSprite(rvwBg, "review.png", visibleCentre(), 3);
+    rvwMenu =
+        addButton(rvwBg, "review_btn2.png", {420, 340}, 100, [this] { reviewCallback(nullptr); });
+    addButton(rvwBg, "batsu_btn.png", {560, 800}, 100, [this] { rvCloseCallback(nullptr); });
 }
 
 void DialogLayer::reviewCallback(engine::Node*) {

@@ -118,7 +118,6 @@ void EnemySprite::deleteEnm1() {
 }
 
 void EnemySprite::deleteEnm2() {
-    isFadingOut = false;
     _isDisp = false;
     setPosition(kParked);
     setVisible(false);
@@ -126,8 +125,13 @@ void EnemySprite::deleteEnm2() {
 
 void EnemySprite::deleteEnmFade() {
     isFadingOut = true;
-    runAction(engine::Sequence::create(engine::FadeOut::create(1.0),
-                                       engine::CallFunc::create([this] { deleteEnm2(); })));
+    // Only the fade's own end lifts its claim: a redraw of the field during it (a return from
+    // the background) removes and places the target again, and that placement goes with it too.
+    runAction(
+        engine::Sequence::create(engine::FadeOut::create(1.0), engine::CallFunc::create([this] {
+                                     isFadingOut = false;
+                                     deleteEnm2();
+                                 })));
 }
 
 void EnemySprite::resetSt() {

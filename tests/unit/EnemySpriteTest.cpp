@@ -265,18 +265,26 @@ TEST_F(EnemySpriteTest, APlacementDuringARemovalIsNotRemovedWhenTheRemovalEnds) 
 }
 
 TEST_F(EnemySpriteTest, APlacementDuringTheLevelRiseFadeGoesWithTheRestOfTheField) {
-    place(4, 0);
-    targets[0]->deleteEnmFade();
-    frames(40);
-    place(4, 5);
-    frames(60);
-    EXPECT_FALSE(targets[0]->getisDisp());
-    EXPECT_EQ(targets[0]->opacity(), 0);
-    // Once the fade is over, a placement stands again.
-    place(4, 5);
-    frames(100);
-    EXPECT_TRUE(targets[0]->getisDisp());
-    EXPECT_EQ(targets[0]->opacity(), 255);
+    struct Case {
+        const char* name;
+        bool removedFirst;  // the field is redrawn: every target removed, then placed again
+    } cases[] = {{"placed", false}, {"removed and placed", true}};
+    for (const auto& c : cases) {
+        place(4, 0);
+        targets[0]->deleteEnmFade();
+        frames(40);
+        if (c.removedFirst) targets[0]->deleteEnm2();
+        place(4, 5);
+        frames(60);
+        EXPECT_FALSE(targets[0]->getisDisp()) << c.name;
+        EXPECT_FALSE(targets[0]->isVisible()) << c.name;
+        EXPECT_EQ(targets[0]->opacity(), 0) << c.name;
+        // Once the fade is over, a placement stands again.
+        place(4, 5);
+        frames(100);
+        EXPECT_TRUE(targets[0]->getisDisp()) << c.name;
+        EXPECT_EQ(targets[0]->opacity(), 255) << c.name;
+    }
 }
 
 TEST_F(EnemySpriteTest, ResetHidesOnlyATargetThatIsNoLongerPlaced) {

@@ -1,6 +1,6 @@
 // The review scene's layout, without drawing: every piece where the play field puts it and on
 // the screen.
-#include "game/sprites/SpriteShowcase.h"
+#include "support/SpriteShowcase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/sprites/SpriteShowcase.h"
+#include "support/SpriteShowcase.h"
 
 #include <cstdlib>
 

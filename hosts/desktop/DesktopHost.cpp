@@ -12,7 +12,7 @@
 #include "engine/services/Files.h"
 #include "hosts/desktop/DesktopBackends.h"
 #include "hosts/desktop/FramePacer.h"
-#include "hosts/desktop/LastFrame.h"
+#include "hosts/desktop/FrameChange.h"
 
 using engine::Director;
 
@@ -64,16 +64,16 @@ int DesktopHost::run() {
             files.setRoot(options_.resDir);
             engine::SdlFonts fonts;
             engine::SdlRenderer screen(w.renderer, files, fonts, d.designSize());
-            LastFrame lastFrame;
+            FrameChange frameChange;
             DesktopBackends backends(options_.saveDir, files);
             auto& s = d.services();
             backends.install(s);
             s.files = &files;
             s.fonts = &fonts;
-            s.renderer = &lastFrame;
+            s.renderer = &frameChange;
             auto app = makeApp_();
             if (app && app->didFinishLaunching()) {
-                Running r{*app, backends, fonts, screen, w.renderer, lastFrame};
+                Running r{*app, backends, fonts, screen, w.renderer, frameChange};
                 loop(r);
                 leaveForeground(*app);
                 backends.writeLog();
@@ -101,11 +101,18 @@ void DesktopHost::loop(Running& r) {
         const int64_t interval = d.frameIntervalMicros();
         for (int n = pacer.framesDue(SDL_GetPerformanceCounter(), interval); n > 0; --n) d.step();
         r.backends.video.update(d.clock().nowMicros());
-        draw(r);
+        if (d.isLooping() || redraw_) draw(r);
         r.backends.writeLog();
-        // Sleep until the next frame is due; longer while the game has stopped its loop.
-        int64_t wait = d.isLooping() ? pacer.microsToNextFrame(interval) / 1000 : 50;
-        SDL_Delay(Uint32(std::clamp<int64_t>(wait, 1, 50)));
+        if (d.isLooping() || r.backends.video.isPlaying()) {
+            // Until the next frame is due, or an event comes first.
+            int64_t wait = d.isLooping() ? pacer.microsToNextFrame(interval) / 1000 : 50;
+            SDL_WaitEventTimeout(nullptr, int(std::clamp<int64_t>(wait, 1, 50)));
+        } else {
+            // The game has stopped its loop (it is in the background): nothing runs until an
+            // event, and the time asleep is not owed as frames afterwards.
+            SDL_WaitEvent(nullptr);
+            pacer = FramePacer(SDL_GetPerformanceFrequency(), SDL_GetPerformanceCounter());
+        }
     }
 }
 
@@ -122,13 +129,21 @@ bool DesktopHost::handle(const SDL_Event& e, Running& r) {
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     d.setView({kTitle, {float(e.window.data1), float(e.window.data2)}});
+                    redraw_ = true;
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    redraw_ = true;
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                 case SDL_WINDOWEVENT_MINIMIZED:
                     leaveForeground(r.app);
                     break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED:
                 case SDL_WINDOWEVENT_RESTORED:
+                    redraw_ = true;
+                    returnToForeground(r.app);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
                     returnToForeground(r.app);
                     break;
                 default:
@@ -181,9 +196,16 @@ void DesktopHost::returnToForeground(engine::Application& app) {
 
 void DesktopHost::draw(Running& r) {
     auto& d = Director::instance();
-    engine::DrawList list = r.lastFrame.list();
-    r.backends.banner.appendOverlay(list, d.designSize(), &r.fonts);
-    r.backends.video.appendOverlay(list, d.designSize(), &r.fonts, d.clock().nowMicros());
-    r.screen.render(list);
+    overlay_.clear();
+    r.backends.banner.appendOverlay(overlay_, d.designSize(), &r.fonts);
+    r.backends.video.appendOverlay(overlay_, d.designSize(), &r.fonts, d.clock().nowMicros());
+    bool changed = r.frameChange.take();
+    if (!(overlay_ == drawnOverlay_)) {
+        std::swap(overlay_, drawnOverlay_);
+        changed = true;
+    }
+    if (!changed && !redraw_) return;
+    redraw_ = false;
+    r.screen.render(d.drawList(), drawnOverlay_);
     SDL_RenderPresent(r.target);
 }

@@ -64,7 +64,7 @@ SdlRenderer::~SdlRenderer() {
     }
 }
 
-void SdlRenderer::render(const DrawList& list) {
+void SdlRenderer::render(const DrawList& list, const DrawList& over) {
     ++frame_;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(target_, &w, &h);
@@ -74,6 +74,7 @@ void SdlRenderer::render(const DrawList& list) {
     SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
     SDL_RenderClear(target_);
     for (const auto& c : list) draw(c);
+    for (const auto& c : over) draw(c);
     dropUnusedText();
 }
 

@@ -36,7 +36,9 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     // Clears the target to black and draws the list; presenting is the caller's.
-    void render(const DrawList& list) override;
+    void render(const DrawList& list) override { render(list, {}); }
+    // The same, with `over` drawn on top (the host's placeholders over the game).
+    void render(const DrawList& list, const DrawList& over);
 
 private:
     struct TextTexture {

@@ -14,7 +14,9 @@ MenuItemImage* MenuItemImage::create(const std::string& normal, const std::strin
     m->callback_ = std::move(callback);
     Files* files = Director::instance().services().files;
     auto size = files ? files->pictureSize(normal) : std::nullopt;
-    if (files && !size) log("warning: picture \"%s\" not found", normal.c_str());
+    if (files && !size) {
+        log("warning: picture \"%s\" %s", normal.c_str(), files->pictureProblem(normal).c_str());
+    }
     m->setContentSize(size.value_or(Size{}));
     m->autorelease();
     return m;

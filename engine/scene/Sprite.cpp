@@ -28,7 +28,9 @@ void Sprite::setTexture(const std::string& file) {
     setContentSize(size.value_or(Size{}));
     if (!hasPicture_ && files) {
         static std::set<std::string> warned;
-        if (warned.insert(file).second) log("warning: picture \"%s\" not found", file.c_str());
+        if (warned.insert(file).second) {
+            log("warning: picture \"%s\" %s", file.c_str(), files->pictureProblem(file).c_str());
+        }
     }
 }
 

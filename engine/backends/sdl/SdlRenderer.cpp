@@ -143,13 +143,16 @@ void SdlRenderer::drawWebPanel(const DrawCommand& c) {
 SDL_Texture* SdlRenderer::picture(const std::string& name) {
     auto it = pictures_.find(name);
     if (it != pictures_.end()) return it->second;
-    std::string path = files_.fullPath(name);
-    SDL_Texture* t = path.empty() ? nullptr : IMG_LoadTexture(target_, path.c_str());
+    // Only a picture whose header Files accepts is decoded: a header that claims a huge size
+    // would otherwise have the decoder allocate it.
+    std::string problem = files_.pictureProblem(name);
+    SDL_Texture* t =
+        problem.empty() ? IMG_LoadTexture(target_, files_.fullPath(name).c_str()) : nullptr;
     if (t) {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     } else if (warned_.insert(name).second) {
-        log("warning: picture \"%s\" cannot be drawn: %s", name.c_str(),
-            path.empty() ? "not found" : IMG_GetError());
+        if (problem.empty()) problem = std::string("cannot be drawn: ") + IMG_GetError();
+        log("warning: picture \"%s\" %s", name.c_str(), problem.c_str());
     }
     pictures_[name] = t;
     return t;

@@ -1,19 +1,13 @@
 #include "engine/services/Files.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 namespace engine {
 
 namespace {
-bool isFile(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 uint32_t be32(const unsigned char* p) {
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
 }
@@ -21,7 +15,7 @@ uint32_t be32(const unsigned char* p) {
 
 void Files::setRoot(const std::string& root) {
     root_ = root;
-    entries_.clear();
+    forget();
 }
 
 void Files::addSearchPath(const std::string& folder) {
@@ -30,22 +24,32 @@ void Files::addSearchPath(const std::string& folder) {
         if (p == full) return;
     }
     paths_.push_back(full);
+    forget();
+}
+
+void Files::forget() {
     entries_.clear();
+    listed_ = false;
 }
 
 Files::Entry& Files::entry(const std::string& name) const {
-    auto [it, added] = entries_.try_emplace(name);
-    // A bare name never climbs out of its folder.
-    if (added && !name.empty() && name.find('/') == std::string::npos) {
-        for (const auto& p : paths_) {
-            std::string candidate = p + "/" + name;
-            if (isFile(candidate)) {
-                it->second.path = std::move(candidate);
-                break;
+    if (!listed_) {
+        listed_ = true;
+        // One listing per folder instead of a probe per folder and name.
+        namespace fs = std::filesystem;
+        for (const auto& folder : paths_) {
+            std::error_code ec;
+            for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+                if (!it->is_regular_file(ec)) continue;
+                std::string file = it->path().filename().string();
+                auto [e, first] = entries_.try_emplace(file);
+                if (first) e->second.path = folder + "/" + file;
             }
         }
     }
-    return it->second;
+    // A name not listed (or one with a folder in it: a bare name never climbs out of its
+    // folder) has no path.
+    return entries_[name];
 }
 
 std::string Files::fullPath(const std::string& name) const {

@@ -2,9 +2,9 @@
 // Asset lookup: bare file names are found through search folders, tried in the order added,
 // below one resource root.
 //
-// A name is looked up once per set of search folders: its path (or its absence) and, for a
-// picture, its size are remembered until the root or the folders change, so a file added or
-// removed afterwards is not seen until then.
+// The search folders are listed once per set of folders, and a picture's size is read once:
+// both are remembered until the root or the folders change, so a file added or removed
+// afterwards is not seen until then.
 //
 // A picture's size is read from its PNG header. A picture larger than kMaxPictureSide on a side
 // is refused as if it were missing, so that a damaged or hostile header can neither place the
@@ -44,12 +44,15 @@ private:
         std::optional<Size> size;
         std::string problem;
     };
+    void forget();
     Entry& entry(const std::string& name) const;
     const Entry& picture(const std::string& name) const;
 
     std::string root_ = ".";
     std::vector<std::string> paths_;
+    // Every file name in the folders, with the path of its first match; listed on first use.
     mutable std::unordered_map<std::string, Entry> entries_;
+    mutable bool listed_ = false;
 };
 
 }  // namespace engine

@@ -77,7 +77,7 @@ void visit(const Node* node, const Transform& parentWorld, uint8_t inherited, Dr
     Transform world = parentWorld * node->nodeToParentTransform();
     auto shown = uint8_t(unsigned(node->opacity()) * inherited / 255);
     uint8_t forChildren = node->cascadeOpacity() ? shown : 255;
-    auto kids = node->sortedChildren();
+    const auto& kids = node->sortedChildren();
     size_t i = 0;
     for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) visit(kids[i], world, forChildren, out);
     node->draw(out, world, shown);

@@ -52,8 +52,11 @@ void Node::release() {
 
 void Node::drainPool() {
     auto& p = pool();
+    // The two lists trade their storage instead of growing afresh for every batch: a scene of
+    // thousands of nodes is thousands of entries.
+    static std::vector<Node*> batch;
     while (!p.empty()) {
-        std::vector<Node*> batch;
+        batch.clear();
         batch.swap(p);
         for (Node* n : batch) {
             n->pooled_ = false;

@@ -78,6 +78,7 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [key, t] : texts_) {
         if (t.texture) SDL_DestroyTexture(t.texture);
     }
+    if (backdrop_) SDL_DestroyTexture(backdrop_);
 }
 
 void SdlRenderer::render(const DrawList& list, const DrawList& over) {
@@ -89,7 +90,9 @@ void SdlRenderer::render(const DrawList& list, const DrawList& over) {
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
     SDL_RenderClear(target_);
-    for (size_t i = firstShown(list); i < list.size(); ++i) draw(list[i]);
+    size_t first = firstShown(list);
+    if (first < list.size() && drawBackdrop(list[first])) ++first;
+    for (size_t i = first; i < list.size(); ++i) draw(list[i]);
     for (const auto& c : over) draw(c);
     dropUnusedText();
 }
@@ -121,6 +124,33 @@ size_t SdlRenderer::firstShown(const DrawList& list) {
         if (c.kind == DrawCommand::Kind::Picture && picture(c.content).opaque) return i;
     }
     return 0;
+}
+
+bool SdlRenderer::drawBackdrop(const DrawCommand& c) {
+    if (c.kind != DrawCommand::Kind::Picture) return false;
+    SDL_Texture* picture = this->picture(c.content).texture;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(target_, &w, &h);
+    Backdrop key{c.content, c.corners, c.color, w, h};
+    if (!backdrop_ || !(key == backdropOf_)) {
+        if (backdrop_ && (backdropOf_.width != w || backdropOf_.height != h)) {
+            SDL_DestroyTexture(backdrop_);
+            backdrop_ = nullptr;
+        }
+        if (!backdrop_) {
+            backdrop_ = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_TARGET, w, h);
+        }
+        if (!backdrop_ || SDL_SetRenderTarget(target_, backdrop_) != 0) return false;
+        SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+        SDL_RenderClear(target_);
+        drawQuad(c.corners, c.color, picture, true);
+        SDL_SetRenderTarget(target_, nullptr);
+        SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
+        backdropOf_ = key;
+    }
+    SDL_RenderCopy(target_, backdrop_, nullptr, nullptr);
+    return true;
 }
 
 bool SdlRenderer::coversDesign(const std::array<Vec2, 4>& q) const {

@@ -48,6 +48,14 @@ private:
         SDL_Texture* texture = nullptr;
         bool opaque = false;  // every pixel fully opaque
     };
+    // What the backdrop texture holds: a picture at a place, drawn at an output size.
+    struct Backdrop {
+        std::string picture;
+        std::array<Vec2, 4> corners;
+        Color color;
+        int width = 0, height = 0;
+        bool operator==(const Backdrop&) const = default;
+    };
     struct TextTexture {
         SDL_Texture* texture;
         uint64_t lastUsed;
@@ -57,6 +65,10 @@ private:
     // design area is hidden by it.
     size_t firstShown(const DrawList& list);
     bool coversDesign(const std::array<Vec2, 4>& corners) const;
+    // Draws the first shown command when it is an opaque picture over the whole screen (the
+    // backdrop) by copying the pixels it gave when last drawn: the same pixels as drawing it
+    // again, since nothing under it shows, at a fraction of the cost. False when it is not one.
+    bool drawBackdrop(const DrawCommand& c);
     // `opaque`: the texture (or a plain fill) has no transparent pixel.
     void drawQuad(const std::array<Vec2, 4>& corners, Color color, SDL_Texture* texture,
                   bool opaque);
@@ -72,6 +84,8 @@ private:
     float scaleX_ = 1, scaleY_ = 1;  // target pixels per design point
     uint64_t frame_ = 0;
     std::map<std::string, Picture> pictures_;
+    SDL_Texture* backdrop_ = nullptr;
+    Backdrop backdropOf_;
     std::map<std::tuple<std::string, int, std::string>, TextTexture> texts_;
     std::set<std::string> warned_;
 };

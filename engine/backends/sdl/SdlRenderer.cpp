@@ -118,16 +118,19 @@ void SdlRenderer::draw(const DrawCommand& c) {
 
 size_t SdlRenderer::firstShown(const DrawList& list) {
     for (size_t i = list.size(); i-- > 0;) {
-        const DrawCommand& c = list[i];
-        if (c.color.a != 255 || !coversDesign(c.corners)) continue;
-        if (c.kind == DrawCommand::Kind::Fill) return i;
-        if (c.kind == DrawCommand::Kind::Picture && picture(c.content).opaque) return i;
+        if (hidesAllBelow(list[i])) return i;
     }
     return 0;
 }
 
+bool SdlRenderer::hidesAllBelow(const DrawCommand& c) {
+    if (c.color.a != 255 || !coversDesign(c.corners)) return false;
+    return c.kind == DrawCommand::Kind::Fill ||
+           (c.kind == DrawCommand::Kind::Picture && picture(c.content).opaque);
+}
+
 bool SdlRenderer::drawBackdrop(const DrawCommand& c) {
-    if (c.kind != DrawCommand::Kind::Picture) return false;
+    if (c.kind != DrawCommand::Kind::Picture || !hidesAllBelow(c)) return false;
     SDL_Texture* picture = this->picture(c.content).texture;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(target_, &w, &h);

@@ -64,6 +64,8 @@ private:
     // The first command to draw: everything under the last opaque command over the whole
     // design area is hidden by it.
     size_t firstShown(const DrawList& list);
+    // An opaque picture or fill at full opacity over the whole design area.
+    bool hidesAllBelow(const DrawCommand& c);
     bool coversDesign(const std::array<Vec2, 4>& corners) const;
     // Draws the first shown command when it is an opaque picture over the whole screen (the
     // backdrop) by copying the pixels it gave when last drawn: the same pixels as drawing it

@@ -13,7 +13,7 @@ if [ "${1:-}" = --on-display ]; then  # run by xvfb-run below: HOST DRIVER SECON
     SDL_RENDER_DRIVER=$driver "$host" --save-dir "$save" 2>"$log" &
     pid=$!
     sleep 3  # launched and drawn
-    xpid=$(pgrep -n Xvfb)
+    xpid=$(pgrep -f "^Xvfb $DISPLAY ")  # this display's server, not another one on the machine
     hz=$(getconf CLK_TCK)
     ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
     for phase in foreground background; do

@@ -1,5 +1,6 @@
 // Flush time of the SQLite save store: one changed int, and five changed keys (the shape of the
-// game's writes), under WAL with synchronous=NORMAL (the store's choice) and FULL.
+// game's writes), under WAL with synchronous=NORMAL (the store's choice) and FULL; and the time
+// to open a save of the game's nineteen keys, as every launch does.
 //
 //   build/bench/bench_store_flush [--benchmark_repetitions=N]
 //
@@ -85,8 +86,29 @@ void BM_FlushFiveKeys_Full(benchmark::State& st) {
     flushBench(st, SqliteStore::Sync::Full, fiveKeys);
 }
 
+// Opening checks, reads and readies the file for writing; the store is closed again untimed.
+void BM_OpenNineteenKeys(benchmark::State& state) {
+    BenchFolder folder;
+    {
+        auto store = SqliteStore::open(folder.path);
+        for (int i = 0; i < 19; ++i) store->setInt("key" + std::to_string(i), i);
+        store->flush();
+    }
+    std::vector<double> micros;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        auto store = SqliteStore::open(folder.path);
+        auto t1 = std::chrono::steady_clock::now();
+        double s = std::chrono::duration<double>(t1 - t0).count();
+        state.SetIterationTime(s);
+        micros.push_back(s * 1e6);
+    }
+    report(state, micros);
+}
+
 }  // namespace
 
+BENCHMARK(BM_OpenNineteenKeys)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FlushOneInt_Normal)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FlushOneInt_Full)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FlushFiveKeys_Normal)->UseManualTime()->Unit(benchmark::kMicrosecond);

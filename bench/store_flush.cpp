@@ -46,7 +46,9 @@ void report(benchmark::State& state, std::vector<double>& micros) {
 template <typename Change>
 void flushBench(benchmark::State& state, SqliteStore::Sync sync, Change change) {
     BenchFolder folder;
-    auto store = SqliteStore::open(folder.path, {sync, nullptr});
+    SqliteStore::Options options;
+    options.sync = sync;
+    auto store = SqliteStore::open(folder.path, options);
     std::vector<double> micros;
     int i = 0;
     for (auto _ : state) {

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "engine/backends/desktop/SaveFolder.h"
+#include "engine/backends/desktop/SaveFolderLock.h"
 #include "engine/backends/sdl/SdlFonts.h"
 #include "engine/backends/sdl/SdlRenderer.h"
 #include "engine/core/Director.h"
@@ -13,6 +15,7 @@
 #include "hosts/desktop/DesktopBackends.h"
 #include "hosts/desktop/FramePacer.h"
 #include "hosts/desktop/LastFrame.h"
+#include "hosts/desktop/QuitSignal.h"
 
 using engine::Director;
 
@@ -26,6 +29,13 @@ SDL_Point defaultWindowSize(engine::Size design) {
                      ? int(float(usable.h) * 0.92f)
                      : int(design.height * 0.75f);
     return {int(float(height) * design.width / design.height), height};
+}
+
+// The process cannot go on: says why in the log and in a message box (when one can be shown).
+int refuse(const std::string& why) {
+    engine::log("error: %s", why.c_str());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, why.c_str(), nullptr);
+    return 1;
 }
 
 struct Window {
@@ -42,6 +52,16 @@ DesktopHost::DesktopHost(HostOptions options, engine::ApplicationFactory makeApp
     : options_(std::move(options)), makeApp_(std::move(makeApp)) {}
 
 int DesktopHost::run() {
+    std::string why;
+    const std::string saveFolder = engine::chosenSaveFolder(options_.saveDir, why);
+    if (saveFolder.empty()) return refuse(why);
+    auto lock = engine::SaveFolderLock::take(saveFolder, why);
+    if (!lock)
+        return refuse(why +
+                      ". Close that window first: two at once would overwrite "
+                      "each other's progress.");
+    QuitSignal::install();
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) {
         engine::log("error: no window: %s", SDL_GetError());
         return 1;
@@ -65,7 +85,9 @@ int DesktopHost::run() {
             engine::SdlFonts fonts;
             engine::SdlRenderer screen(w.renderer, files, fonts, d.designSize());
             LastFrame lastFrame;
-            DesktopBackends backends(options_.saveDir, files);
+            DesktopBackends backends(saveFolder, files, [this](const std::string& sentence) {
+                toTell_.push_back(sentence);
+            });
             auto& s = d.services();
             backends.install(s);
             s.files = &files;
@@ -77,6 +99,13 @@ int DesktopHost::run() {
                 loop(r);
                 leaveForeground(*app);
                 backends.writeLog();
+                // Whatever the game wrote last is on disk before the process ends.
+                if (backends.store->tryFlush()) {
+                    engine::log("desktop: closing; progress is saved in %s", saveFolder.c_str());
+                } else {
+                    engine::log("desktop: closing; the last progress could not be saved in %s",
+                                saveFolder.c_str());
+                }
             } else {
                 engine::log("error: the game's launch hook reported a failure");
                 exitCode = 1;
@@ -98,6 +127,8 @@ void DesktopHost::loop(Running& r) {
         for (SDL_Event e; SDL_PollEvent(&e);) {
             if (!handle(e, r)) return;
         }
+        if (QuitSignal::raised()) return;
+        tellPlayer(SDL_RenderGetWindow(r.target));
         const int64_t interval = d.frameIntervalMicros();
         for (int n = pacer.framesDue(SDL_GetPerformanceCounter(), interval); n > 0; --n) d.step();
         r.backends.video.update(d.clock().nowMicros());
@@ -177,6 +208,16 @@ void DesktopHost::returnToForeground(engine::Application& app) {
     background_ = false;
     engine::log("desktop: the game comes back to the foreground");
     app.willEnterForeground();
+}
+
+void DesktopHost::tellPlayer(SDL_Window* window) {
+    // Taken first: a box runs while the store may add more.
+    std::vector<std::string> sentences;
+    sentences.swap(toTell_);
+    for (const auto& sentence : sentences) {
+        engine::log("desktop: told the player: %s", sentence.c_str());
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, kTitle, sentence.c_str(), window);
+    }
 }
 
 void DesktopHost::draw(Running& r) {

@@ -11,14 +11,22 @@
 //   - Banners and the reward video are drawn as placeholders over the game, and web panels by
 //     the renderer; F5 toggles whether a reward video is available. While a video plays it
 //     takes every click and key.
-//   - Closing the window sends the game to the background first, as a phone would.
+//   - Closing the window sends the game to the background first, as a phone would, and then
+//     flushes the store; SIGTERM and SIGINT close it the same way (QuitSignal).
+//   - One window per save folder (SaveFolderLock): a second one, or a save folder that cannot be
+//     used, is an error in a message box, and the process ends before it touches the save.
+//   - What the store has to tell the player (a save it cannot write, say) is shown in a message
+//     box between frames, never from inside the game's own calls.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/core/ApplicationFactory.h"
 #include "hosts/HostOptions.h"
 
 union SDL_Event;
 struct SDL_Renderer;
+struct SDL_Window;
 struct DesktopBackends;
 namespace engine {
 class SdlFonts;
@@ -48,8 +56,11 @@ private:
     void leaveForeground(engine::Application& app);
     void returnToForeground(engine::Application& app);
     void draw(Running& r);
+    // Shows what waits to be told, one message box each.
+    void tellPlayer(SDL_Window* window);
 
     HostOptions options_;
     engine::ApplicationFactory makeApp_;
     bool background_ = false;
+    std::vector<std::string> toTell_;
 };

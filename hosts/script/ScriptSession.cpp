@@ -5,11 +5,12 @@
 #include <filesystem>
 #include <sstream>
 
+#include "engine/backends/desktop/SaveFolderLock.h"
 #include "engine/backends/record/RecordingBackends.h"
 #include "engine/backends/record/TextFormat.h"
-#include "engine/backends/sqlite/SqliteStore.h"
 #include "engine/backends/sdl/SdlFonts.h"
 #include "engine/backends/sdl/SdlSoftwareTarget.h"
+#include "engine/backends/sqlite/SqliteStore.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/WebView.h"
@@ -89,6 +90,7 @@ ScriptSession::ScriptSession(std::string resDir, engine::ApplicationFactory make
 ScriptSession::~ScriptSession() {
     endProcess();
     store_.reset();
+    lock_.reset();
     if (ownsSaveDir_) {
         std::error_code ec;
         std::filesystem::remove_all(saveDir_, ec);
@@ -225,9 +227,15 @@ ScriptOutcome ScriptSession::openStore() {
         ownsSaveDir_ = true;
     }
     storeUsed_ = true;
+    if (!lock_) {
+        std::string why;
+        lock_ = engine::SaveFolderLock::take(saveDir_, why);
+        if (!lock_) return error(why);
+    }
     // The real save store, so that a restart keeps exactly what was flushed to disk.
     engine::SqliteStore::Options options;
     options.clock = &Director::instance().clock();
+    options.tellPlayer = [this](const std::string& sentence) { log_.add("alert " + sentence); };
     store_ = engine::SqliteStore::open(saveDir_, options);
     return {};
 }

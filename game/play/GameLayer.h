@@ -79,6 +79,8 @@ public:
     void addFood();
     // Recomputes the food after time away and redraws every target on fresh slots.
     void dispFoodFst();
+    // Writes the food count without a flush: it goes to disk with what it belongs to, the stamp
+    // it was counted to (saveLastTime) or the meal's experience (dispExp), in one flush.
     void saveFoodNum();
     void saveLastTime();
 

@@ -96,7 +96,6 @@ void GameLayer::dispFoodFst() {
 
 void GameLayer::saveFoodNum() {
     store().setInt("foof_num", foodNum);
-    store().flush();
 }
 
 void GameLayer::saveLastTime() {

@@ -55,9 +55,9 @@ void MovPlayLayer::pushMovDisp(engine::Node*) {
 }
 
 void MovPlayLayer::playAdcolony() {
+    // One flush: a booked reward without its time stamp would skip the cool-down.
     store().setBool("use_mov", true);
     store().setBool("add_pnt", true);
-    store().flush();
     store().setInt("mov_time", app().getSecNowInt());
     store().flush();
     engine::Director::instance().services().video->show(DeploymentSettings::kVideoZone);

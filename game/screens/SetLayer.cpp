@@ -81,6 +81,7 @@ void SetLayer::telImgChgBtnTap(int tag) {
     if (tag > 2) {
         // The story player reads the speed afresh for every page.
         store().setInt("text_spd", tag - 2);
+        store().flush();
         dispSpeedBtn();
         return;
     }
@@ -122,6 +123,7 @@ void SetLayer::reviewCallback(engine::Node*) {
 
 void SetLayer::reviewCallback2(engine::Node*) {
     store().setBool("review_done", true);
+    store().flush();
     app().openURL(DeploymentSettings::kReviewLink);
     runAction(engine::Sequence::create(
         engine::DelayTime::create(0.5),

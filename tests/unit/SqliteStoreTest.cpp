@@ -3,11 +3,9 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
-#include <sched.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/ioctl.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,6 +21,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "support/SmallDisk.h"
 
 using engine::SqliteStore;
 namespace fs = std::filesystem;
@@ -592,6 +591,12 @@ TEST(SqliteStoreCrash, SigkillAtRandomMomentsNeverLosesAFlushedValue) {
         auto s = SqliteStore::open(dir.path);
         ASSERT_TRUE(s->isPersistent());
         ASSERT_TRUE(s->brokenFileMovedTo().empty()) << "iteration " << iterations;
+        // A kill before the very first write leaves the file SQLite created, empty, and the
+        // next open says so; once anything was flushed the file is never empty again.
+        if (last == 0 && logs.lines.size() == 1 &&
+            logs.lines[0].find("empty (0 bytes)") != std::string::npos) {
+            logs.lines.clear();
+        }
         ASSERT_TRUE(logs.lines.empty()) << logs.lines[0];
         int count = s->getInt("count", 0);
         ASSERT_GE(count, last) << "iteration " << iterations << ": a flushed count went back";
@@ -721,52 +726,11 @@ TEST(SqliteStore, AnUnreadableSaveIsNeverOverwrittenWithANewGame) {
 
 // --- a full disk and a read-only mount --------------------------------------------------------
 
-namespace {
-
-// A small tmpfs of its own, mounted in a private mount namespace where the process can have
-// one (nothing outlives the test), else on the host; `why` says why it could not be mounted.
-struct SmallDisk {
-    explicit SmallDisk(int kilobytes) {
-        if (::unshare(CLONE_NEWNS) == 0) {
-            ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
-        }
-        std::string size = "size=" + std::to_string(kilobytes) + "k";
-        if (::mount("tmpfs", dir.path.c_str(), "tmpfs", 0, size.c_str()) == 0) {
-            mounted = true;
-        } else {
-            why = std::string("cannot mount a tmpfs: ") + std::strerror(errno);
-        }
-    }
-    ~SmallDisk() {
-        if (mounted) ::umount2(dir.path.c_str(), MNT_DETACH);
-    }
-    // Writes a filler file until the disk is full.
-    void fill() {
-        std::FILE* f = std::fopen(dir.file("filler").c_str(), "wb");
-        std::string block(512, 'f');
-        std::setvbuf(f, nullptr, _IONBF, 0);
-        while (std::fwrite(block.data(), 1, block.size(), f) == block.size()) {
-        }
-        while (std::fputc('f', f) != EOF) {
-        }
-        std::fclose(f);
-    }
-    void makeRoom() { fs::remove(dir.file("filler")); }
-    bool remountReadOnly() {
-        return ::mount("tmpfs", dir.path.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-    }
-    StoreDir dir;
-    bool mounted = false;
-    std::string why;
-};
-
-}  // namespace
-
 TEST(SqliteStoreDisk, AFullDiskAtLaunchKeepsTheSavePlaysOnAndSavesOnceThereIsRoom) {
     SmallDisk disk(256);
     if (!disk.mounted) GTEST_SKIP() << disk.why;
     {
-        auto s = SqliteStore::open(disk.dir.path);
+        auto s = SqliteStore::open(disk.path);
         s->setInt("my_lebel", 6);
         s->setInt("exp_point", 40);
         s->flush();
@@ -774,9 +738,11 @@ TEST(SqliteStoreDisk, AFullDiskAtLaunchKeepsTheSavePlaysOnAndSavesOnceThereIsRoo
     disk.fill();
     LogCapture logs;
     Told told;
-    auto s = SqliteStore::open(disk.dir.path, told.options());
+    auto s = SqliteStore::open(disk.path, told.options());
     EXPECT_TRUE(s->brokenFileMovedTo().empty());
-    EXPECT_TRUE(disk.dir.named("save.db.broken").empty());
+    for (const auto& e : fs::directory_iterator(disk.path)) {
+        EXPECT_EQ(e.path().filename().string().find("broken"), std::string::npos);
+    }
     EXPECT_EQ(s->getInt("my_lebel", 0), 6);
     EXPECT_EQ(s->getInt("exp_point", 0), 40);
     EXPECT_FALSE(s->isPersistent());
@@ -796,7 +762,7 @@ TEST(SqliteStoreDisk, AFullDiskAtLaunchKeepsTheSavePlaysOnAndSavesOnceThereIsRoo
     ASSERT_EQ(logs.lines.size(), 2u);
     EXPECT_NE(logs.lines[1].find("works again"), std::string::npos) << logs.lines[1];
     s.reset();
-    s = SqliteStore::open(disk.dir.path);
+    s = SqliteStore::open(disk.path);
     EXPECT_EQ(s->getInt("my_lebel", 0), 6);
     EXPECT_EQ(s->getInt("exp_point", 0), 61);
 }
@@ -806,7 +772,7 @@ TEST(SqliteStoreDisk, ADiskThatFillsDuringPlayIsOneLineAndSavingResumesWithRoom)
     if (!disk.mounted) GTEST_SKIP() << disk.why;
     LogCapture logs;
     Told told;
-    auto s = SqliteStore::open(disk.dir.path, told.options());
+    auto s = SqliteStore::open(disk.path, told.options());
     s->setInt("my_lebel", 2);
     ASSERT_TRUE(s->tryFlush());
     disk.fill();
@@ -824,7 +790,7 @@ TEST(SqliteStoreDisk, ADiskThatFillsDuringPlayIsOneLineAndSavingResumesWithRoom)
     s->setInt("my_lebel", 3);
     EXPECT_TRUE(s->tryFlush());
     s.reset();
-    s = SqliteStore::open(disk.dir.path);
+    s = SqliteStore::open(disk.path);
     EXPECT_EQ(s->getInt("my_lebel", 0), 3);
     EXPECT_EQ(s->entries().size(), 1u);
 }
@@ -833,14 +799,14 @@ TEST(SqliteStoreDisk, ASaveOnAReadOnlyMountIsLoadedAndSaidOnce) {
     SmallDisk disk(256);
     if (!disk.mounted) GTEST_SKIP() << disk.why;
     {
-        auto s = SqliteStore::open(disk.dir.path);
+        auto s = SqliteStore::open(disk.path);
         s->setInt("my_lebel", 8);
         s->flush();
     }
     if (!disk.remountReadOnly()) GTEST_SKIP() << "cannot remount the tmpfs read-only";
     LogCapture logs;
     Told told;
-    auto s = SqliteStore::open(disk.dir.path, told.options());
+    auto s = SqliteStore::open(disk.path, told.options());
     EXPECT_EQ(s->getInt("my_lebel", 0), 8);
     EXPECT_FALSE(s->isPersistent());
     s->setInt("my_lebel", 9);

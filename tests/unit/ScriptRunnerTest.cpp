@@ -1,19 +1,25 @@
 // The script runner end to end, in process: errors and failed expects with their line numbers
 // and exit codes, the print formats, the virtual clock, restarts and determinism.
 #include <gtest/gtest.h>
-
+#include <sqlite3.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
+#include "engine/backends/desktop/SaveFolderLock.h"
 #include "engine/core/Director.h"
+#include "engine/core/Log.h"
 #include "engine/core/TouchListener.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Store.h"
+#include "hosts/CreateApplication.h"
 #include "hosts/script/ScriptRunner.h"
 #include "hosts/testapp/TestApp.h"
+#include "support/SmallDisk.h"
 
 using engine::Director;
 
@@ -319,4 +325,90 @@ TEST(ScriptRunner, TheSaveFolderIsMadeWhenAskedForAndTheDefaultOneIsRemovedAfter
         setenv("TMPDIR", oldTmp.c_str(), 1);
     }
     fs::remove_all(tmp);
+}
+
+TEST(ScriptRunner, ASaveFolderInUseIsAnErrorThatLeavesTheSaveAlone) {
+    namespace fs = std::filesystem;
+    std::string tmpl = (fs::temp_directory_path() / "nekoniwa-inuse-XXXXXX").string();
+    std::string folder = ::mkdtemp(tmpl.data());
+    std::string why;
+    auto lock = engine::SaveFolderLock::take(folder, why);
+    ASSERT_NE(lock, nullptr) << why;
+    Result r = runScript("save-dir " + folder + "\nstore my_lebel 3\n");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.out.find("error: line 2: another nekoniwa (process " + std::to_string(getpid()) +
+                         ") is using the save folder " + folder),
+              std::string::npos)
+        << r.out;
+    EXPECT_FALSE(fs::exists(folder + "/save.db"));
+    lock.reset();
+    EXPECT_EQ(runScript("save-dir " + folder + "\nstore my_lebel 3\n").code, 0);
+    fs::remove_all(folder);
+}
+
+TEST(ScriptRunner, ASaveThatCannotBeWrittenIsPlayedAndThePlayerToldOncePerRun) {
+    struct Case {
+        const char* what;
+        // Makes the folder's save refuse writes; false where this machine cannot.
+        std::function<bool(SmallDisk&)> spoil;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"a table whose trigger refuses every write",
+         [](SmallDisk& disk) {
+             sqlite3* db = nullptr;
+             bool ok = sqlite3_open(disk.file("save.db").c_str(), &db) == SQLITE_OK &&
+                       sqlite3_exec(db,
+                                    "CREATE TRIGGER no_insert BEFORE INSERT ON store "
+                                    "BEGIN SELECT RAISE(ABORT, 'no'); END;",
+                                    nullptr, nullptr, nullptr) == SQLITE_OK;
+             sqlite3_close(db);
+             return ok;
+         },
+         "alert Progress cannot be saved"},
+        {"a save folder on a read-only mount",
+         [](SmallDisk& disk) { return disk.remountReadOnly(); }, "is read-only"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SmallDisk disk(1024);
+        if (!disk.mounted) GTEST_SKIP() << disk.why;
+        const std::string saveDir = "save-dir " + disk.path + "\n";
+        ASSERT_EQ(
+            runScript(saveDir + "store fst_play false\nstore disp_ttl false\nstore my_lebel 3\n"
+                                "store exp_point 5\n",
+                      createApplication)
+                .code,
+            0);
+        if (!c.spoil(disk)) {
+            std::printf("[  SKIPPED ] %s: cannot be set up here\n", c.what);
+            continue;
+        }
+        std::vector<std::string> storeLines;
+        engine::setLogSink([&](const std::string& line) {
+            if (line.rfind("store:", 0) == 0) storeLines.push_back(line);
+        });
+        Result r = runScript(saveDir +
+                                 "launch\n"
+                                 "expect tree 1 pic=\"stage3.png\"\n"
+                                 "print log\n"
+                                 "wait 13\n"
+                                 "restart\n"
+                                 "expect store my_lebel 3\n"
+                                 "expect store exp_point 5\n"
+                                 "expect tree 1 pic=\"stage3.png\"\n"
+                                 "print log\n",
+                             createApplication);
+        engine::setLogSink({});
+        EXPECT_EQ(r.code, 0) << r.out;
+        size_t alerts = 0;
+        const std::string lines = "\n" + r.out;
+        for (size_t at = lines.find("\nalert "); at != std::string::npos;
+             at = lines.find("\nalert ", at + 1)) {
+            ++alerts;
+        }
+        EXPECT_EQ(alerts, 2u) << r.out;  // one per run of the game
+        EXPECT_NE(r.out.find(c.told), std::string::npos) << r.out;
+        EXPECT_EQ(storeLines.size(), 2u) << (storeLines.empty() ? "" : storeLines[0]);
+    }
 }

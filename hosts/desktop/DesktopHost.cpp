@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/backends/desktop/SaveFolder.h"
 #include "engine/backends/desktop/SaveFolderLock.h"
@@ -31,10 +32,35 @@ SDL_Point defaultWindowSize(engine::Size design) {
     return {int(float(height) * design.width / design.height), height};
 }
 
+// The text broken into lines of at most about 60 characters: a message box does not wrap.
+std::string wrapped(const std::string& text) {
+    constexpr size_t kWidth = 60;
+    std::string out;
+    size_t lineStart = 0;
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find(' ', at);
+        std::string word = text.substr(at, end == std::string::npos ? end : end - at);
+        if (out.size() > lineStart && out.size() - lineStart + 1 + word.size() > kWidth) {
+            out += '\n';
+            lineStart = out.size();
+        } else if (out.size() > lineStart) {
+            out += ' ';
+        }
+        out += word;
+        at = end == std::string::npos ? text.size() : end + 1;
+    }
+    return out;
+}
+
+void showBox(Uint32 kind, std::string text, SDL_Window* window) {
+    if (!text.empty()) text[0] = char(std::toupper(static_cast<unsigned char>(text[0])));
+    SDL_ShowSimpleMessageBox(kind, kTitle, wrapped(text).c_str(), window);
+}
+
 // The process cannot go on: says why in the log and in a message box (when one can be shown).
 int refuse(const std::string& why) {
     engine::log("error: %s", why.c_str());
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, why.c_str(), nullptr);
+    showBox(SDL_MESSAGEBOX_ERROR, why, nullptr);
     return 1;
 }
 
@@ -58,7 +84,7 @@ int DesktopHost::run() {
     auto lock = engine::SaveFolderLock::take(saveFolder, why);
     if (!lock)
         return refuse(why +
-                      ". Close that window first: two at once would overwrite "
+                      ". Close the other one first: two at once would overwrite "
                       "each other's progress.");
     QuitSignal::install();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -128,12 +154,13 @@ void DesktopHost::loop(Running& r) {
             if (!handle(e, r)) return;
         }
         if (QuitSignal::raised()) return;
-        tellPlayer(SDL_RenderGetWindow(r.target));
         const int64_t interval = d.frameIntervalMicros();
         for (int n = pacer.framesDue(SDL_GetPerformanceCounter(), interval); n > 0; --n) d.step();
         r.backends.video.update(d.clock().nowMicros());
         draw(r);
         r.backends.writeLog();
+        // Over a frame of the game, so that the player sees what the note is about.
+        if (d.frameNumber() > 1) tellPlayer(SDL_RenderGetWindow(r.target));
         // Sleep until the next frame is due; longer while the game has stopped its loop.
         int64_t wait = d.isLooping() ? pacer.microsToNextFrame(interval) / 1000 : 50;
         SDL_Delay(Uint32(std::clamp<int64_t>(wait, 1, 50)));
@@ -216,7 +243,7 @@ void DesktopHost::tellPlayer(SDL_Window* window) {
     sentences.swap(toTell_);
     for (const auto& sentence : sentences) {
         engine::log("desktop: told the player: %s", sentence.c_str());
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, kTitle, sentence.c_str(), window);
+        showBox(SDL_MESSAGEBOX_WARNING, sentence, window);
     }
 }
 

@@ -12,7 +12,10 @@
 //     the design screen.
 //   - Touch, key, tree, link and lifecycle commands need a launched game; input and link are
 //     errors while the game is in the background.
-//   - save-dir must come before the store is first used (store, print store, launch, …).
+//   - save-dir must come before the store is first used (store, print store, launch, …). The
+//     store's first use takes the folder's lock (SaveFolderLock) for the rest of the script; a
+//     folder another game holds is an error on that line.
+//   - What the store tells the player is logged as `alert SENTENCE`.
 //   - A script's own store and unstore write to the store directly: the log's `store flush`
 //     lines are the game's flushes only.
 //   - Errors and failed expects are printed on standard output, in order with the rest.

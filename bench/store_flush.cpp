@@ -1,6 +1,7 @@
 // Flush time of the SQLite save store: one changed int, and five changed keys (the shape of the
 // game's writes), under WAL with synchronous=NORMAL (the store's choice) and FULL; and the time
-// to open a save of the game's nineteen keys, as every launch does.
+// to open a save of the game's nineteen keys, as every launch does, alone and with the first
+// flush of the run.
 //
 //   build/bench/bench_store_flush [--benchmark_repetitions=N]
 //
@@ -108,9 +109,34 @@ void BM_OpenNineteenKeys(benchmark::State& state) {
     report(state, micros);
 }
 
+// A launch's first save included: the first commit of a run creates the WAL file and syncs its
+// header, whether that commit is the game's first flush or a check at open.
+void BM_OpenAndFirstFlush(benchmark::State& state) {
+    BenchFolder folder;
+    {
+        auto store = SqliteStore::open(folder.path);
+        for (int i = 0; i < 19; ++i) store->setInt("key" + std::to_string(i), i);
+        store->flush();
+    }
+    std::vector<double> micros;
+    int i = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        auto store = SqliteStore::open(folder.path);
+        store->setInt("key0", ++i);
+        store->flush();
+        auto t1 = std::chrono::steady_clock::now();
+        double s = std::chrono::duration<double>(t1 - t0).count();
+        state.SetIterationTime(s);
+        micros.push_back(s * 1e6);
+    }
+    report(state, micros);
+}
+
 }  // namespace
 
 BENCHMARK(BM_OpenNineteenKeys)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenAndFirstFlush)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FlushOneInt_Normal)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FlushOneInt_Full)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FlushFiveKeys_Normal)->UseManualTime()->Unit(benchmark::kMicrosecond);

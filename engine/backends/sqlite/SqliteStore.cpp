@@ -32,6 +32,11 @@
 // can lose the commits since the last checkpoint, and even then the file stays consistent: it
 // goes back to an earlier flushed state, never to a torn one, and the next launch opens it. For a
 // handful of progress counters that is the better trade than a stall at every write.
+//
+// Opening, with its test write: 0.9 ms alone (0.26 ms without the write), but 1.0-1.1 ms with
+// the run's first flush, as before it (bench BM_OpenAndFirstFlush): the first commit of a run
+// creates the WAL and syncs its header, whichever commit that is. The exclusive lock took a
+// one-int flush from 14.6 to 9.0 us (no file locking per transaction).
 
 namespace engine {
 

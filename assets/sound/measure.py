@@ -37,7 +37,9 @@ import subprocess
 import sys
 
 import numpy as np
-from scipy.signal import lfilter
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import loudness  # noqa: E402
 
 RATE = 44100
 LOOPS = ("ikusei.mp3", "story.mp3", "rain1.mp3")
@@ -77,45 +79,6 @@ class Decoder:
         raw = ctypes.string_at(c.abuf, c.alen)
         self.mix.Mix_FreeChunk(chunk)
         return np.frombuffer(raw, dtype="<i2").reshape(-1, 2).astype(np.float64) / 32768.0
-
-
-def _biquads(fs):
-    """The two K-weighting stages of BS.1770 for sample rate fs."""
-    f0, gain, q = 1681.974450955533, 3.999843853973347, 0.7071752369554196
-    k = np.tan(np.pi * f0 / fs)
-    vh = 10 ** (gain / 20)
-    vb = vh ** 0.4996667741545416
-    a0 = 1 + k / q + k * k
-    shelf = ([(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0],
-             [1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0])
-    f0, q = 38.13547087602444, 0.5003270373238773
-    k = np.tan(np.pi * f0 / fs)
-    a0 = 1 + k / q + k * k
-    high = ([1, -2, 1], [1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0])
-    return shelf, high
-
-
-def block_loudness(x, fs=RATE):
-    """Momentary loudness of every 400 ms block, 100 ms apart."""
-    shelf, high = _biquads(fs)
-    y = lfilter(*high, lfilter(*shelf, x, axis=0), axis=0)
-    n, hop = int(0.4 * fs), int(0.1 * fs)
-    if len(y) < n:
-        y = np.vstack([y, np.zeros((n - len(y), y.shape[1]))])
-    power = np.concatenate([[0.0], np.cumsum((y ** 2).sum(axis=1))])
-    starts = np.arange(0, len(y) - n + 1, hop)
-    z = (power[starts + n] - power[starts]) / n
-    return -0.691 + 10 * np.log10(np.maximum(z, 1e-20))
-
-
-def integrated(blocks):
-    def mean_loudness(b):
-        return -0.691 + 10 * np.log10(np.mean(10 ** ((b + 0.691) / 10)))
-    b = blocks[blocks > -70.0]
-    if len(b) == 0:
-        return -70.0
-    b = b[b > mean_loudness(b) - 10.0]
-    return mean_loudness(b)
 
 
 def band_db(x, lo, hi=None):
@@ -169,8 +132,8 @@ def main():
             print("%-12s missing" % name)
             continue
         x = dec.decode(path)
-        blocks = block_loudness(x)
-        lufs, mmax = integrated(blocks), float(blocks.max())
+        b = loudness.blocks(x, RATE)
+        lufs, mmax = loudness.integrated(b), float(b.max())
         oneshot = name not in MUSIC and name not in LOOPS
         game = (mmax if oneshot else lufs) + (0.0 if oneshot else 20 * np.log10(0.5))
         peak = 20 * np.log10(max(np.abs(x).max(), 1e-9))

@@ -77,13 +77,15 @@ def bite(rng, length=0.12, cracks=30, bright=3000, thump=1.0, wet=0.3):
     return out + wet * 0.15 * mush
 
 
-def chew(rng, length=0.16, mouth=700, grit=0.15):
-    """A soft chew: damp noise through the mouth's resonance, the jaw opening and closing once."""
+def chew(rng, length=0.16, mouth=700, wet=0.5):
+    """A soft chew: a damp thud as the jaw closes on the food, and small wet clicks
+    as it gives."""
     n = _n(length)
-    jaw = np.sin(np.pi * np.linspace(0, 1, n)) ** 1.5
-    mush = band(rng.standard_normal(n), mouth * 0.5, mouth * 2.2) * jaw
-    squelch = band(rng.standard_normal(n), 1500, 4000) * jaw ** 3 * grit
-    return mush + squelch
+    jaw = np.sin(np.pi * np.linspace(0, 1, n)) ** 2
+    out = 0.5 * low(rng.standard_normal(n), mouth) * jaw
+    for s in np.sort(rng.uniform(0, length * 0.8, int(14 * wet))):
+        place(out, s, crack(rng, 1600), rng.uniform(0.1, 0.35))
+    return out
 
 
 def lap(rng, f0=900):
@@ -115,7 +117,7 @@ def st1():
     """Fish: two soft crunchy munches and a chew."""
     rng = np.random.default_rng(11)
     return munches(rng, [(0.0, bite(rng, 0.11, 26, 2600, wet=0.8)), (0.15, bite(rng, 0.10, 18, 2300, 0.7, 0.9)),
-                         (0.28, chew(rng, 0.14, 800))]), EAT
+                         (0.28, chew(rng, 0.14, 800, 0.6))]), EAT
 
 
 def st2():
@@ -134,22 +136,22 @@ def st3():
 def st6():
     """Rice ball: soft low munches."""
     rng = np.random.default_rng(16)
-    return munches(rng, [(0.0, chew(rng, 0.15, 600, 0.3)), (0.16, chew(rng, 0.14, 650, 0.2)),
-                         (0.31, chew(rng, 0.13, 560, 0.2))]), EAT
+    return munches(rng, [(0.0, chew(rng, 0.15, 600, 0.6)), (0.16, chew(rng, 0.14, 650, 0.5)),
+                         (0.31, chew(rng, 0.13, 560, 0.4))]), EAT
 
 
 def st7():
     """Dango: the skewer's tap, then sticky chews."""
     rng = np.random.default_rng(17)
-    return munches(rng, [(0.0, skewer_tap()), (0.08, chew(rng, 0.16, 520, 0.45)),
-                         (0.26, chew(rng, 0.15, 480, 0.4))]), EAT
+    return munches(rng, [(0.0, 0.35 * skewer_tap()), (0.08, chew(rng, 0.16, 520, 0.9)),
+                         (0.26, chew(rng, 0.15, 480, 0.8))]), EAT
 
 
 def st8():
     """Chicken leg: a bite through crisp skin, then meaty chews."""
     rng = np.random.default_rng(18)
-    return munches(rng, [(0.0, bite(rng, 0.12, 35, 3000, 1.0, 0.9)), (0.16, chew(rng, 0.15, 700, 0.3)),
-                         (0.32, chew(rng, 0.13, 750, 0.25))]), EAT
+    return munches(rng, [(0.0, bite(rng, 0.12, 35, 3000, 1.0, 0.9)), (0.16, chew(rng, 0.15, 700, 0.7)),
+                         (0.32, chew(rng, 0.13, 750, 0.6))]), EAT
 
 
 # --- the cat's voice --------------------------------------------------------
@@ -303,7 +305,7 @@ def rain(n):
     common = _circular_noise(rng, n, hiss)
     for ch in range(2):
         own = _circular_noise(rng, n, hiss)
-        out[:, ch] = (0.6 * common + 0.8 * own) * gust * 0.5 + 0.35 * _circular_noise(rng, n, rumble)
+        out[:, ch] = (0.6 * common + 0.8 * own) * gust * 0.35 + 0.3 * _circular_noise(rng, n, rumble)
     # Drops: clicks on a circle of n samples, then shaped by circular filters.
     for count, tau, shape, gain in ((int(90 * seconds), 0.0008, lambda f: 1 / (1 + (2500 / f) ** 2) / (1 + (f / 8000) ** 2), 1.0),
                                     (int(25 * seconds), 0.0025, lambda f: 1 / (1 + (900 / f) ** 2) / (1 + (f / 3500) ** 2), 1.4)):
@@ -314,7 +316,7 @@ def rain(n):
                 strength = min(1.0, rng.pareto(3.0) * 0.3 + 0.05)
                 idx = (start + np.arange(m)) % n
                 hits[idx] += strength * rng.standard_normal(m) * decay(m, tau)
-            out[:, ch] += gain * 0.5 * _circular_filter(hits, shape)
+            out[:, ch] += gain * _circular_filter(hits, shape)
     # Plinks: a few drops into puddles, small rising bubbles.
     m = _n(0.04)
     for start in rng.integers(0, n, int(6 * seconds)):

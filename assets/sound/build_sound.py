@@ -10,7 +10,8 @@ Effects: effects.py synthesises each one (numpy); the rain is a loop that is
 periodic by construction.
 
 Levels are loudness (BS.1770, loudness.py), chosen for the volumes the game
-plays with: music and looping effects at 0.5, one-shot effects at 1.0. Every
+plays with: music and looping effects at 0.5, one-shot effects at 1.0; each
+song names its own, each effect too (effects.py). Every
 file keeps its true peak at or below PEAK_CEILING. All files are 44.1 kHz.
 Incremental: an MP3 newer than its sources is left alone.
 
@@ -40,8 +41,7 @@ SOUNDFONTS = {
            "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3"],
     "fluid": ["/usr/share/sounds/sf2/FluidR3_GM.sf2"],
 }
-MUSIC_LUFS = -17.0     # integrated; the game plays music at 0.5, so -23 LUFS heard
-RAIN_LUFS = -20.0      # looped effect, also at 0.5: a few LU under the story music
+RAIN_LUFS = -21.0      # integrated; played at 0.5 like the music, under the story music
 PEAK_CEILING = -1.5    # dBTP, leaves room for MP3 overshoot
 
 
@@ -195,7 +195,7 @@ def build_song(name, out_mp3, tmp):
         x = np.pad(x, ((0, max(0, total - len(x))), (0, 0)))[:total]
         fade = int(tail_s * 0.8 * RATE)
         x[-fade:] *= np.cos(np.linspace(0, np.pi / 2, fade))[:, None] ** 2
-    encode(level(x, MUSIC_LUFS), out_mp3, 160, tmp)
+    encode(level(x, song["lufs"]), out_mp3, 160, tmp)
 
 
 def build_effect(name, out_mp3, tmp):

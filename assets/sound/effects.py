@@ -3,7 +3,7 @@
 EFFECTS maps a file name (without .mp3) to a function that returns the effect as
 mono samples (frames x 1, 44.1 kHz) and the loudness it is levelled to: the
 loudest 400 ms in LUFS, as heard in the game at effects volume 1.0, a little
-above the play music (which the game plays at -22 LUFS). rain() returns the
+above the play music (heard at about -23 LUFS). rain() returns the
 rain loop. Every effect draws its noise from a generator with a fixed seed, so
 a build always makes the same files.
 
@@ -156,21 +156,24 @@ def st8():
 
 # --- the cat's voice --------------------------------------------------------
 
-def _curve(points, n):
-    """A smooth line through (fraction of the length, value) points."""
+def _curve(points, n, smooth=40):
+    """A line through (fraction of the length, value) points, its corners rounded
+    over 1/smooth of the length."""
     xs, ys = zip(*points)
     x = np.linspace(0, 1, n)
     y = np.interp(x, xs, ys)
-    k = max(1, n // 40)
+    k = max(1, n // smooth)
     return np.convolve(np.pad(y, (k, k), mode="edge"), np.ones(2 * k + 1) / (2 * k + 1), mode="valid")
 
 
-def voice(rng, seconds, pitch, formants, loud, breath=0.05):
+def voice(rng, seconds, pitch, formants, loud, mouth=None, breath=0.05):
     """A voiced call: harmonics of a gliding pitch (with a little jitter), each
-    weighted by its distance from the moving formants (centre, bandwidth curves),
-    plus a breath of noise."""
+    weighted by its distance from the moving formants (centre, bandwidth curves)
+    and cut above the mouth's opening (a frequency curve: low while the mouth is
+    closed, as in the m of a meow), plus a breath of noise."""
     n = _n(seconds)
-    f0 = _curve(pitch, n) * (1 + 0.01 * low(rng.standard_normal(n), 12) * 8)
+    f0 = _curve(pitch, n, 5) * (1 + 0.08 * low(rng.standard_normal(n), 12))
+    cut = _curve(mouth, n, 10) if mouth else np.full(n, 20000.0)
     phase = 2 * np.pi * np.cumsum(f0) / RATE
     centres = [(_curve(c, n), b) for c, b in formants]
     out = np.zeros(n)
@@ -179,8 +182,9 @@ def voice(rng, seconds, pitch, formants, loud, breath=0.05):
         if fk.min() > 16000:
             break
         weight = sum(1.0 / (1.0 + ((fk - c) / (b / 2)) ** 2) for c, b in centres) / k ** 0.6
+        weight /= 1.0 + (fk / cut) ** 4
         out += np.where(fk < 16000, weight, 0.0) * np.sin(k * phase + rng.uniform(0, 2 * np.pi))
-    hiss = band(rng.standard_normal(n), 2000, 7000)
+    hiss = band(rng.standard_normal(n), 2000, 7000) * np.minimum(1.0, cut / 4000)
     return (out + breath * hiss * np.abs(out).max()) * _curve(loud, n)
 
 
@@ -191,7 +195,8 @@ def meow(rng, seconds=0.5, top=760):
                  formants=[([(0, 700), (0.3, 1250), (0.7, 1100), (1, 750)], 260),
                            ([(0, 2200), (0.3, 2000), (0.7, 1600), (1, 1300)], 380),
                            ([(0, 3600), (0.5, 3800), (1, 3300)], 600)],
-                 loud=[(0, 0), (0.08, 0.6), (0.25, 1), (0.7, 0.85), (1, 0)])
+                 loud=[(0, 0), (0.08, 0.6), (0.25, 1), (0.7, 0.85), (1, 0)],
+                 mouth=[(0, 500), (0.12, 900), (0.3, 6000), (0.75, 4000), (1, 1200)])
 
 
 def purr(rng, seconds=0.5, rate=25.0):

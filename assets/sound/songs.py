@@ -5,6 +5,8 @@ Each song is a dict:
   bars    number of 4/4 bars of music
   loop    True: the piece loops seamlessly (its length is exactly `bars`);
           False: it is played once and rings out for `tail` seconds
+  lufs    its integrated loudness in the file (the game plays music at 0.5, 6 dB
+          lower): the lively play music loudest, the reading music calmest
   parts   list of parts made by part(): an instrument (GM program, 0-based, or
           'drums'), its soundfont, channel volume, pan, reverb and chorus sends,
           an optional expression curve and the notes, a list of
@@ -271,7 +273,7 @@ def ikusei():
     # The strings breathe with the phrases: up over four bars, back over four.
     swell = [(20 * 4 + i * 16, 70 if i % 2 == 0 else 100) for i in range(9)]
     return dict(
-        tempo=120, bars=64, loop=True,
+        tempo=120, bars=64, loop=True, lufs=-17.0,
         parts=[
             part("marimba", 12, 110, 60, marimba),
             part("flute", 73, 96, 70, flute, reverb=50, expr=[(0, 110), (35 * 4, 110), (36 * 4, 110)]),
@@ -312,7 +314,7 @@ def story():
     both = chords + chords
     swell = [(i * 16, 80 if i % 2 == 0 else 108) for i in range(9)]
     return dict(
-        tempo=76, bars=32, loop=True,
+        tempo=76, bars=32, loop=True, lufs=-18.5,
         parts=[
             part("flute", 73, 92, 70, tune + at(softer(counter(chords, 72, 60), 6), 16), reverb=60),
             part("piano", 0, 92, 56, arpeggio(chords, 48, 60) + at(transpose(tune, 0), 16), reverb=55),
@@ -359,7 +361,7 @@ def opening():
     horn = between(counter(chords, 60, 54), 16, 20) + [(80, 6.0, 59, 56)]
     swell = [(16, 70), (48, 100), (64, 90), (80, 112), (86, 90)]
     return dict(
-        tempo=80, bars=21, loop=False, tail=4.0,
+        tempo=80, bars=21, loop=False, tail=4.0, lufs=-17.5,
         parts=[
             part("celesta", 8, 100, 72, mel, reverb=60),
             part("musicbox", 10, 60, 50, [(b, l, k + 12, 48) for (b, l, k, v) in mel if b >= 32], font="fluid"),
@@ -412,7 +414,7 @@ def ending():
     choir = between(pad(chords, 60, 40), 16, 23) + [(92, 6.0, k, 44) for k in (60, 65, 69)]
     swell = [(0, 80), (32, 100), (60, 96), (64, 84), (88, 112), (98, 90)]
     return dict(
-        tempo=76, bars=24, loop=False, tail=4.5,
+        tempo=76, bars=24, loop=False, tail=4.5, lufs=-17.5,
         parts=[
             part("oboe", 68, 80, 70, [n for n in mel if n[0] < 32], reverb=60),
             part("flute", 73, 92, 70, [n for n in mel if n[0] >= 32], reverb=60),

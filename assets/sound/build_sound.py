@@ -91,6 +91,44 @@ def encode(x, mp3, bitrate, tmp):
     os.replace(out, mp3)
 
 
+def _crc16(data):
+    """The CRC of LAME's header (CRC-16, reflected polynomial 0xA001)."""
+    crc = 0
+    for byte in data:
+        crc ^= byte
+        for _ in range(8):
+            crc = (crc >> 1) ^ 0xA001 if crc & 1 else crc >> 1
+    return crc
+
+
+def add_gap(mp3, start, end):
+    """Adds start and end samples to the encoder delay and padding in LAME's header,
+    which a gapless decoder drops, and renews the header's CRC."""
+    data = bytearray(open(mp3, "rb").read())
+    info = data.find(b"Info", 0, 200)
+    if info < 0 or data[info + 120:info + 124] != b"LAME" or \
+            _crc16(data[:info + 154]) != int.from_bytes(data[info + 154:info + 156], "big"):
+        raise RuntimeError("%s: no LAME header to carry the loop's delay and padding" % mp3)
+    d = data[info + 141:info + 144]
+    delay = (d[0] << 4 | d[1] >> 4) + start
+    padding = ((d[1] & 0xF) << 8 | d[2]) + end
+    if delay > 0xFFF or padding > 0xFFF:
+        raise RuntimeError("%s: delay or padding too long for LAME's header" % mp3)
+    data[info + 141:info + 144] = bytes([delay >> 4, (delay & 0xF) << 4 | padding >> 8, padding & 0xFF])
+    data[info + 154:info + 156] = _crc16(data[:info + 154]).to_bytes(2, "big")
+    open(mp3, "wb").write(bytes(data))
+
+
+def encode_loop(x, mp3, bitrate, tmp):
+    """A loop is encoded with its own last frame before its start and its first frame
+    after its end, so the encoder hears the sound go on across the loop point instead
+    of starting from and ending in silence (which leaves a faint click there); the
+    header then tells the decoder to drop the two extra frames."""
+    k = MP3_FRAME
+    encode(np.concatenate([x[-k:], x, x[:k]]), mp3, bitrate, tmp)
+    add_gap(mp3, k, k)
+
+
 # --- MIDI writing ------------------------------------------------------------
 
 def vlq(n):
@@ -189,13 +227,13 @@ def build_song(name, out_mp3, tmp):
         # loop point is added onto the start, where the next time round it would sound.
         n = int(round(music_s * RATE / MP3_FRAME)) * MP3_FRAME
         x = np.pad(x, ((0, max(0, 2 * n - len(x))), (0, 0)))
-        x = x[:n] + x[n:2 * n]
+        encode_loop(level(x[:n] + x[n:2 * n], song["lufs"]), out_mp3, 160, tmp)
     else:
         total = int(round((music_s + tail_s) * RATE))
         x = np.pad(x, ((0, max(0, total - len(x))), (0, 0)))[:total]
         fade = int(tail_s * 0.8 * RATE)
         x[-fade:] *= np.cos(np.linspace(0, np.pi / 2, fade))[:, None] ** 2
-    encode(level(x, song["lufs"]), out_mp3, 160, tmp)
+        encode(level(x, song["lufs"]), out_mp3, 160, tmp)
 
 
 def build_effect(name, out_mp3, tmp):
@@ -206,7 +244,7 @@ def build_effect(name, out_mp3, tmp):
 
 def build_rain(out_mp3, tmp):
     n = int(round(effects.RAIN_SECONDS * RATE / MP3_FRAME)) * MP3_FRAME
-    encode(level(effects.rain(n), RAIN_LUFS), out_mp3, 160, tmp)
+    encode_loop(level(effects.rain(n), RAIN_LUFS), out_mp3, 160, tmp)
 
 
 def jobs():

@@ -27,6 +27,10 @@ loop point from the last sample back to the first:
             before and after the loop point, then the median and the 99th
             percentile of the same distance between all other adjacent 46 ms
             windows of the file (a note onset inside the music scores high too)
+  click     the energy above 16.5 kHz in the 3 ms at the loop point, in dB above
+            the 99th percentile of the file's own 3 ms windows (a click at the
+            loop point shows up here; below 0: quieter than the file's busiest
+            1 % of moments)
 
     measure.py DIR        (DIR holds the built *.mp3, e.g. build/res/sound)
 """
@@ -37,6 +41,7 @@ import subprocess
 import sys
 
 import numpy as np
+from scipy.signal import butter, sosfilt
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import loudness  # noqa: E402
@@ -109,8 +114,14 @@ def seam(x):
     count = len(mono) // n
     bands = _third_octaves(mono[:count * n].reshape(count, n))
     inside = np.sqrt(np.mean(np.diff(bands, axis=0) ** 2, axis=1))
+    # The loop point moved to the middle, so the filter runs across it as in playback.
+    hf = sosfilt(butter(4, 16500, "highpass", fs=RATE, output="sos"), np.roll(mono, len(mono) // 2))
+    w = 128
+    e = np.add.reduceat(hf ** 2, np.arange(0, len(hf) - w, w)) + 1e-20
+    mid = len(mono) // 2 // w
+    click = 10 * np.log10(e[mid - 2:mid + 2].max() / np.percentile(e, 99))
     return (jump / max(ref, 1e-12), float(np.sqrt(np.mean((pair[1] - pair[0]) ** 2))),
-            float(np.median(inside)), float(np.percentile(inside, 99)))
+            float(np.median(inside)), float(np.percentile(inside, 99)), click)
 
 
 def rate_of(path):
@@ -125,7 +136,7 @@ def main():
     folder = sys.argv[1]
     dec = Decoder()
     print("%-12s %6s %8s %7s %7s %7s %6s %6s   %s" %
-          ("file", "rate", "length", "LUFS", "Mmax", "game", "peak", ">16k", "seam: jump  spec (inside: median, p99)"))
+          ("file", "rate", "length", "LUFS", "Mmax", "game", "peak", ">16k", "seam: jump  spec (inside: median, p99)  click"))
     for name in ORDER:
         path = os.path.join(folder, name)
         if not os.path.exists(path):
@@ -140,7 +151,7 @@ def main():
         line = "%-12s %6s %7.3fs %7.1f %7.1f %7.1f %6.1f %6.1f" % (
             name, rate_of(path), len(x) / RATE, lufs, mmax, game, peak, band_db(x, 16000))
         if name in LOOPS:
-            line += "   %5.2f %5.1f (%.1f, %.1f)" % seam(x)
+            line += "   %5.2f %5.1f (%.1f, %.1f) %6.1f" % seam(x)
         print(line)
     return 0
 

@@ -225,16 +225,31 @@ def st4():
     return out, VOICE
 
 
+def trill(rng, seconds=0.2, top=700):
+    """The cat's chirrup, 'mrrp': a short rising call broken up 30 times a second."""
+    n = _n(seconds)
+    call = voice(rng, seconds, pitch=[(0, top * 0.75), (0.7, top), (1, top * 0.95)],
+                 formants=[([(0, 800), (1, 1200)], 300), ([(0, 2000), (1, 2200)], 420)],
+                 loud=[(0, 0), (0.2, 1), (0.8, 0.8), (1, 0)],
+                 mouth=[(0, 700), (0.5, 5000), (1, 5000)])
+    roll = 0.55 + 0.45 * np.cos(2 * np.pi * 30 * np.arange(n) / RATE) * _curve([(0, 1), (0.6, 1), (1, 0)], n)
+    return call * roll
+
+
 def st5():
-    """Yarn ball: two soft paw pats and the yarn rolling away."""
+    """Yarn ball: two soft paw pats, the ball rolling off over the floor, and a
+    pleased chirrup."""
     rng = np.random.default_rng(15)
-    out = np.zeros(_n(0.5))
-    for s in (0.0, 0.14):
-        pat = low(rng.standard_normal(_n(0.05)), 500) * decay(_n(0.05), 0.01)
+    out = np.zeros(_n(0.6))
+    for s in (0.0, 0.13):
+        pat = low(rng.standard_normal(_n(0.05)), 400) * decay(_n(0.05), 0.008)
         place(out, s, pat, 1.0)
-    roll = band(rng.standard_normal(_n(0.35)), 700, 4000) * np.abs(np.sin(2 * np.pi * 9 * np.arange(_n(0.35)) / RATE))
-    place(out, 0.12, roll * _curve([(0, 0), (0.2, 1), (1, 0)], len(roll)), 0.3)
-    return out, EAT
+    m = _n(0.35)
+    bumps = 0.6 + 0.4 * np.abs(np.sin(2 * np.pi * 6 * np.arange(m) / RATE))
+    roll = band(rng.standard_normal(m), 120, 900) * bumps * _curve([(0, 0), (0.15, 1), (1, 0)], m)
+    place(out, 0.15, roll, 0.25)
+    place(out, 0.36, trill(rng, 0.2), 0.5)
+    return out, VOICE
 
 
 def st9():
@@ -253,8 +268,9 @@ def bell(freq, seconds):
     n = _n(seconds)
     t = np.arange(n) / RATE
     partials = [(1.0, 1.0, 1.0), (2.76, 0.45, 0.45), (5.40, 0.22, 0.25), (8.93, 0.1, 0.15)]
-    return sum(a * np.sin(2 * np.pi * freq * r * t) * decay(n, seconds * 0.35 * d)
-               for r, a, d in partials if freq * r < 16000) * (1 - decay(n, 0.001))
+    ring = sum(a * np.sin(2 * np.pi * freq * r * t) * decay(n, seconds * 0.35 * d)
+               for r, a, d in partials if freq * r < 16000)
+    return ring * (1 - decay(n, 0.001)) * np.cos(np.linspace(0, np.pi / 2, n)) ** 0.5
 
 
 def itemget():

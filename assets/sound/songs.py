@@ -247,14 +247,13 @@ def ikusei():
     B  (36-51): a new tune on clarinet over the subdominant, piano off-beats,
                 brushed drums
     break (52-59): the tune's first half on glockenspiel, pizzicato arpeggios
-    turn (60-63): marimba run, drums and a tom fill back to the intro
+    turn (60-63): marimba run, drums and a tom fill into a crash on the intro's first beat
     """
     intro = ["F", "Bb", "Gm", "C7"]
     a = ["F", "C", "Dm", "Bb", "F", "C", "Bb", "C", "Dm", "Bb", "F", "C", "Bb", "F", "C7", "F"]
     b = ["Bb", "C", "Am", "Dm", "Gm", "C", "F", "F7", "Bb", "C", "Am", "Dm", "Gm", "Bb", "C", "C7"]
     brk = a[:8]
     turn = ["Bb", "C", "Dm", "C7"]
-    chords = intro + a + a + b + brk + turn
     tune, _ = melody(IKUSEI_A, 0, vel=100)
     marimba = (at(arpeggio(intro, 60, 70, pattern=(0, 1, 2, 3, 4, 3, 2, 1)), 0) + at(tune, 4)
                + at(arpeggio(a, 48, 60), 20) + at(melody(IKUSEI_TURN, 0, vel=100)[0], 60))
@@ -269,7 +268,7 @@ def ikusei():
     bass = (at(bass_two_beat(intro + a + a + b, 36, 92), 0) + at(bass_whole(brk, 36, 80), 52)
             + at(bass_two_beat(turn, 36, 96), 60))
     drums = (at(shaker(4), 0) + at(drums_light(32, 58), 4) + at(drums_brush(16), 36)
-             + at(shaker(8, 42), 52) + at(drums_light(4, 62, fill_every=99), 60) + tom_fill(63)[:-1])
+             + at(shaker(8, 42), 52) + at(drums_light(4, 62, fill_every=99), 60) + tom_fill(63))
     # The strings breathe with the phrases: up over four bars, back over four.
     swell = [(20 * 4 + i * 16, 70 if i % 2 == 0 else 100) for i in range(9)]
     return dict(
@@ -317,7 +316,7 @@ def story():
         tempo=76, bars=32, loop=True, lufs=-18.5,
         parts=[
             part("flute", 73, 92, 70, tune + at(softer(counter(chords, 72, 60), 6), 16), reverb=60),
-            part("piano", 0, 92, 56, arpeggio(chords, 48, 60) + at(transpose(tune, 0), 16), reverb=55),
+            part("piano", 0, 92, 56, arpeggio(chords, 48, 60) + at(tune, 16), reverb=55),
             part("harp", 46, 84, 44, at(arpeggio(chords, 48, 56, pattern=(0, 1, 2, 3, 4, 3, 2, 1)), 16),
                  font="fluid", reverb=60),
             part("strings", 49, 70, 64, pad(both, 60, 46), reverb=70, expr=swell),

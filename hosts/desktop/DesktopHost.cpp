@@ -82,10 +82,11 @@ int DesktopHost::run() {
     const std::string saveFolder = engine::chosenSaveFolder(options_.saveDir, why);
     if (saveFolder.empty()) return refuse(why);
     auto lock = engine::SaveFolderLock::take(saveFolder, why);
-    if (!lock)
+    if (!lock) {
         return refuse(why +
-                      ". Close the other one first: two at once would overwrite "
-                      "each other's progress.");
+                      ". Close the other one first: two at once would overwrite each "
+                      "other's progress.");
+    }
     QuitSignal::install();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) {
@@ -238,13 +239,11 @@ void DesktopHost::returnToForeground(engine::Application& app) {
 }
 
 void DesktopHost::tellPlayer(SDL_Window* window) {
-    // Taken first: a box runs while the store may add more.
-    std::vector<std::string> sentences;
-    sentences.swap(toTell_);
-    for (const auto& sentence : sentences) {
+    for (const auto& sentence : toTell_) {
         engine::log("desktop: told the player: %s", sentence.c_str());
         showBox(SDL_MESSAGEBOX_WARNING, sentence, window);
     }
+    toTell_.clear();
 }
 
 void DesktopHost::draw(Running& r) {

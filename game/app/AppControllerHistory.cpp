@@ -6,7 +6,7 @@
 
 void AppController::initHist() {
     engine::Store& store = *engine::Director::instance().services().store;
-    auto writeInt = [&](const char* key, int v) {
+    auto writeInt = [&](const char* key, int64_t v) {
         store.setInt(key, v);
         store.flush();
     };

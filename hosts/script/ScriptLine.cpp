@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <ctime>
 #include <sstream>
 
@@ -31,7 +32,8 @@ bool toFloat(const std::string& s, float& out) {
     return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
 }
 
-bool toInt(const std::string& s, int& out) {
+template <typename Int>
+bool toInt(const std::string& s, Int& out) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && end == s.data() + s.size();
 }
@@ -63,9 +65,11 @@ bool toTime(const std::string& date, const std::string& time, int64_t& out) {
     tm.tm_year -= 1900;
     tm.tm_mon -= 1;
     tm.tm_isdst = -1;
+    // -1 is also the second before 1970 in UTC, so failure is told by the untouched weekday.
+    tm.tm_wday = -1;
     std::time_t t = std::mktime(&tm);
     // mktime moves impossible dates (Feb 30, 25:00) on; those are mistakes in the script.
-    if (t == -1 || tm.tm_year + 1900 != asked.tm_year || tm.tm_mon + 1 != asked.tm_mon ||
+    if (tm.tm_wday == -1 || tm.tm_year + 1900 != asked.tm_year || tm.tm_mon + 1 != asked.tm_mon ||
         tm.tm_mday != asked.tm_mday || tm.tm_min != asked.tm_min || tm.tm_sec != asked.tm_sec) {
         return false;
     }
@@ -128,7 +132,7 @@ std::string stripComment(const std::string& line) {
 std::optional<engine::StoredValue> parseStoredValue(const std::string& text) {
     if (text == "true") return engine::StoredValue(true);
     if (text == "false") return engine::StoredValue(false);
-    int n = 0;
+    int64_t n = 0;
     if (toInt(text, n)) return engine::StoredValue(n);
     if (text.size() < 2 || text.front() != '"' || text.back() != '"') return std::nullopt;
     std::string out;

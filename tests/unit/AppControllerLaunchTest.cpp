@@ -84,7 +84,7 @@ TEST_F(AppControllerLaunchTest, StoredValuesAreKeptOrRepaired) {
             [&](const auto& v) {
                 using T = std::decay_t<decltype(v)>;
                 if constexpr (std::is_same_v<T, bool>) fresh.setBool(c.key, v);
-                if constexpr (std::is_same_v<T, int>) fresh.setInt(c.key, v);
+                if constexpr (std::is_same_v<T, int64_t>) fresh.setInt(c.key, v);
                 if constexpr (std::is_same_v<T, std::string>) fresh.setString(c.key, v);
             },
             c.stored);

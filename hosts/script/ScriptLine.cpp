@@ -38,14 +38,19 @@ bool toInt(const std::string& s, Int& out) {
     return ec == std::errc() && end == s.data() + s.size();
 }
 
-// Seconds with up to six decimals, exactly, as microseconds.
+// Seconds with up to six decimals, exactly, as microseconds; more than nine whole digits read
+// as the largest duration, which no command accepts.
 bool toMicros(const std::string& s, int64_t& out) {
     size_t dot = s.find('.');
     std::string whole = s.substr(0, dot), frac = dot == std::string::npos ? "" : s.substr(dot + 1);
     if (whole.empty() && frac.empty()) return false;
-    if (frac.size() > 6 || whole.size() > 9) return false;
+    if (frac.size() > 6) return false;
     for (char c : whole + frac) {
         if (c < '0' || c > '9') return false;
+    }
+    if (whole.size() > 9) {
+        out = INT64_MAX;
+        return true;
     }
     frac.resize(6, '0');
     out = (whole.empty() ? 0 : std::stoll(whole)) * 1000000 + std::stoll(frac);
@@ -159,6 +164,11 @@ std::optional<engine::StoredValue> parseStoredValue(const std::string& text) {
 bool parseScriptLine(const std::string& line, int number, ScriptLine& out, std::string& error) {
     auto w = words(line);
     out = ScriptLine{};
+    if (w.empty()) {
+        // stripComment keeps \v and \f, which the word split takes for blanks.
+        error = "a line of only vertical tabs or form feeds";
+        return false;
+    }
     out.number = number;
     out.verb = w[0];
     const std::string& v = w[0];
@@ -189,7 +199,16 @@ bool parseScriptLine(const std::string& line, int number, ScriptLine& out, std::
         return true;
     }
     if (v == "clock") return n == 2 && toTime(w[1], w[2], out.micros) ? true : bad();
-    if (v == "wait") return n == 1 && toMicros(w[1], out.micros) ? true : bad();
+    if (v == "wait") {
+        if (n != 1 || !toMicros(w[1], out.micros)) return bad();
+        if (out.micros > kMaxWaitMicros) {
+            error =
+                "wait runs at most 86400 seconds (a day of frames); set the clock for longer "
+                "times away";
+            return false;
+        }
+        return true;
+    }
     if (v == "video-ready") {
         if (n != 1 || (w[1] != "on" && w[1] != "off")) return bad();
         out.on = w[1] == "on";

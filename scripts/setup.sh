@@ -8,7 +8,7 @@ packages=(
   libsqlite3-dev libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-motoya-l-maruberi fonts-dejavu-core librsvg2-bin fluidsynth fluid-soundfont-gm
   musescore-general-soundfont-small lame sox libsox-fmt-mp3 imagemagick python3 python3-numpy
-  python3-scipy xvfb xauth
+  python3-scipy xvfb xauth tzdata
 )
 missing=()
 for p in "${packages[@]}"; do

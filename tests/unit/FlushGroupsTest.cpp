@@ -21,12 +21,12 @@ namespace {
 struct FlushSnapshots : engine::Store {
     explicit FlushSnapshots(engine::MemoryStore& inner) : inner(inner) {}
     bool getBool(const std::string& k, bool d) override { return inner.getBool(k, d); }
-    int getInt(const std::string& k, int d) override { return inner.getInt(k, d); }
+    int64_t getInt(const std::string& k, int64_t d) override { return inner.getInt(k, d); }
     std::string getString(const std::string& k, const std::string& d) override {
         return inner.getString(k, d);
     }
     void setBool(const std::string& k, bool v) override { inner.setBool(k, v); }
-    void setInt(const std::string& k, int v) override { inner.setInt(k, v); }
+    void setInt(const std::string& k, int64_t v) override { inner.setInt(k, v); }
     void setString(const std::string& k, const std::string& v) override { inner.setString(k, v); }
     void remove(const std::string& k) override { inner.remove(k); }
     void flush() override {
@@ -39,8 +39,8 @@ struct FlushSnapshots : engine::Store {
     std::vector<Disk> states;
 };
 
-int intOf(const Disk& d, const char* key) {
-    return std::get<int>(d.at(key));
+int64_t intOf(const Disk& d, const char* key) {
+    return std::get<int64_t>(d.at(key));
 }
 
 bool boolOf(const Disk& d, const char* key) {
@@ -147,7 +147,7 @@ TEST_F(FlushGroupsTest, NoFlushSplitsValuesThatBelongTogether) {
                 [&](const auto& v) {
                     using T = std::decay_t<decltype(v)>;
                     if constexpr (std::is_same_v<T, bool>) store.setBool(key, v);
-                    if constexpr (std::is_same_v<T, int>) store.setInt(key, v);
+                    if constexpr (std::is_same_v<T, int64_t>) store.setInt(key, v);
                     if constexpr (std::is_same_v<T, std::string>) store.setString(key, v);
                 },
                 value);

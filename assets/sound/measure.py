@@ -32,7 +32,12 @@ loop point from the last sample back to the first:
             loop point shows up here; below 0: quieter than the file's busiest
             1 % of moments)
 
-    measure.py DIR        (DIR holds the built *.mp3, e.g. build/res/sound)
+With --check it also fails (exit 1, one line per fault) unless every file is
+stored at 44.1 kHz, peaks below -1 dBFS, and every loop's seam is no larger than
+the file's own motion (jump below 1) and clicks no louder than its busiest
+moments (click below 0).
+
+    measure.py [--check] DIR        (DIR holds the built *.mp3, e.g. build/res/sound)
 """
 import ctypes
 import ctypes.util
@@ -129,11 +134,29 @@ def rate_of(path):
     return r.stdout.strip() or "?"
 
 
+def faults_of(name, rate, peak, loop):
+    faults = []
+    if rate != str(RATE):
+        faults.append("stored at %s Hz, not %d" % (rate, RATE))
+    if peak > -1.0:
+        faults.append("peaks at %.1f dBFS, above -1" % peak)
+    if loop and loop[0] >= 1.0:
+        faults.append("its loop point jumps %.2f times the file's own largest steps" % loop[0])
+    if loop and loop[4] >= 0.0:
+        faults.append("its loop point clicks %.1f dB above its busiest moments" % loop[4])
+    return ["%s: %s" % (name, f) for f in faults]
+
+
 def main():
-    if len(sys.argv) != 2:
+    args = sys.argv[1:]
+    check = args[:1] == ["--check"]
+    if check:
+        args = args[1:]
+    if len(args) != 1:
         print(__doc__.strip().splitlines()[-1].strip(), file=sys.stderr)
         return 2
-    folder = sys.argv[1]
+    folder = args[0]
+    faults = []
     dec = Decoder()
     print("%-12s %6s %8s %7s %7s %7s %6s %6s   %s" %
           ("file", "rate", "length", "LUFS", "Mmax", "game", "peak", ">16k", "seam: jump  spec (inside: median, p99)  click"))
@@ -141,6 +164,7 @@ def main():
         path = os.path.join(folder, name)
         if not os.path.exists(path):
             print("%-12s missing" % name)
+            faults.append("%s: missing" % name)
             continue
         x = dec.decode(path)
         b = loudness.blocks(x, RATE)
@@ -148,11 +172,18 @@ def main():
         oneshot = name not in MUSIC and name not in LOOPS
         game = (mmax if oneshot else lufs) + (0.0 if oneshot else 20 * np.log10(0.5))
         peak = 20 * np.log10(max(np.abs(x).max(), 1e-9))
+        rate = rate_of(path)
         line = "%-12s %6s %7.3fs %7.1f %7.1f %7.1f %6.1f %6.1f" % (
-            name, rate_of(path), len(x) / RATE, lufs, mmax, game, peak, band_db(x, 16000))
-        if name in LOOPS:
-            line += "   %5.2f %5.1f (%.1f, %.1f) %6.1f" % seam(x)
+            name, rate, len(x) / RATE, lufs, mmax, game, peak, band_db(x, 16000))
+        loop = seam(x) if name in LOOPS else None
+        if loop:
+            line += "   %5.2f %5.1f (%.1f, %.1f) %6.1f" % loop
         print(line)
+        faults += faults_of(name, rate, peak, loop)
+    if check:
+        for f in faults:
+            print("sound check failed: " + f)
+        return 1 if faults else 0
     return 0
 
 

@@ -364,22 +364,30 @@ def bell(doc):
 # ============================================================================
 
 def dialogs():
-    # stage clear (dialog 1): centred; the next button is added at (420, 140)
-    for name, h in (("clearBg", 940), ("clearBgL", 1040)):
-        d = Doc(600, h)
-        top = h - 900
-        d.add(panel(d, 10, top + 40, 580, 840, 40))
-        d.add(title_ribbon(d, 300, top + 60, 360, "ステージクリア！", "orange", 40))
-        d.add('<circle cx="300" cy="%d" r="190" fill="%s"/>' % (top + 380, rad_grad(d, [(0, "#fff1b8"), (1, "#fff1b8", 0)])))
+    # stage clear (dialog 1), full screen: the clear banner (600 x 500, centred: x 20..620,
+    # y 318..818 from the top) sits in the middle of it, so the title and the first line go
+    # above that rectangle, the second line, the waving cat and the next button (added at
+    # (420, 140), or (420, 70) on small screens) below it
+    for name, button_y in (("clearBg", 996), ("clearBgL", 1066)):
+        d = Doc(640, 1136)
+        d.add('<rect width="640" height="1136" fill="#2a1c10" opacity="0.55"/>')
+        d.add(panel(d, 8, 92, 624, button_y + 66 - 92, 40))
+        d.add(title_ribbon(d, 320, 150, 360, "ステージクリア！", "orange", 40))
+        d.add(text(320, 250, "ネコと もっと なかよしに なったよ！", 30, TEXT_BROWN, None))
+        d.add('<path d="%s" fill="#fdf0dc" stroke="#e8c9a0" stroke-width="3" stroke-dasharray="10 8"/>'
+              % rrect_d(22, 320, 596, 496, 24))
+        for i, (x, y) in enumerate(((110, 420), (320, 380), (530, 430), (200, 560), (440, 580), (120, 720),
+                                    (320, 700), (520, 740))):
+            d.add('<g opacity="0.35">%s</g>' % paw(x, y, 1.1, "#f3c9a8", "#e8c9a0", 2.5, -20 + 15 * i))
+        d.add(text(320, 878, "つぎの おはなしが よめるよ", 28, "#d9823c", None))
         cat = C.make("front", dict(eyes="smile", mouth="smile", paws="wave", wave_y=-46, marks=["sparkles"]))
-        d.add('<g transform="translate(%g,%g) scale(1.45)">%s</g>' % (300 - C.OX * 1.45, top + 380 - C.OY * 1.45,
-                                                                     "".join(cat.body)))
+        k = 0.72
+        d.add('<g transform="translate(%g,%g) scale(%g)">%s</g>' % (150 - C.OX * k, button_y - 18 - C.OY * k, k,
+                                                                  "".join(cat.body)))
         d.defs += cat.defs
-        d.add(text(300, top + 640, "ネコと もっと なかよしに なったよ！", 30, TEXT_BROWN, None))
-        d.add(text(300, top + 690, "つぎの おはなしが よめるよ", 28, "#d9823c", None))
-        for x, y in ((90, top + 180), (520, top + 220), (110, top + 560), (500, top + 540)):
-            d.add(sparkle(x, y, 16))
-        d.on_veil().save("frame", name)
+        for x, y in ((80, 150), (560, 150), (590, 260), (50, 280)):
+            d.add(sparkle(x, y, 14))
+        d.save("frame", name)
     d = Doc(240, 92)
     button(d, 240, 92, "つぎへ ▶", "orange", 34)
     d.save("frame", "next_stage")

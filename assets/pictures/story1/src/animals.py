@@ -164,7 +164,8 @@ def kitten():
 
 
 def big_cat():
-    return Cat(1.12, '#c2c6cf', '#a2a7b3', inner='#f2b9c0', belly='#eef0f4', stripes=True, stripe_col='#8f94a1',
+    # the old boss: clearly bigger than the hero (about one and a half times its height)
+    return Cat(1.6, '#c2c6cf', '#a2a7b3', inner='#f2b9c0', belly='#eef0f4', stripes=True, stripe_col='#8f94a1',
                mood='stern', fluffy=True)
 
 
@@ -266,7 +267,6 @@ def hero_cat(d, cx, cy, s=1.0, mood='happy', eyes_open=True, bell=True):
     tail = 'M40,-20 C92,-14 104,-56 86,-92'
     stroke_line(d, tail, 22 + 2 * CAST_SW, INK)
     stroke_line(d, tail, 22, fur)
-    stroke_line(d, 'M92,-70 C96,-80 92,-88 86,-92', 22, '#f3c98f')
     body = smooth([(-60, -8), (-70, -60), (-50, -112), (50, -112), (70, -60), (60, -8), (0, 2)], t=0.45)
     cel_shape(d, body, fur, sh, 7, 7)
     d.add(f'<path d="{smooth([(-26, -104), (26, -104), (32, -50), (0, -26), (-32, -50)], t=0.45)}" fill="{belly}"/>')
@@ -277,8 +277,9 @@ def hero_cat(d, cx, cy, s=1.0, mood='happy', eyes_open=True, bell=True):
     for k in (-1, 1):
         tri_ear(d, (k * 50, hy - 86), (k * 10, hy - 52), (k * 70, hy - 24), fur, sh, inner)
     head = smooth([(-74, hy), (-62, hy - 46), (0, hy - 62), (62, hy - 46), (74, hy), (62, hy + 40), (0, hy + 56), (-62, hy + 40)], t=0.45)
-    patch = f'<path d="M-30,{hy - 60} Q-6,{hy - 64} -2,{hy - 34} Q-24,{hy - 30} -40,{hy - 44}Z" fill="#f3c98f"/>'
-    cel_shape(d, head, fur, sh, 6, 7, hi=patch)
+    cel_shape(d, head, fur, sh, 6, 7)
+    # the three ginger forehead stripes the hero has in every other picture
+    stroke_line(d, f'M-19,{hy - 58} L-14,{hy - 40} M0,{hy - 62} L0,{hy - 44} M19,{hy - 58} L14,{hy - 40}', 6.5, '#d9a86c')
     d.add(f'<ellipse cx="0" cy="{hy + 24}" rx="30" ry="17" fill="{belly}" opacity="0.9"/>')
     cat_face(d, 0, hy + 4, 1.3, mood, eyes_open)
     if bell:

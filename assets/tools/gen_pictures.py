@@ -310,14 +310,21 @@ def cats():
                  dict(eyes="smile", mouth="open", tilt=6, marks=["sparkles"])),
         "cat4": (dict(eyes="sparkle", mouth="smile", paws="wave", wave_y=-46, marks=["sparkles"]),
                  dict(eyes="smile", mouth="smile", paws="wave", wave_y=-30, marks=["sparkles"])),
-        "cat5": (dict(eyes="wide", mouth="o", marks=["bang"]), dict(eyes="shut", mouth="o", marks=["bang"])),
+        # wistful: the head a little to one side, a small quiet mouth (chapter 1's waiting)
+        "cat5": (dict(eyes="open", look=-5, tilt=-8, mouth="frown"), dict(eyes="shut", tilt=-8, mouth="frown")),
         "cat7": (dict(eyes="open", look=6, tilt=8), dict(eyes="shut", tilt=8)),
+        # startled: eyes wide, a round mouth and a jolt (rain, thunder)
+        "cat17": (dict(eyes="wide", mouth="o", marks=["bang"]), dict(eyes="shut", mouth="o", marks=["bang"])),
     }
     for name, (a, b) in poses.items():
         C.make("front", a).save("cat", name + "_1")
         C.make("front", b).save("cat", name + "_2")
-    C.make("lying", dict(eyes="half", mouth="w")).save("cat", "cat6_1")
-    C.make("lying", dict(eyes="shut", mouth="w", marks=["zz"])).save("cat", "cat6_2")
+    # lying down awake, blinking (not asleep: the chapters that show it have the cat talking)
+    C.make("lying", dict(eyes="open", mouth="w")).save("cat", "cat6_1")
+    C.make("lying", dict(eyes="shut", mouth="w")).save("cat", "cat6_2")
+    # cat16: asleep sitting up, the head dropped to one side (a nap; the story's props add
+    # the "z z" where a page shows them)
+    C.make("front", dict(eyes="shut", mouth="w", tilt=12, head_dy=6, blush=True)).save("cat", "cat16")
     # walks: two steps to the right, the mirror to the left, and a walk carrying the bell
     for f in (1, 2):
         C.make("side", dict(phase=f, eyes="open")).save("cat", "cat_wkr%d" % f)

@@ -84,10 +84,12 @@ def _(d):
     fish(d, 95, 66, 1.15, face=-1)
 
 
-@prop('item6', 40, 56)   # a water drop (tear or sweat)
+@prop('item6', 40, 56)   # a tear: the wet trail from the eye and the drop at its end
 def _(d):
-    cel_shape(d, 'M20,4 C24,16 35,26 35,37 A15,15 0 0,1 5,37 C5,26 16,16 20,4Z', '#bfe3fa', '#94cdf0', 4, 4)
-    shine(d, 14, 36, 3, 6, rot=10)
+    stroke_line(d, 'M20,3 C17,10 23,15 20,24', 6 + 2 * CAST_SW)
+    stroke_line(d, 'M20,3 C17,10 23,15 20,24', 6, '#bfe3fa')
+    cel_shape(d, 'M20,18 C23,27 32,33 32,41 A12,12 0 0,1 8,41 C8,33 17,27 20,18Z', '#bfe3fa', '#94cdf0', 3, 3)
+    shine(d, 15, 40, 2.5, 5, rot=10)
 
 
 def house(d, cx, cy, s=1.0):

@@ -86,8 +86,8 @@ def _(d):
 
 @prop('item6', 40, 56)   # a tear: the wet trail from the eye and the drop at its end
 def _(d):
-    stroke_line(d, 'M20,3 C17,10 23,15 20,24', 6 + 2 * CAST_SW)
-    stroke_line(d, 'M20,3 C17,10 23,15 20,24', 6, '#bfe3fa')
+    stroke_line(d, 'M20,4 C18,10 22,15 20,24', 8, '#7fb8dd')
+    stroke_line(d, 'M20,4 C18,10 22,15 20,24', 4.5, '#e2f4fd')
     cel_shape(d, 'M20,18 C23,27 32,33 32,41 A12,12 0 0,1 8,41 C8,33 17,27 20,18Z', '#bfe3fa', '#94cdf0', 3, 3)
     shine(d, 15, 40, 2.5, 5, rot=10)
 

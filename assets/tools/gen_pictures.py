@@ -21,7 +21,7 @@ from svgkit import (INK, PALETTE, TEXT_BROWN, Doc, button, ellipse, ellipse_d, e
 LEVELS = {
     1: ("おにわ", "おさかな", "1f41f", "よつばのクローバー", "1f340", ["おにわの すみっこで", "みつけた しあわせのしるし"]),
     2: ("おへや", "ミルク", "1f95b", "かたっぽのくつした", "1f9e6", ["ベッドの したに", "かくれていた くつした"]),
-    3: ("こうえん", "エビフライ", "1f364", "ぴかぴかのどんぐり", "1f330", ["こうえんの きのしたで", "ひろった まあるい み"]),
+    3: ("こうえん", "エビフライ", "1f364", "ぴかぴかのどんぐり", None, ["こうえんの きのしたで", "ひろった まあるい み"]),
     4: ("まちかど", "ちょうちょ", "1f98b", "ふるいカギ", "1f511", ["どこの ドアの カギかな", "なんだか なつかしい"]),
     5: ("おうち", "けいとだま", "1f9f6", "あかいリボン", "1f380", ["だれかの たいせつな", "かわいい リボン"]),
     6: ("おうち", "おにぎり", "1f359", "パズルのピース", "1f9e9", ["さいごの ひとつが", "ここに あったんだね"]),
@@ -178,7 +178,7 @@ def stage_pictures():
         d = Doc(340, 62)
         d.add('<path d="%s" fill="#fff8ec" opacity="0.9" stroke="%s" stroke-width="3.5"/>' % (rrect_d(3, 4, 334, 52, 26), INK))
         if code:
-            d.add(emoji_outlined(d, code, 34, 30, 36, sw=2))
+            d.add(food_picture(d, n, 34, 30, 36, 2))
         else:
             d.add(cat_face(d, 34, 34, 0.33))
         hint = ("%sを タップしてね" % food) if n != 9 else "ネコを タップしてね"
@@ -190,7 +190,7 @@ def stage_pictures():
         d.add(title_ribbon(d, 270, 54, 300, "ステージ %d" % n, STAGE_COLOUR[n], 36))
         d.add(text(270, 160, STAGE_TITLE[n], 36, TEXT_BROWN, None))
         if code:
-            d.add(emoji_outlined(d, code, 200, 250, 86, sw=3))
+            d.add(food_picture(d, n, 200, 250, 86, 3))
             d.add(cat_face(d, 330, 262, 0.72, "smile", "open"))
         else:
             d.add(cat_face(d, 270, 262, 0.8, "open", "w"))
@@ -258,20 +258,43 @@ def milk_bowl(doc, cx, cy, s):
             paw(0, 14, 0.45, "#ffffff", INK, 1.5) + "</g>")
 
 
+def acorn(doc, cx, cy, size):
+    """A shiny acorn: a round nut under a scaly cap with a little stem."""
+    k = size / 100
+    return ('<g transform="translate(%g,%g) scale(%g)">' % (cx, cy, k) +
+            shape(doc, "M-30,-4 C-33,28 -12,46 0,50 C12,46 33,28 30,-4 Z", "#d9955a", "#eeb77c", 4, (-5, -4)) +
+            '<ellipse cx="-12" cy="14" rx="5" ry="11" fill="#ffffff" opacity="0.55" transform="rotate(12 -12 14)"/>' +
+            line("M0,-30 Q1,-42 10,-47", 6) +
+            shape(doc, "M-38,-2 C-40,-34 40,-34 38,-2 C22,7 -22,7 -38,-2 Z", "#9a6a3e", "#b4834f", 4, (-3, -4)) +
+            line("M-26,-20 L-14,0 M-10,-27 L2,2 M8,-28 L18,0 M22,-22 L30,-6 M-30,-8 L-22,-26 M-12,0 L2,-28 "
+                 "M6,2 L20,-26", 2, "#6e4a2a", 0.6) + "</g>")
+
+
+def item_picture(doc, n, cx, cy, size, sw):
+    code = LEVELS[n][4]
+    return emoji_outlined(doc, code, cx, cy, size, sw=sw) if code else acorn(doc, cx, cy, size)
+
+
+def food_picture(doc, n, cx, cy, size, sw):
+    """The level's food as its targets show it (level 2's milk comes in a bowl)."""
+    if n == 2:
+        return milk_bowl(doc, cx, cy + size * 0.1, size / 84)
+    return emoji_outlined(doc, LEVELS[n][2], cx, cy, size, sw=sw)
+
+
 def field_items():
     for n in range(1, 10):
-        code = LEVELS[n][4]
         # on the field: tappable, with a soft glow so it is noticed
         d = Doc(100, 100)
         d.add('<circle cx="50" cy="50" r="46" fill="%s"/>' % rad_grad(d, [(0, "#fff6b0", 0.95), (0.6, "#fff6b0", 0.5), (1, "#fff6b0", 0)]))
-        d.add(emoji_outlined(d, code, 50, 52, 62, sw=3))
+        d.add(item_picture(d, n, 50, 52, 62, 3))
         d.add(sparkle(84, 18, 9) + sparkle(16, 78, 6))
         d.save("collect_item", "item%02d" % n)
         # collection grid picture (3 x 3 grid, 170 x 165 apart)
         d = Doc(140, 140)
         d.add(shape(d, rrect_d(6, 6, 128, 128, 26), "#fffaf0", "#ffffff", 4))
         d.add('<path d="%s" fill="none" stroke="#f3d9a8" stroke-width="3" stroke-dasharray="8 6"/>' % rrect_d(14, 14, 112, 112, 20))
-        d.add(emoji_outlined(d, code, 70, 66, 80, sw=3))
+        d.add(item_picture(d, n, 70, 66, 80, 3))
         d.add(text(70, 124, "No.%d" % n, 16, TEXT_BROWN, None))
         d.save("collection", "item_%03d" % n)
         # detail card, zoomed in over the grid
@@ -280,7 +303,7 @@ def field_items():
         d.add(panel(d, 10, 10, 460, 514, 36))
         d.add(title_ribbon(d, 240, 60, 250, "No.%d" % n, "yellow", 30))
         d.add('<circle cx="240" cy="230" r="110" fill="%s"/>' % rad_grad(d, [(0, "#fff1b8"), (1, "#fff1b8", 0)]))
-        d.add(emoji_outlined(d, code, 240, 230, 170, sw=4))
+        d.add(item_picture(d, n, 240, 230, 170, 4))
         d.add(sparkle(360, 150, 14) + sparkle(120, 300, 10) + sparkle(370, 320, 8))
         d.add(text(240, 390, name, 32, "#d9823c", None))
         for i, ln in enumerate(lines):

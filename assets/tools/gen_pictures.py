@@ -438,11 +438,14 @@ def dialogs():
         d = Doc(520, 600)
         d.add(panel(d, 10, 10, 500, 580, 36))
         d.add(title_ribbon(d, 250, 40, 220, "レビュー" if not thanks else "ありがとう", "pink", 30))
+        # the cat above the words, the sentence in one centred block under it
         cat = C.make("front", dict(eyes="smile", mouth="smile", marks=["hearts"]) if thanks else dict(eyes="sparkle", mouth="w"))
-        d.add('<g transform="translate(%g,%g) scale(0.9)">%s</g>' % (130 - C.OX * 0.9, 200 - C.OY * 0.9, "".join(cat.body)))
+        k = 0.62
+        d.add('<g transform="translate(%g,%g) scale(%g)">%s</g>' % (250 - C.OX * k, 160 - C.OY * k, k, "".join(cat.body)))
         d.defs += cat.defs
+        top = 262 if len(lines) == 4 else 284
         for i, ln in enumerate(lines):
-            d.add(text(330 if i < 2 else 250, 170 + i * 52 if i < 2 else 330 + (i - 2) * 52, ln, 28, TEXT_BROWN, None))
+            d.add(text(250, top + i * 44, ln, 28, TEXT_BROWN, None))
         for i in range(5):
             d.add(shape(d, star_d(130 + i * 65, 450, 24, 11), "#f7cf5a", "#ffe48e", 3))
         d.save("frame", name)

@@ -225,10 +225,13 @@ def bottom_buttons():
     d = Doc(184, 80)
     button(d, 184, 80, "やめる", "grey", 28)
     d.save("collection", "twitter_btn_off")
-    # the boost mark, a child of the share button at local (10, 60)
-    d = Doc(86, 42)
-    d.add(shape(d, rrect_d(3, 3, 80, 34, 17), "#f07f72", "#ffa99e", 3.5, (0, -8)))
-    d.add(text(43, 29, "ごはん×3", 18, "#ffffff", INK, sw=4))
+    # the boost mark, a child of the share button centred at its local (10, 60), drawn at
+    # the button's scale 0.7: the badge itself sits off to the left of that point, in the
+    # free sky between the stage number and the button, so it covers neither the icon nor
+    # the word and reads at about 22 points
+    d = Doc(448, 80)
+    d.add(shape(d, rrect_d(4, 18, 200, 56, 28), "#f07f72", "#ffa99e", 4, (0, -12)))
+    d.add(text(104, 58, "ごはん×3", 31, "#ffffff", INK, sw=6))
     d.save("cat_ikusei", "boost")
 
 
@@ -491,13 +494,15 @@ def story_ui():
 def story_menu():
     # box at (320, 548); books at x 145/325/505, rows y0 = 710 and 165 apart,
     # book 10 at (505, 215); close button at (578, 930)
-    d = Doc(600, 800)   # design y 148..948; the panel spans design y 158..888
-    d.add(panel(d, 6, 60, 588, 730, 40))
-    d.add(title_ribbon(d, 300, 84, 260, "おはなし", "orange", 32))
-    d.add(text(170, 722, "よみたい おはなしを", 24, TEXT_BROWN, None, anchor="middle"))
-    d.add(text(170, 754, "タップしてね", 24, TEXT_BROWN, None, anchor="middle"))
+    # design y 108..988; the panel spans design y 126..888, so book 10 (down to y 139) stays
+    # inside its border
+    d = Doc(600, 880)
+    d.add(panel(d, 6, 100, 588, 762, 40))
+    d.add(title_ribbon(d, 300, 124, 260, "おはなし", "orange", 32))
+    d.add(text(170, 762, "よみたい おはなしを", 24, TEXT_BROWN, None, anchor="middle"))
+    d.add(text(170, 794, "タップしてね", 24, TEXT_BROWN, None, anchor="middle"))
     cat = C.make("lying", dict(eyes="smile", mouth="w"))
-    d.add('<g transform="translate(%g,%g) scale(0.55)">%s</g>' % (360 - C.OX * 0.55, 724 - C.OY * 0.55, "".join(cat.body)))
+    d.add('<g transform="translate(%g,%g) scale(0.55)">%s</g>' % (360 - C.OX * 0.55, 764 - C.OY * 0.55, "".join(cat.body)))
     d.defs += cat.defs
     d.save("frame", "story_box")
     colours = ["#f6a45b", "#f59cb0", "#7fc1e8", "#8fcf7a", "#b49be0", "#f7cf5a", "#f07f72", "#7fc1e8", "#f59cb0", "#f6a45b"]

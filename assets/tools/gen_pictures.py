@@ -671,6 +671,15 @@ def movie_screen():
     d.add(text(280, 400, "けいけんちが 30% アップ！", 32, "#d9823c", None))
     d.add(text(280, 470, "タップして もどる", 26, TEXT_BROWN, None))
     d.save("collection", "mov_boost")
+    # the can't-play note's card, centred; the game writes its line across the middle band
+    d = Doc(560, 420)
+    d.add(panel(d, 10, 20, 540, 390, 40))
+    d.add(title_ribbon(d, 280, 50, 260, "ごめんね", "blue", 32))
+    d.add(cat_face(d, 280, 138, 0.62, "sad", "frown"))
+    d.add('<path d="%s" fill="#fdf0dc"/>' % rrect_d(40, 178, 480, 64, 20))
+    d.add(text(280, 300, "また あとで ためしてね", 26, "#d9823c", None))
+    d.add(text(280, 352, "タップして もどる", 24, TEXT_BROWN, None))
+    d.save("collection", "cant_play")
 
 
 def completion():

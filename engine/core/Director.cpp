@@ -54,12 +54,21 @@ bool Director::step() {
     actions_.update(interval_, frame_);
     if (next_) applySceneChange();
     if (services_.renderer) {
-        DrawList list;
-        buildDrawList(list);
-        services_.renderer->render(list);
+        drawFrame(*services_.renderer);
+    } else {
+        drawnBy_ = nullptr;
     }
     Node::drainPool();
     return true;
+}
+
+void Director::drawFrame(Renderer& renderer) {
+    building_.clear();
+    buildDrawList(building_);
+    if (building_ == drawn_ && drawnBy_ == &renderer) return;
+    std::swap(building_, drawn_);
+    drawnBy_ = &renderer;
+    renderer.render(drawn_);
 }
 
 namespace {
@@ -92,6 +101,9 @@ void Director::reset() {
         running_ = nullptr;
     }
     Node::drainPool();
+    building_.clear();
+    drawn_.clear();
+    drawnBy_ = nullptr;
     scheduler_.clear();
     actions_.clear();
     input_.clear();

@@ -26,13 +26,11 @@ void MenuItemImage::activate() {
 
 void MenuItemImage::draw(DrawList& out, const Transform& world, uint8_t opacity) const {
     if (opacity == 0 || contentSize().width <= 0) return;
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Picture;
+    DrawCommand& c = out.add(DrawCommand::Kind::Picture);
     c.content = picture();
     c.corners = quadCorners(world, contentSize());
     c.color = color();
     c.color.a = opacity;
-    out.push_back(c);
 }
 
 std::string MenuItemImage::describe() const { return "pic=\"" + picture() + "\""; }

@@ -34,13 +34,11 @@ void Sprite::setTexture(const std::string& file) {
 
 void Sprite::draw(DrawList& out, const Transform& world, uint8_t opacity) const {
     if (!hasPicture_ || opacity == 0) return;
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Picture;
+    DrawCommand& c = out.add(DrawCommand::Kind::Picture);
     c.content = picture_;
     c.corners = quadCorners(world, contentSize());
     c.color = color();
     c.color.a = opacity;
-    out.push_back(c);
 }
 
 std::string Sprite::describe() const { return "pic=\"" + picture_ + "\""; }

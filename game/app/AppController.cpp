@@ -103,8 +103,8 @@ void AppController::willEnterForeground() {
     NativeManager::deletBag();
 }
 
-int AppController::getSecNowInt() const {
-    return static_cast<int>(engine::Director::instance().clock().nowSeconds());
+int64_t AppController::getSecNowInt() const {
+    return engine::Director::instance().clock().nowSeconds();
 }
 
 void AppController::openURL(const std::string& url) {

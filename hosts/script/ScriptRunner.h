@@ -5,7 +5,9 @@
 //   - The virtual clock starts at 2025-01-01 00:00:00 local time; every frame the runner runs
 //     (wait, launch, tap, …) moves it by one frame interval, and so does waiting while the
 //     game has stopped its frame loop in the background.
-//   - wait runs the nearest whole number of frames.
+//   - wait runs the nearest whole number of frames, for at most 86400 seconds (a day of frames,
+//     a few seconds to run); a longer wait is an error, and longer times away are a clock
+//     command. clock takes any date from year 1 to 9999, before 1970 and after 2038 alike.
 //   - back, like the touch commands, is followed by one frame, since input is delivered at
 //     the start of a frame. link, video-ready and video-finished call the game at once.
 //   - tap-node counts nodes visible with every ancestor whose bounding box's centre is on

@@ -14,6 +14,7 @@
 #include "engine/services/Store.h"
 #include "hosts/script/ScriptRunner.h"
 #include "hosts/testapp/TestApp.h"
+#include "support/ScopedTimeZone.h"
 
 using engine::Director;
 
@@ -103,6 +104,9 @@ TEST(ScriptRunner, TapNodeCountsVisibleNodesOnTheScreenInDrawingOrder) {
 }
 
 TEST(ScriptRunner, MistakesAreErrorsWithTheirLineAndExitCode2) {
+    const char* const kTooLong =
+        "error: line 1: wait runs at most 86400 seconds (a day of frames); set the clock for "
+        "longer times away\n";
     struct Case {
         const char* script;
         const char* output;
@@ -141,6 +145,14 @@ TEST(ScriptRunner, MistakesAreErrorsWithTheirLineAndExitCode2) {
          "error: line 1: cannot use /proc/nekoniwa as the save folder\n"},
         {"store a 1\nsave-dir /tmp\n",
          "error: line 2: save-dir must come before the store is first used\n"},
+        // \v and \f are blanks to the word split but not to the comment strip.
+        {"print log\n\v\n", "error: line 2: a line of only vertical tabs or form feeds\n"},
+        {"\f\n", "error: line 1: a line of only vertical tabs or form feeds\n"},
+        {" \v\f\t\n", "error: line 1: a line of only vertical tabs or form feeds\n"},
+        // A day of frames at most: a year would run for hours.
+        {"wait 86400.000001\n", kTooLong},
+        {"wait 999999999\n", kTooLong},
+        {"wait 99999999999999999999999\n", kTooLong},
     };
     for (auto c : cases) {
         Result r = runScript(c.script);
@@ -252,6 +264,25 @@ TEST(ScriptRunner, WaitRunsWholeFramesAndTheWallClockMovesWithThem) {
     std::tm t = d.clock().localTime();
     EXPECT_EQ(d.clock().nowMicros() % 1000000, 520000);
     EXPECT_EQ(t.tm_hour * 3600 + t.tm_min * 60 + t.tm_sec, 12 * 3600 + 2);
+}
+
+TEST(ScriptRunner, TheClockTakesDatesBefore1970AndAfter2038) {
+    ScopedTimeZone utc("UTC");
+    const struct {
+        const char* line;
+        int64_t seconds;
+    } cases[] = {
+        {"clock 1969-12-31 23:59:59", -1},
+        {"clock 1970-01-01 00:00:00", 0},
+        {"clock 1901-12-13 20:45:51", -2147483649LL},
+        {"clock 2038-01-19 03:14:08", 2147483648LL},
+        {"clock 2100-03-01 12:00:00", 4107585600LL},
+    };
+    for (const auto& c : cases) {
+        Result r = runScript(std::string(c.line) + "\n");
+        EXPECT_EQ(r.code, 0) << c.line << ": " << r.out;
+        EXPECT_EQ(Director::instance().clock().nowMicros(), c.seconds * 1000000) << c.line;
+    }
 }
 
 TEST(ScriptRunner, InTheBackgroundNothingRunsButTheClockGoesOn) {

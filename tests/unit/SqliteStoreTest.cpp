@@ -99,6 +99,9 @@ TEST(SqliteStore, ValuesSurviveAReopenWithTheirTypes) {
         s->setBool("f", false);
         s->setInt("min", INT32_MIN);
         s->setInt("max", INT32_MAX);
+        s->setInt("min64", INT64_MIN);
+        s->setInt("max64", INT64_MAX);
+        s->setInt("after2038", 4102444800);  // 2100-01-01 00:00:00 UTC
         s->setInt("zero", 0);
         s->setString("empty", "");
         s->setString("ja", "【ネコ】さみしいにゃん。。");
@@ -112,12 +115,37 @@ TEST(SqliteStore, ValuesSurviveAReopenWithTheirTypes) {
     EXPECT_EQ(s->getInt("f", 5), 5);  // a bool is not an int
     EXPECT_EQ(s->getInt("min", 0), INT32_MIN);
     EXPECT_EQ(s->getInt("max", 0), INT32_MAX);
+    EXPECT_EQ(s->getInt("min64", 0), INT64_MIN);
+    EXPECT_EQ(s->getInt("max64", 0), INT64_MAX);
+    EXPECT_EQ(s->getInt("after2038", 0), 4102444800);
     EXPECT_EQ(s->getInt("zero", 1), 0);
     EXPECT_EQ(s->getString("empty", "x"), "");
     EXPECT_EQ(s->getString("ja", ""), "【ネコ】さみしいにゃん。。");
     EXPECT_EQ(s->getString("nul", ""), std::string("a\0b", 3));
     EXPECT_EQ(s->getString("", ""), "empty key");
-    EXPECT_EQ(s->entries().size(), 9u);
+    EXPECT_EQ(s->entries().size(), 12u);
+}
+
+// Saves from before integers were 64-bit hold the same table; their values read unchanged.
+TEST(SqliteStore, ASaveOfThirtyTwoBitIntegersLoads) {
+    StoreDir dir;
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(dir.file().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE store (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT "
+                           "NULL, value) WITHOUT ROWID;"
+                           "INSERT INTO store VALUES ('last_time', 1, 2147483647),"
+                           "('exp_point', 1, -7), ('fst_play', 0, 0), ('get_item_lst', 2, "
+                           "'101000000');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    auto s = SqliteStore::open(dir.path);
+    ASSERT_TRUE(s->brokenFileMovedTo().empty());
+    EXPECT_EQ(s->getInt("last_time", 0), INT32_MAX);
+    EXPECT_EQ(s->getInt("exp_point", 0), -7);
+    EXPECT_FALSE(s->getBool("fst_play", true));
+    EXPECT_EQ(s->getString("get_item_lst", ""), "101000000");
 }
 
 TEST(SqliteStore, ReadsSeeWritesBeforeTheirFlushAndOnlyFlushedOnesSurvive) {
@@ -175,7 +203,7 @@ TEST(SqliteStore, EntriesAreSortedAndIncludePendingWrites) {
     EXPECT_EQ(e[1].key, "is_sound");
     EXPECT_EQ(std::get<bool>(e[1].value), true);
     EXPECT_EQ(e[2].key, "my_lebel");
-    EXPECT_EQ(std::get<int>(e[2].value), 3);
+    EXPECT_EQ(std::get<int64_t>(e[2].value), 3);
 }
 
 TEST(SqliteStore, FlushWithNothingPendingIsFreeAndFullSyncWorksToo) {

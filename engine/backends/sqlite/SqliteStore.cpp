@@ -177,7 +177,7 @@ bool openDatabase(const std::string& path, SqliteStore::Sync sync, Opened& o, st
                 o.values[key] = sqlite3_column_int(st, 2) != 0;
                 break;
             case kInt:
-                o.values[key] = int(sqlite3_column_int64(st, 2));
+                o.values[key] = int64_t(sqlite3_column_int64(st, 2));
                 break;
             case kString: {
                 const char* v = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
@@ -297,10 +297,10 @@ bool SqliteStore::getBool(const std::string& key, bool def) {
     return v ? *v : def;
 }
 
-int SqliteStore::getInt(const std::string& key, int def) {
+int64_t SqliteStore::getInt(const std::string& key, int64_t def) {
     auto it = values_.find(key);
     if (it == values_.end()) return def;
-    const int* v = std::get_if<int>(&it->second);
+    const int64_t* v = std::get_if<int64_t>(&it->second);
     return v ? *v : def;
 }
 
@@ -319,7 +319,7 @@ void SqliteStore::set(const std::string& key, StoredValue value) {
 void SqliteStore::setBool(const std::string& key, bool value) {
     set(key, value);
 }
-void SqliteStore::setInt(const std::string& key, int value) {
+void SqliteStore::setInt(const std::string& key, int64_t value) {
     set(key, value);
 }
 void SqliteStore::setString(const std::string& key, const std::string& value) {
@@ -358,9 +358,9 @@ bool SqliteStore::tryFlush() {
             if (const bool* b = std::get_if<bool>(&v)) {
                 sqlite3_bind_int(st, 2, kBool);
                 sqlite3_bind_int(st, 3, *b ? 1 : 0);
-            } else if (const int* i = std::get_if<int>(&v)) {
+            } else if (const int64_t* i = std::get_if<int64_t>(&v)) {
                 sqlite3_bind_int(st, 2, kInt);
-                sqlite3_bind_int(st, 3, *i);
+                sqlite3_bind_int64(st, 3, *i);
             } else {
                 const std::string& s = std::get<std::string>(v);
                 sqlite3_bind_int(st, 2, kString);

@@ -49,10 +49,10 @@ public:
     SqliteStore& operator=(const SqliteStore&) = delete;
 
     bool getBool(const std::string& key, bool def) override;
-    int getInt(const std::string& key, int def) override;
+    int64_t getInt(const std::string& key, int64_t def) override;
     std::string getString(const std::string& key, const std::string& def) override;
     void setBool(const std::string& key, bool value) override;
-    void setInt(const std::string& key, int value) override;
+    void setInt(const std::string& key, int64_t value) override;
     void setString(const std::string& key, const std::string& value) override;
     void remove(const std::string& key) override;
     // Logs a failure once per flush and keeps the changes pending for the next one.

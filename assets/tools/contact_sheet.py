@@ -148,9 +148,8 @@ def montage(files, captions, out, tile, size):
     cmd = ["montage", "-font", "Noto-Sans-CJK-JP", "-pointsize", "13", "-background", "#cfc3b4"]
     for f, c in zip(files, captions):
         cmd += ["-label", c, f]
-    # a palette keeps the committed sheets small; the pastel pictures lose nothing to see
-    cmd += ["-tile", tile, "-geometry", size + "+4+4", "-depth", "8", "+dither", "-colors", "256",
-            "PNG8:" + out]
+    # 8 bits a channel keeps the committed sheets small enough and their colours true
+    cmd += ["-tile", tile, "-geometry", size + "+4+4", "-depth", "8", out]
     subprocess.run(cmd, check=True)
 
 

@@ -106,7 +106,8 @@ void SetLayer::telImgChgBtnTap(int tag) {
 void SetLayer::initRvw() {
     rvwBg = screenparts::addSprite(this, "bg_black.png", kParked, 100);
     rvwBg->setOpacity(60);
-    screenparts::addSprite(rvwBg, "review.png", screenparts::visibleCentre(), 3);
+    auto* picture = screenparts::addSprite(rvwBg, "review.png", screenparts::visibleCentre(), 3);
+    screenparts::swallowTouchesInside(picture);
     screenparts::addButton(rvwBg, "review_btn2.png", "review_btn2.png", {420, 340}, 100,
                            [this] { reviewCallback2(this); });
     screenparts::addButton(rvwBg, "batsu_btn.png", "batsu_btn.png", {560, 800}, 100,

@@ -137,6 +137,9 @@ void StoryLayer::tapSt05() {
         case 12:
             after(chrTime(8), [this] { dispAnm5_3(); });
             break;
+        case 13:
+            chr1->chgImgNoAnm("cat7_2.png");  // dozing off, the head drooping
+            break;
         case 14:
             park(item3);  // page 12's fade may not have started yet
             fadeIn(item4);

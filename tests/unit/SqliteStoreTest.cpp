@@ -824,23 +824,40 @@ TEST(SqliteStoreDisk, ADiskThatFillsDuringPlayIsOneLineAndSavingResumesWithRoom)
 }
 
 TEST(SqliteStoreDisk, ASaveOnAReadOnlyMountIsLoadedAndSaidOnce) {
-    SmallDisk disk(256);
-    if (!disk.mounted) GTEST_SKIP() << disk.why;
-    {
-        auto s = SqliteStore::open(disk.path);
-        s->setInt("my_lebel", 8);
-        s->flush();
+    // A process that ends without closing the store (killed, crashed) leaves its last flushes
+    // in the WAL beside the file; SQLite cannot read that WAL where it may not write.
+    const struct {
+        const char* name;
+        bool closed;
+    } cases[] = {{"a store that was closed", true}, {"a store left open by a killed game", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmallDisk disk(256);
+        if (!disk.mounted) GTEST_SKIP() << disk.why;
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            auto s = SqliteStore::open(disk.path);
+            s->setInt("my_lebel", 8);
+            if (!s->tryFlush()) _exit(1);
+            if (c.closed) s.reset();
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        ASSERT_EQ(fs::exists(disk.file("save.db-wal")), !c.closed);
+        if (!disk.remountReadOnly()) GTEST_SKIP() << "cannot remount the tmpfs read-only";
+        LogCapture logs;
+        Told told;
+        auto s = SqliteStore::open(disk.path, told.options());
+        EXPECT_EQ(s->getInt("my_lebel", 0), 8);
+        EXPECT_FALSE(s->isPersistent());
+        s->setInt("my_lebel", 9);
+        EXPECT_FALSE(s->tryFlush());
+        ASSERT_EQ(logs.lines.size(), 1u);
+        EXPECT_NE(logs.lines[0].find("read-only"), std::string::npos) << logs.lines[0];
+        ASSERT_EQ(told.sentences.size(), 1u);
+        EXPECT_NE(told.sentences[0].find("will not be kept"), std::string::npos);
     }
-    if (!disk.remountReadOnly()) GTEST_SKIP() << "cannot remount the tmpfs read-only";
-    LogCapture logs;
-    Told told;
-    auto s = SqliteStore::open(disk.path, told.options());
-    EXPECT_EQ(s->getInt("my_lebel", 0), 8);
-    EXPECT_FALSE(s->isPersistent());
-    s->setInt("my_lebel", 9);
-    EXPECT_FALSE(s->tryFlush());
-    ASSERT_EQ(logs.lines.size(), 1u);
-    EXPECT_NE(logs.lines[0].find("read-only"), std::string::npos) << logs.lines[0];
-    ASSERT_EQ(told.sentences.size(), 1u);
-    EXPECT_NE(told.sentences[0].find("will not be kept"), std::string::npos);
 }

@@ -341,8 +341,14 @@ bool readCopy(const std::string& path, Connection& c, Attempt& a) {
     std::string tables, reason, text;
     bool hasStore = false;
     int rc = SQLITE_CANTOPEN;
-    bool ok = std::filesystem::copy_file(path, copy, ec) &&
-              std::filesystem::copy_file(path + "-wal", copy + "-wal", ec);
+    // The copies keep the originals' modes; SQLite must be able to write them.
+    auto copyWritable = [&ec](const std::string& from, const std::string& to) {
+        using std::filesystem::perms;
+        if (!std::filesystem::copy_file(from, to, ec)) return false;
+        std::filesystem::permissions(to, perms::owner_read | perms::owner_write, ec);
+        return !ec;
+    };
+    bool ok = copyWritable(path, copy) && copyWritable(path + "-wal", copy + "-wal");
     if (ok) {
         rc = sqlite3_open_v2(copy.c_str(), &c.db, SQLITE_OPEN_READWRITE, nullptr);
         ok = rc == SQLITE_OK &&

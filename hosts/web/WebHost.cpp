@@ -1,0 +1,107 @@
+#include "hosts/web/WebHost.h"
+
+#include "engine/backends/web/IdbSyncedStore.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+
+using engine::Director;
+
+namespace {
+constexpr const char* kTitle = "nekoniwa";
+
+bool sameCommand(const engine::DrawCommand& a, const engine::DrawCommand& b) {
+    return a.kind == b.kind && a.corners == b.corners && a.color == b.color &&
+           a.fontSize == b.fontSize && a.content == b.content && a.font == b.font;
+}
+
+bool sameList(const engine::DrawList& a, const engine::DrawList& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (!sameCommand(a[i], b[i])) return false;
+    }
+    return true;
+}
+}  // namespace
+
+WebHost::WebHost(std::string resRoot, engine::ApplicationFactory makeApp)
+    : screen_(resRoot, fonts_), backends_(files_), makeApp_(std::move(makeApp)) {
+    files_.setRoot(resRoot);
+}
+
+WebHost::~WebHost() {
+    auto& d = Director::instance();
+    d.reset();
+    app_.reset();
+    d.services() = {};
+}
+
+bool WebHost::launch(engine::Size pixels) {
+    auto& d = Director::instance();
+    d.setView({kTitle, pixels});
+    auto& s = d.services();
+    backends_.install(s);
+    s.files = &files_;
+    s.fonts = &fonts_;
+    s.renderer = &lastFrame_;
+    app_ = makeApp_();
+    if (!app_ || !app_->didFinishLaunching()) {
+        engine::log("error: the game's launch hook reported a failure");
+        return false;
+    }
+    return true;
+}
+
+void WebHost::animationFrame(double nowMillis) {
+    if (!app_ || hidden_) return;
+    auto& d = Director::instance();
+    const uint64_t now = uint64_t(nowMillis * 1000.0);
+    if (!pacer_) pacer_ = std::make_unique<FramePacer>(1000000, now);
+    const int64_t interval = d.frameIntervalMicros();
+    int ran = 0;
+    for (int n = pacer_->framesDue(now, interval); n > 0; --n) ran += d.step() ? 1 : 0;
+    backends_.video.update(d.clock().nowMicros());
+    if (ran > 0 || redraw_ || !screen_.lastFrameComplete() || backends_.video.isPlaying()) draw();
+    backends_.writeLog();
+}
+
+void WebHost::draw() {
+    auto& d = Director::instance();
+    engine::DrawList list = lastFrame_.list();
+    backends_.banner.appendOverlay(list, d.designSize(), &fonts_);
+    backends_.video.appendOverlay(list, d.designSize(), &fonts_, d.clock().nowMicros());
+    if (!redraw_ && screen_.lastFrameComplete() && sameList(list, shown_)) return;
+    screen_.render(list);
+    redraw_ = false;
+    shown_ = std::move(list);
+}
+
+void WebHost::touch(engine::InputDispatcher::Phase phase, float x, float y) {
+    if (!app_ || backends_.video.isPlaying()) return;
+    auto& d = Director::instance();
+    d.input().queueTouch(phase, d.frameToDesign({x, y}));
+}
+
+void WebHost::backKey(bool released) {
+    if (!app_ || backends_.video.isPlaying()) return;
+    Director::instance().input().queueKey(engine::Key::Back, released);
+}
+
+void WebHost::resize(engine::Size pixels) {
+    Director::instance().setView({kTitle, pixels});
+    redraw_ = true;
+}
+
+void WebHost::setHidden(bool hidden) {
+    if (!app_ || hidden == hidden_) return;
+    hidden_ = hidden;
+    if (hidden) {
+        engine::log("web: the game goes to the background");
+        app_->didEnterBackground();
+        // The page may be closed or killed from here on: keep what was flushed.
+        engine::IdbSyncedStore::syncFolder();
+    } else {
+        engine::log("web: the game comes back to the foreground");
+        app_->willEnterForeground();
+        redraw_ = true;
+    }
+}

@@ -4,14 +4,8 @@
 
 #include "engine/core/Log.h"
 
-// The game runs a tap one frame after the touch, well within the few seconds a browser lets a
-// page open a tab after a user gesture.
-EM_JS(int, nw_open_tab, (const char* url), {
-    const w = window.open(UTF8ToString(url), '_blank');
-    if (!w) return 0;
-    w.opener = null;
-    return 1;
-});
+EM_JS(int, nw_open_tab, (const char* url),
+      { return NekoLinks.openTab(UTF8ToString(url)) ? 1 : 0; });
 
 namespace engine {
 

@@ -2,25 +2,8 @@
 
 #include <emscripten.h>
 
-#include <ctime>
-
-#include "engine/core/Log.h"
-
-// Shares through the Web Share API; without one (most desktop browsers) opens the share page.
-// A share the player cancels is not retried as a page.
-EM_JS(void, nw_share, (const char* text, const char* pageUrl), {
-    const t = UTF8ToString(text), page = UTF8ToString(pageUrl);
-    if (navigator.share) {
-        navigator.share({text : t})
-            .then(() = > console.log('share: shared through the Web Share API'),
-                  (e) = > console.log('share: the Web Share API did not share: ' + e.name));
-        console.log('share: web share ' + t);
-        return;
-    }
-    const w = window.open(page, '_blank');
-    if (w) w.opener = null;
-    console.log('share: ' + (w ? 'opened ' : 'blocked ') + page);
-});
+EM_JS(void, nw_share, (const char* text, const char* pageUrl),
+      { NekoLinks.share(UTF8ToString(text), UTF8ToString(pageUrl)); });
 
 namespace engine {
 
@@ -44,15 +27,6 @@ void WebHostBridge::callStatic(const std::string& classPath, const std::string& 
         return;
     }
     desktop_.callStatic(classPath, method, signature, args);
-    if (known && method == "showLocalNotification") {
-        if (auto n = desktop_.pendingNotification()) {
-            std::time_t due = std::time_t(n->dueSeconds);
-            char when[32];
-            std::strftime(when, sizeof when, "%Y-%m-%d %H:%M", std::localtime(&due));
-            log("reminder: kept for %s (a closed page cannot notify): %s", when,
-                n->message.c_str());
-        }
-    }
 }
 
 }  // namespace engine

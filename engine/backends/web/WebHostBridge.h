@@ -2,7 +2,7 @@
 // engine::HostBridge of the browser: the desktop's host bridge (DesktopHostBridge: the same
 // methods, signatures and class path; the pending reminder kept in the save folder), except
 // that a share uses the Web Share API where the browser has one, and a share page in a new tab
-// where it has not. A page cannot notify once it is closed, so a reminder is kept and logged.
+// where it has not. A page cannot notify once it is closed: a reminder is only kept and logged.
 #include <string>
 
 #include "engine/backends/desktop/DesktopHostBridge.h"

@@ -19,3 +19,16 @@ function(nekoniwa_web_library target file)
 endfunction()
 
 nekoniwa_web_library(pugixml::pugixml libpugixml.a)
+nekoniwa_web_library(SQLite::SQLite3 libsqlite3.a)
+
+# SDL2 with SDL2_image and SDL2_ttf (over harfbuzz and freetype): what the headless renderer
+# draws with.
+nekoniwa_web_library(nekoniwa_web_SDL2 libSDL2.a)
+nekoniwa_web_library(nekoniwa_web_freetype libfreetype.a)
+nekoniwa_web_library(nekoniwa_web_SDL2_image libSDL2_image.a)
+nekoniwa_web_library(nekoniwa_web_harfbuzz libharfbuzz.a)
+nekoniwa_web_library(nekoniwa_web_SDL2_ttf libSDL2_ttf.a)
+add_library(nekoniwa_web_sdl INTERFACE)
+target_include_directories(nekoniwa_web_sdl INTERFACE ${web_prefix}/include/SDL2)
+target_link_libraries(nekoniwa_web_sdl INTERFACE nekoniwa_web_SDL2_ttf nekoniwa_web_harfbuzz
+  nekoniwa_web_freetype nekoniwa_web_SDL2_image nekoniwa_web_SDL2)

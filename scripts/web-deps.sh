@@ -12,6 +12,9 @@ src=$dir/src
 prefix=$dir/prefix
 stamps=$dir/stamps
 mkdir -p "$src" "$prefix/include" "$prefix/lib" "$stamps"
+# Build folders that share DIR configure one after the other.
+exec 9>"$dir/lock"
+flock 9
 export NODE_PATH=/usr/share/nodejs
 jobs=${NEKONIWA_JOBS:-4}
 opt=(-O2)
@@ -47,10 +50,12 @@ fetch() {
   dirname "$d"
 }
 
-# A CMake project built with emscripten and installed into the prefix.
+# Debian's source package NAME, a CMake project, built with emscripten into the prefix.
 cmakeBuild() {
-  local from=$1 name=$2
-  shift 2
+  local name=$1 from
+  shift
+  from=$(fetch "$name")
+  rm -rf "${dir:?}/build/$name"
   emcmake cmake -S "$from" -B "$dir/build/$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_C_FLAGS="${opt[*]}" -DCMAKE_CXX_FLAGS="${opt[*]}" \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
@@ -68,12 +73,55 @@ build_pugixml() {
   cp "$from/src/pugixml.hpp" "$from/src/pugiconfig.hpp" "$prefix/include/"
 }
 
-all=(pugixml)
+# The amalgamation is made by the source tree's own (native) tools, then compiled for the web.
+# One thread: the game's store is used from the main thread only, and wasm has no threads here.
+build_sqlite3() {
+  local from b=$dir/build/sqlite3
+  from=$(fetch sqlite3)
+  mkdir -p "$b"
+  (cd "$b" && "$from/configure" >&2 && make -j "$jobs" sqlite3.c >&2)
+  emcc "${opt[@]}" -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -c "$b/sqlite3.c" \
+    -o "$b/sqlite3.o"
+  emar rcs "$prefix/lib/libsqlite3.a" "$b/sqlite3.o"
+  cp "$b/sqlite3.h" "$prefix/include/"
+}
+
+build_freetype() {
+  cmakeBuild freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
+    -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+}
+
+build_libsdl2() {
+  cmakeBuild libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+}
+
+# PNG through the bundled stb_image (load) and miniz (save): no libpng needed.
+build_libsdl2_image() {
+  cmakeBuild libsdl2-image -DSDL2IMAGE_VENDORED=OFF \
+    -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_BACKEND_STB=ON \
+    -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF \
+    -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF \
+    -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF \
+    -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
+}
+
+# Shaping places Latin glyphs with the fonts' kerning, as the desktop's SDL2_ttf does.
+build_harfbuzz() {
+  cmakeBuild harfbuzz -DHB_HAVE_FREETYPE=ON -DHB_BUILD_UTILS=OFF \
+    -DHB_BUILD_SUBSET=OFF -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF
+}
+
+build_libsdl2_ttf() {
+  cmakeBuild libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON \
+    -DSDL2TTF_SAMPLES=OFF
+}
+
+all=(pugixml sqlite3 freetype libsdl2 libsdl2_image harfbuzz libsdl2_ttf)
 wanted=("${@:2}")
 [ ${#wanted[@]} -gt 0 ] || wanted=("${all[@]}")
 for lib in "${wanted[@]}"; do
   [ -f "$stamps/$lib" ] && continue
   echo "web-deps: building $lib" >&2
-  "build_$lib"
+  "build_${lib//-/_}"
   touch "$stamps/$lib"
 done

@@ -1,7 +1,9 @@
 #include "hosts/script/ScriptLine.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <sstream>
 
@@ -26,9 +28,18 @@ std::string after(const std::string& s, int n) {
     return i == std::string::npos ? std::string() : s.substr(i);
 }
 
+// A number in the form std::from_chars reads (an optional '-', no '+', no hexadecimal), with
+// strtof: not every C++ library has the floating-point from_chars. The C locale's '.' is the
+// decimal point.
 bool toFloat(const std::string& s, float& out) {
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
+    const size_t first = !s.empty() && s.front() == '-' ? 1 : 0;
+    if (first >= s.size() || std::isspace(static_cast<unsigned char>(s[first])) ||
+        s[first] == '+' || s[first] == '-' || s.find_first_of("xX") != std::string::npos) {
+        return false;
+    }
+    char* end = nullptr;
+    out = std::strtof(s.c_str(), &end);
+    return end == s.c_str() + s.size() && std::isfinite(out);
 }
 
 bool toInt(const std::string& s, int& out) {

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds the third-party libraries of the web build with emscripten, from Debian's source
 # packages (apt-get source, with a private deb-src list, so nothing else is downloaded).
-#   scripts/web-deps.sh DIR [LIBRARY...]
-# Sources go to DIR/src, headers and static libraries to DIR/prefix. A library that is already
-# built (DIR/stamps/NAME) is kept, so a second run costs nothing. Without LIBRARY, all of them.
+#   scripts/web-deps.sh DIR
+# Sources go to DIR/src, headers and static libraries to DIR/prefix. A library already built by
+# the same recipe (DIR/stamps/NAME holds a hash of its build function) is kept, so a second run
+# costs nothing.
 set -euo pipefail
-[ $# -ge 1 ] || { echo "usage: $0 DIR [LIBRARY...]" >&2; exit 2; }
+[ $# -eq 1 ] || { echo "usage: $0 DIR" >&2; exit 2; }
 mkdir -p "$1"
 dir=$(cd "$1" && pwd)
 src=$dir/src
@@ -28,12 +29,14 @@ suite() {
   echo "${VERSION_CODENAME:-bookworm}"
 }
 
+# Once a run, before the first download: the index names the versions the mirror has now.
+updated=no
 aptUpdate() {
-  [ -f "$dir/apt/updated" ] && return
+  [ $updated = yes ] && return
   mkdir -p "$dir/apt/lists/partial" "$dir/apt/cache/archives/partial"
   echo "deb-src http://deb.debian.org/debian $(suite) main" >"$dir/apt/sources.list"
   apt-get "${apt[@]}" update >&2
-  touch "$dir/apt/updated"
+  updated=yes
 }
 
 # Unpacks Debian's source package NAME (with its patches) once; prints its folder.
@@ -79,7 +82,8 @@ build_sqlite3() {
   local from b=$dir/build/sqlite3
   from=$(fetch sqlite3)
   mkdir -p "$b"
-  (cd "$b" && "$from/configure" >&2 && make -j "$jobs" sqlite3.c >&2)
+  # The generators are native programs, whatever compiler the calling build uses.
+  (cd "$b" && CC=cc CFLAGS= "$from/configure" >&2 && make -j "$jobs" sqlite3.c >&2)
   emcc "${opt[@]}" -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -c "$b/sqlite3.c" \
     -o "$b/sqlite3.o"
   emar rcs "$prefix/lib/libsqlite3.a" "$b/sqlite3.o"
@@ -97,7 +101,7 @@ build_libsdl2() {
 
 # PNG through the bundled stb_image (load) and miniz (save): no libpng needed.
 build_libsdl2_image() {
-  cmakeBuild libsdl2-image -DSDL2IMAGE_VENDORED=OFF \
+  cmakeBuild libsdl2-image -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DSDL2IMAGE_VENDORED=OFF \
     -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_BACKEND_STB=ON \
     -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF \
     -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF \
@@ -112,16 +116,14 @@ build_harfbuzz() {
 }
 
 build_libsdl2_ttf() {
-  cmakeBuild libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON \
-    -DSDL2TTF_SAMPLES=OFF
+  cmakeBuild libsdl2-ttf -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DSDL2TTF_VENDORED=OFF \
+    -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF
 }
 
-all=(pugixml sqlite3 freetype libsdl2 libsdl2_image harfbuzz libsdl2_ttf)
-wanted=("${@:2}")
-[ ${#wanted[@]} -gt 0 ] || wanted=("${all[@]}")
-for lib in "${wanted[@]}"; do
-  [ -f "$stamps/$lib" ] && continue
+for lib in pugixml sqlite3 freetype libsdl2 libsdl2_image harfbuzz libsdl2_ttf; do
+  recipe=$({ declare -f "build_$lib" cmakeBuild; echo "${opt[*]}"; } | sha1sum | cut -d' ' -f1)
+  [ "$(cat "$stamps/$lib" 2>/dev/null)" = "$recipe" ] && continue
   echo "web-deps: building $lib" >&2
-  "build_${lib//-/_}"
-  touch "$stamps/$lib"
+  "build_$lib"
+  echo "$recipe" >"$stamps/$lib"
 done

@@ -1,6 +1,8 @@
 // Compares the game's canvas with a picture the native script runner shot (640 x 1136): both
-// are drawn at 640 x 1136 in the page and compared pixel by pixel over a band of rows, since
-// the browser rasterises text (and scales pictures) a little differently.
+// are drawn at a quarter of that size in the page and compared pixel by pixel over a band of
+// rows (of the 640 x 1136 picture, multiples of 4). The browser rasterises text a little
+// differently, and its canvas has finer pixels and samples them half a pixel apart from the
+// native renderer, which at full size differs along every sharp edge.
 'use strict';
 const fs = require('fs');
 
@@ -21,19 +23,20 @@ async function saveFrame(page, file) {
 async function compareWithShot(page, shotFile, top = 0, bottom = 1136) {
   const data = 'data:image/png;base64,' + fs.readFileSync(shotFile).toString('base64');
   return page.evaluate(async ([data, top, bottom]) => {
-    const pixels = async (draw) => {
+    const pixels = async (picture) => {
       const c = document.createElement('canvas');
-      c.width = 640;
-      c.height = 1136;
+      c.width = 160;
+      c.height = 284;
       const g = c.getContext('2d');
-      await draw(g);
-      return g.getImageData(0, top, 640, bottom - top).data;
+      g.imageSmoothingQuality = 'high';
+      g.drawImage(picture, 0, 0, 160, 284);
+      return g.getImageData(0, top / 4, 160, (bottom - top) / 4).data;
     };
-    const web = await pixels((g) => g.drawImage(NekoPage.canvas, 0, 0, 640, 1136));
+    const web = await pixels(NekoPage.canvas);
     const img = new Image();
     img.src = data;
     await img.decode();
-    const shot = await pixels((g) => g.drawImage(img, 0, 0, 640, 1136));
+    const shot = await pixels(img);
     let sum = 0, off = 0;
     for (let i = 0; i < web.length; i += 4) {
       let worst = 0;

@@ -1,7 +1,7 @@
 // The page around the game module: fits the canvas, fills the module's file system from
 // core.json, loads the web fonts, mounts the save, then lets the game start; afterwards it
 // feeds touches, keys and the page's visibility to the host (hosts/web/WebMain.cpp) and
-// fetches the remaining pictures in the background.
+// fetches the pictures the first scenes show in the background and registers the service worker.
 'use strict';
 
 var NekoPage = {
@@ -100,23 +100,28 @@ var NekoPage = {
     if (!ok) document.getElementById('note').textContent = 'ゲームを始められませんでした';
     if (!ok) return;
     this.listen();
-    this.prefetch();
-    if ('serviceWorker' in navigator) {
-      navigator.serviceWorker.register('sw.js').catch((e) =>
-        console.warn('page: no offline play: ' + e));
-    }
+    // Nothing else is fetched before the first frame has what it shows.
+    NekoCanvas.onFirstFrame = () => {
+      this.prefetch();
+      if ('serviceWorker' in navigator) {
+        navigator.serviceWorker.register('sw.js').catch((e) =>
+          console.warn('page: no offline play: ' + e));
+      }
+    };
   },
 
-  // After the first frame: the first pictures decoded, then the rest into the cache.
+  // The pictures of the prologue and the play field decoded; without a service worker (which
+  // caches everything itself), the rest fetched ahead too.
   async prefetch() {
     const core = this.core;
-    const first = core.first.map((p) => 'res/' + p);
-    await Promise.all(first.map((url) => new Promise((resolve) => {
+    await Promise.all(core.first.map((p) => new Promise((resolve) => {
+      const url = 'res/' + p;
       if (NekoCanvas.pictureReady(url)) return resolve();
-      const p = NekoCanvas.pictures.get(url);
-      p.image.addEventListener('load', resolve);
-      p.image.addEventListener('error', resolve);
+      const image = NekoCanvas.pictures.get(url).image;
+      image.addEventListener('load', resolve);
+      image.addEventListener('error', resolve);
     })));
+    if ('serviceWorker' in navigator) return;
     const rest = Object.keys(core.pictures).concat(core.others).map((p) => 'res/' + p)
       .filter((url) => !NekoCanvas.pictures.has(url));
     const next = async () => {
@@ -124,7 +129,7 @@ var NekoPage = {
         try {
           await (await fetch(url)).arrayBuffer();
         } catch (e) {
-          // Offline before the cache has it: the picture loads when it is drawn.
+          // Offline: the picture loads when it is drawn.
         }
       }
     };

@@ -7,6 +7,7 @@ var NekoCanvas = {
   ctx: null,
   pictures: new Map(), // url -> {image, state: 'loading' | 'ready' | 'failed'}
   onPictureLoaded: null, // the host's: draw again
+  onFirstFrame: null, // the page's: what waits until the game is on screen
   fonts: {}, // font name the game asks for -> {family, ascent, descent, lineGap} (per em)
   firstFrameAt: 0, // performance.now() of the first frame drawn
   framesDrawn: 0,
@@ -42,7 +43,10 @@ var NekoCanvas = {
 
   // Clears to black; the backing store's size in pixels.
   begin() {
-    if (!this.framesDrawn++) this.firstFrameAt = performance.now();
+    if (!this.framesDrawn++) {
+      this.firstFrameAt = performance.now();
+      if (this.onFirstFrame) setTimeout(this.onFirstFrame, 0);
+    }
     const c = this.ctx;
     c.setTransform(1, 0, 0, 1, 0, 0);
     c.globalAlpha = 1;

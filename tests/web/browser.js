@@ -86,5 +86,5 @@ async function tapNode(page, className, n = 0) {
   await page.touchscreen.tap(at[0], at[1]);
 }
 
-module.exports = { CHROMIUM_ARGS, PHONE, startServer, launch, watchConsole, waitStarted, tree,
+module.exports = { chromium, CHROMIUM_ARGS, PHONE, startServer, launch, watchConsole, waitStarted, tree,
                    store, storedValue, waitTree, tapDesign, tapNode };

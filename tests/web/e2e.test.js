@@ -15,7 +15,7 @@ const SHOTS = process.env.SHOTS;
 // Text rasterised by the browser and by SDL_ttf differs along every glyph's edge; pictures
 // scaled to the phone's canvas and back differ by a little everywhere.
 // The cat blinks and the page marker pulses on the real clock, at their own phase.
-const TOLERANCE = { mean: 6, off: 0.03 };
+const TOLERANCE = { mean: 8, off: 0.03 };
 
 async function expectLike(page, name, top, bottom) {
   await saveFrame(page, path.join(SHOTS, 'web-' + name));

@@ -36,24 +36,31 @@ namespace engine {
 CanvasRenderer::CanvasRenderer(std::string resRoot, Fonts& fonts, Size design)
     : root_(std::move(resRoot)), fonts_(fonts), design_(design) {}
 
-std::string CanvasRenderer::urlOf(const std::string& picture) {
+const std::string& CanvasRenderer::urlOf(const std::string& picture) {
     const Files* files = Director::instance().services().files;
-    std::string path = files ? files->fullPath(picture) : std::string();
-    // The page serves the asset folder as "res/", the same tree the wasm file system mirrors.
-    if (path.rfind(root_ + "/", 0) != 0) {
-        if (warned_.insert(picture).second) {
-            log("warning: picture \"%s\" cannot be drawn: not found", picture.c_str());
-        }
-        return {};
+    const size_t paths = files ? files->searchPaths().size() : 0;
+    if (paths != searchPathsSeen_) {
+        urls_.clear();
+        searchPathsSeen_ = paths;
     }
-    return "res/" + path.substr(root_.size() + 1);
+    auto it = urls_.find(picture);
+    if (it != urls_.end()) return it->second;
+    std::string path = files ? files->fullPath(picture) : std::string();
+    std::string url;
+    // The page serves the asset folder as "res/", the same tree the wasm file system mirrors.
+    if (path.rfind(root_ + "/", 0) == 0) {
+        url = "res/" + path.substr(root_.size() + 1);
+    } else {
+        log("warning: picture \"%s\" cannot be drawn: not found", picture.c_str());
+    }
+    return urls_.emplace(picture, std::move(url)).first->second;
 }
 
 void CanvasRenderer::render(const DrawList& list) {
     complete_ = true;
     for (const auto& c : list) {
         if (c.kind != DrawCommand::Kind::Picture || c.color.a == 0) continue;
-        std::string url = urlOf(c.content);
+        const std::string& url = urlOf(c.content);
         if (!url.empty() && !nw_canvas_picture_ready(url.c_str())) complete_ = false;
     }
     if (!complete_) return;

@@ -10,7 +10,7 @@
 // Pictures are fetched the first time a frame names them. A frame that names a picture still
 // on its way is not drawn: the canvas keeps the previous frame, and render() reports the frame
 // as incomplete so that the host draws it again once the picture has come.
-#include <set>
+#include <map>
 #include <string>
 
 #include "engine/services/Renderer.h"
@@ -31,13 +31,15 @@ public:
 private:
     void draw(const DrawCommand& c, float sx, float sy);
     // The address the page fetches a picture from; empty when no search folder holds it.
-    std::string urlOf(const std::string& picture);
+    // Looked up once per name: a look-up costs a file-system query per search folder.
+    const std::string& urlOf(const std::string& picture);
 
     std::string root_;
     Fonts& fonts_;
     Size design_;
     bool complete_ = true;
-    std::set<std::string> warned_;
+    std::map<std::string, std::string> urls_;
+    size_t searchPathsSeen_ = 0;  // the cache holds for these search folders
 };
 
 }  // namespace engine

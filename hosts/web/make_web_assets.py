@@ -30,7 +30,7 @@ FACES = {  # the game's font names, as engine::WebFonts maps them
     "soft": ("/usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf", 0),
 }
 TEXT_SUFFIXES = (".plist", ".txt", ".json")
-ICON_PICTURE = "cat/cat_0.png"
+ICON_PICTURE = "cat/cat1_1.png"  # the cat sitting, as the play field shows it
 ICON_BACK = "#f6e7c8"
 
 
@@ -83,9 +83,10 @@ def make_icons(res, site):
     cat = os.path.join(res, ICON_PICTURE)
     for size in (192, 512):
         inner = size * 3 // 4
-        subprocess.run(["convert", "-size", "%dx%d" % (size, size), "xc:" + ICON_BACK, "(", cat,
-                        "-resize", "%dx%d" % (inner, inner), ")", "-gravity", "center",
-                        "-composite", os.path.join(site, "icons", "icon-%d.png" % size)],
+        subprocess.run(["convert", "-size", "%dx%d" % (size, size), "xc:" + ICON_BACK,
+                        "(", cat, "-trim", "+repage", "-resize", "%dx%d" % (inner, inner), ")",
+                        "-gravity", "center", "-composite",
+                        os.path.join(site, "icons", "icon-%d.png" % size)],
                        check=True)
 
 

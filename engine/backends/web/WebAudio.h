@@ -3,9 +3,10 @@
 //
 // Implements:
 // - music: one track at a time, decoded whole and looped without a gap; preloadMusic fetches
-//   and decodes a track ahead; playMusic replaces the track playing; stopMusic (the decoded
-//   track is kept unless releaseData), pause and resume (from where it paused); volume 0..1,
-//   global and kept across tracks.
+//   and decodes a track ahead (once the page has drawn its first frame) and keeps it; another
+//   track is decoded when it starts and dropped when a different one does; playMusic replaces
+//   the track playing; stopMusic (releaseData also drops a preloaded track), pause and resume
+//   (from where it paused); volume 0..1, global and kept across tracks.
 // - effects: fetched and decoded on first use and kept; each play returns an id, never 0;
 //   pitch is the playback rate, pan -1 (left) .. 1 (right), gain 0..1 per play times the global
 //   effects volume, which also applies to effects already playing; a looped effect plays until

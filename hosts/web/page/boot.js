@@ -102,6 +102,7 @@ var NekoPage = {
     this.listen();
     // Nothing else is fetched before the first frame has what it shows.
     NekoCanvas.onFirstFrame = () => {
+      NekoAudio.release();
       this.prefetch();
       if ('serviceWorker' in navigator) {
         navigator.serviceWorker.register('sw.js').catch((e) =>

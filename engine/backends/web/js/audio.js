@@ -2,12 +2,19 @@
 // is suspended) and resumed by unlock(), which the host calls on the first touch or key: a
 // browser plays no sound before one. Until then music is remembered and started on unlock,
 // looped effects too (a rain that began before the first touch is still heard), and one-shot
-// effects are dropped.
+// effects are dropped. Preloads wait until release() (the page's first frame), so that they do
+// not hold up what the first frame shows. A music track that was not preloaded is decoded
+// when it starts and dropped when another one does, so that at most the tracks asked for
+// ahead stay decoded.
 'use strict';
 var NekoAudio = {
   ctx: null,
   unlocked: false,
   buffers: new Map(), // url -> Promise of AudioBuffer (null when it cannot be decoded)
+  preloaded: new Set(), // music urls kept decoded
+  lastTrack: null, // the url of the last music started
+  held: [], // preloads asked for before release()
+  released: false,
   musicGain: null,
   effectsGain: null,
   music: null, // {url, loop, source, startedAt, offset, paused}
@@ -61,11 +68,22 @@ var NekoAudio = {
   },
 
   preload(url) {
-    if (this.ctx) this.buffer(url);
+    if (!this.ctx) return;
+    this.preloaded.add(url);
+    if (this.released) this.buffer(url);
+    else this.held.push(url);
+  },
+
+  release() {
+    this.released = true;
+    this.held.splice(0).forEach((url) => this.buffer(url));
   },
 
   playMusic(url, loop) {
     if (!this.ctx) return;
+    const last = this.lastTrack;
+    if (last && last !== url && !this.preloaded.has(last)) this.buffers.delete(last);
+    this.lastTrack = url;
     this.stopMusic(false);
     this.music = { url, loop, source: null, startedAt: 0, offset: 0, paused: false };
     if (this.unlocked) this.startMusic(this.music, 0);
@@ -94,7 +112,10 @@ var NekoAudio = {
     const m = this.music;
     this.music = null;
     if (m && m.source) m.source.stop();
-    if (m && release) this.buffers.delete(m.url);
+    if (m && release) {
+      this.buffers.delete(m.url);
+      this.preloaded.delete(m.url);
+    }
   },
 
   pauseMusic() {

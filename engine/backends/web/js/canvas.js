@@ -53,7 +53,7 @@ var NekoCanvas = {
     c.fillStyle = '#000';
     c.fillRect(0, 0, this.canvas.width, this.canvas.height);
     c.imageSmoothingEnabled = true;
-    c.imageSmoothingQuality = 'low';
+    c.imageSmoothingQuality = 'high';
     return [this.canvas.width, this.canvas.height];
   },
 

@@ -8,7 +8,7 @@ const fs = require('fs');
 const http = require('http');
 const os = require('os');
 const path = require('path');
-const { chromium, CHROMIUM_ARGS } = require('../../tests/web/browser.js');
+const { chromium, CHROMIUM_ARGS, browserPid } = require('../../tests/web/browser.js');
 
 const DELAYS = [0, 1000, 3000, 6000];
 const SAVE_BYTES = 8192; // the save file of a game in progress
@@ -56,21 +56,6 @@ async function read(page, kind) {
       r.onsuccess = () => resolve(r.result !== undefined);
     });
   }, kind);
-}
-
-// The browser's main process: the one child of ours whose command line names the profile.
-function browserPid(profile) {
-  for (const pid of fs.readdirSync('/proc').filter((p) => /^\d+$/.test(p))) {
-    try {
-      const cmd = fs.readFileSync('/proc/' + pid + '/cmdline', 'utf8');
-      const stat = fs.readFileSync('/proc/' + pid + '/stat', 'utf8');
-      const ppid = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
-      if (cmd.includes('--user-data-dir=' + profile) && ppid === process.pid) return Number(pid);
-    } catch (e) {
-      // gone meanwhile
-    }
-  }
-  return null;
 }
 
 async function trial(url, kind, delay) {

@@ -17,9 +17,10 @@ function startServer(site) {
     resolve({ server, url: 'http://127.0.0.1:' + server.address().port + '/' })));
 }
 
-// A browser with its own fresh profile folder (removed by close()).
-async function launch() {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'nekoniwa-chromium-'));
+// A browser on a profile folder: a fresh one unless given (close() removes the folder it
+// made). kill() ends the browser as a crash or a task killer would (SIGKILL), keeping the folder.
+async function launch(folder) {
+  const profile = folder || fs.mkdtempSync(path.join(os.tmpdir(), 'nekoniwa-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     args: CHROMIUM_ARGS, headless: true, ...PHONE,
@@ -28,9 +29,28 @@ async function launch() {
     context, profile,
     async close() {
       await context.close();
-      fs.rmSync(profile, { recursive: true, force: true });
+      if (!folder) fs.rmSync(profile, { recursive: true, force: true });
+    },
+    async kill() {
+      process.kill(browserPid(profile), 'SIGKILL');
+      await new Promise((resolve) => context.once('close', resolve));
     },
   };
+}
+
+// The browser's main process: our child whose command line names the profile.
+function browserPid(profile) {
+  for (const pid of fs.readdirSync('/proc').filter((p) => /^\d+$/.test(p))) {
+    try {
+      const cmd = fs.readFileSync('/proc/' + pid + '/cmdline', 'utf8');
+      const stat = fs.readFileSync('/proc/' + pid + '/stat', 'utf8');
+      const ppid = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+      if (ppid === process.pid && cmd.includes('--user-data-dir=' + profile)) return Number(pid);
+    } catch (e) {
+      // ended meanwhile
+    }
+  }
+  throw new Error('no browser process on ' + profile);
 }
 
 // Collects the page's console lines, so that a test can wait for one.
@@ -86,5 +106,5 @@ async function tapNode(page, className, n = 0) {
   await page.touchscreen.tap(at[0], at[1]);
 }
 
-module.exports = { chromium, CHROMIUM_ARGS, PHONE, startServer, launch, watchConsole, waitStarted, tree,
+module.exports = { chromium, CHROMIUM_ARGS, PHONE, browserPid, startServer, launch, watchConsole, waitStarted, tree,
                    store, storedValue, waitTree, tapDesign, tapNode };

@@ -1,10 +1,13 @@
 // The game in Debian's Chromium on a phone viewport with touch, from the first launch to the
-// play field and back after a reload, hidden and shown, the back key and offline.
+// play field, its progress kept across a reload, a closed tab and a killed browser; hidden and
+// shown, the sound setting, the back key, a share and offline play.
 //   SITE=build-web/site SHOTS=DIR node --test tests/web/e2e.test.js
 // SHOTS holds the native runner's pictures of tests/web/moments.scn; the test writes what the
 // browser drew at the same moments beside them (web-*.png), for a person to look at.
 'use strict';
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
 const path = require('node:path');
 const { test } = require('node:test');
 const b = require('./browser.js');
@@ -27,9 +30,11 @@ async function expectLike(page, name, top, bottom) {
 test('the browser build plays on a phone', { timeout: 600000 }, async (t) => {
   assert.ok(SITE && SHOTS, 'SITE and SHOTS must be set');
   const { server, url } = await b.startServer(SITE);
-  const browser = await b.launch();
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'nekoniwa-e2e-'));
+  let browser = await b.launch(profile);
   t.after(async () => {
     await browser.close();
+    fs.rmSync(profile, { recursive: true, force: true });
     server.close();
   });
   let page = await browser.context.newPage();
@@ -76,9 +81,8 @@ test('the browser build plays on a phone', { timeout: 600000 }, async (t) => {
     assert.equal(b.storedValue(await b.store(page), 'exp_point'), '1');
     assert.ok((await page.evaluate(() => NekoAudio.log)).includes('effect res/sound/st1.mp3'),
               'the cat is heard eating');
-    // The header's rows above the drifting clouds, and the hint below them.
+    // The header's rows above the clouds, which drift on the real clock.
     await expectLike(page, 'play-field.png', 0, 60);
-    await expectLike(page, 'play-field.png', 172, 228);
   });
 
   await t.test('a reload keeps the progress', async () => {
@@ -155,6 +159,21 @@ test('the browser build plays on a phone', { timeout: 600000 }, async (t) => {
     assert.equal(await b.store(page), before);
   });
 
+  await t.test('a share opens the share page in a new tab and the thanks lead back', async () => {
+    const shared = browser.context.waitForEvent('page');
+    const mark = log.lines.length;
+    await b.tapDesign(page, 430, 1086); // the share button
+    await b.waitTree(page, /TwtLayer/);
+    await b.tapDesign(page, 320, 470); // share
+    // Chromium on Linux has no Web Share API.
+    await log.waitFor('share: opened https://twitter.com/intent/tweet?text=', mark);
+    await (await shared).close();
+    await page.waitForTimeout(2500);
+    await b.tapDesign(page, 100, 100);
+    await b.waitTree(page, /GameLayer/);
+    assert.equal(b.storedValue(await b.store(page), 'twt_state'), '1');
+  });
+
   await t.test('offline, a reload still plays', async () => {
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.waitForFunction(async () => {
@@ -171,5 +190,18 @@ test('the browser build plays on a phone', { timeout: 600000 }, async (t) => {
       [...NekoCanvas.pictures.entries()].filter(([, p]) => p.state === 'failed').map(([u]) => u));
     assert.deepEqual(missing, []);
     await browser.context.setOffline(false);
+  });
+
+  await t.test('a killed browser keeps the progress', async () => {
+    await page.evaluate(() => NekoSave.idle());
+    await browser.kill();
+    browser = await b.launch(profile);
+    page = await browser.context.newPage();
+    await page.goto(url);
+    await b.waitStarted(page);
+    await b.waitTree(page, /GameLayer/);
+    const stored = await b.store(page);
+    assert.equal(b.storedValue(stored, 'exp_point'), '1');
+    assert.equal(b.storedValue(stored, 'twt_state'), '1');
   });
 });

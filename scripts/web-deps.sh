@@ -39,18 +39,18 @@ aptUpdate() {
   updated=yes
 }
 
-# Unpacks Debian's source package NAME (with its patches) once; prints its folder.
+# Unpacks Debian's source package NAME (with its patches) once; prints its folder. The folder
+# is noted only when the unpacking is complete, so an interrupted one starts again.
 fetch() {
-  local name=$1
-  if ! compgen -G "$src/$name/*/debian" >/dev/null; then
+  local name=$1 unpacked=$src/$1.unpacked
+  if [ ! -f "$unpacked" ]; then
     aptUpdate
     rm -rf "${src:?}/$name"
     mkdir -p "$src/$name"
     (cd "$src/$name" && apt-get "${apt[@]}" source "$name" >&2)
+    dirname "$(compgen -G "$src/$name/*/debian")" >"$unpacked"
   fi
-  local d
-  d=$(compgen -G "$src/$name/*/debian")
-  dirname "$d"
+  cat "$unpacked"
 }
 
 # Debian's source package NAME, a CMake project, built with emscripten into the prefix.
@@ -124,6 +124,8 @@ for lib in pugixml sqlite3 freetype libsdl2 libsdl2_image harfbuzz libsdl2_ttf; 
   recipe=$({ declare -f "build_$lib" cmakeBuild; echo "${opt[*]}"; } | sha1sum | cut -d' ' -f1)
   [ "$(cat "$stamps/$lib" 2>/dev/null)" = "$recipe" ] && continue
   echo "web-deps: building $lib" >&2
+  started=$SECONDS
   "build_$lib"
   echo "$recipe" >"$stamps/$lib"
+  echo "web-deps: built $lib in $((SECONDS - started)) s" >&2
 done

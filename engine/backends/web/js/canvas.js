@@ -1,12 +1,12 @@
 // The page side of engine::CanvasRenderer: pictures as decoded images, fills and text on the
 // game's 2-D canvas. Pictures load once and stay; a failed one is reported once and then
-// counts as ready, so that one missing file never holds the screen back.
+// counts as ready, so that one missing file never holds the screen back. The host asks again
+// each frame until a frame's pictures are all ready.
 'use strict';
 var NekoCanvas = {
   canvas: null,
   ctx: null,
   pictures: new Map(), // url -> {image, state: 'loading' | 'ready' | 'failed'}
-  onPictureLoaded: null, // the host's: draw again
   onFirstFrame: null, // the page's: what waits until the game is on screen
   fonts: {}, // font name the game asks for -> {family, ascent, descent, lineGap} (per em)
   firstFrameAt: 0, // performance.now() of the first frame drawn
@@ -30,12 +30,10 @@ var NekoCanvas = {
     p.image.decoding = 'async';
     p.image.onload = () => {
       p.state = 'ready';
-      if (this.onPictureLoaded) this.onPictureLoaded(url);
     };
     p.image.onerror = () => {
       p.state = 'failed';
       console.warn('canvas: picture ' + url + ' cannot be loaded');
-      if (this.onPictureLoaded) this.onPictureLoaded(url);
     };
     p.image.src = url;
     return p;

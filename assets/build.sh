@@ -7,7 +7,7 @@
 # - assets/pictures/<folder>/<name>.svg  -> OUT_DIR/<folder>/<name>.png  (rsvg-convert,
 #   at the SVG's own width x height: design points are pixels)
 # - assets/story/*.plist                 -> OUT_DIR/story1/
-# - assets/sound/*  (note lists, SoX recipes) -> OUT_DIR/sound/*.mp3  (FluidSynth, SoX, LAME)
+# - assets/sound/*  (note lists, effect synthesis) -> OUT_DIR/sound/*.mp3  (FluidSynth, numpy, LAME)
 #
 # Incremental: an output newer than its sources is skipped. Parallel: one job per core.
 set -euo pipefail
@@ -28,7 +28,7 @@ for f in "${FOLDERS[@]}"; do mkdir -p "$OUT/$f"; done
 need() {
   command -v "$1" >/dev/null 2>&1 || { echo "build.sh: '$1' is missing; run scripts/setup.sh" >&2; exit 1; }
 }
-need rsvg-convert; need python3; need sox; need lame; need fluidsynth
+need rsvg-convert; need python3; need lame; need fluidsynth
 
 # Twemoji sources (npm @twemoji/svg). The committed SVGs already carry the
 # graphics they use, so a failed install only matters to sources that read
@@ -81,6 +81,10 @@ if [ -d "$HERE/story" ]; then
 fi
 
 # --- sounds ---------------------------------------------------------------
-python3 "$HERE/sound/build_sound.py" --out "$OUT/sound" --jobs "$JOBS"
+# The sound build needs numpy and scipy; Debian's own python3 has them when a
+# python3 earlier on the PATH does not.
+PY=python3
+python3 -c 'import numpy, scipy' 2>/dev/null || PY=/usr/bin/python3
+"$PY" "$HERE/sound/build_sound.py" --out "$OUT/sound" --jobs "$JOBS"
 
 echo "assets: built into $OUT"

@@ -1,5 +1,7 @@
 // Flush time of the SQLite save store: one changed int, and five changed keys (the shape of the
-// game's writes), under WAL with synchronous=NORMAL (the store's choice) and FULL.
+// game's writes), under WAL with synchronous=NORMAL (the store's choice) and FULL; and the time
+// to open a save of the game's nineteen keys, as every launch does, alone and with the first
+// flush of the run.
 //
 //   build/bench/bench_store_flush [--benchmark_repetitions=N]
 //
@@ -45,7 +47,9 @@ void report(benchmark::State& state, std::vector<double>& micros) {
 template <typename Change>
 void flushBench(benchmark::State& state, SqliteStore::Sync sync, Change change) {
     BenchFolder folder;
-    auto store = SqliteStore::open(folder.path, {sync, nullptr});
+    SqliteStore::Options options;
+    options.sync = sync;
+    auto store = SqliteStore::open(folder.path, options);
     std::vector<double> micros;
     int i = 0;
     for (auto _ : state) {
@@ -85,8 +89,54 @@ void BM_FlushFiveKeys_Full(benchmark::State& st) {
     flushBench(st, SqliteStore::Sync::Full, fiveKeys);
 }
 
+// Opening checks, reads and readies the file for writing; the store is closed again untimed.
+void BM_OpenNineteenKeys(benchmark::State& state) {
+    BenchFolder folder;
+    {
+        auto store = SqliteStore::open(folder.path);
+        for (int i = 0; i < 19; ++i) store->setInt("key" + std::to_string(i), i);
+        store->flush();
+    }
+    std::vector<double> micros;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        auto store = SqliteStore::open(folder.path);
+        auto t1 = std::chrono::steady_clock::now();
+        double s = std::chrono::duration<double>(t1 - t0).count();
+        state.SetIterationTime(s);
+        micros.push_back(s * 1e6);
+    }
+    report(state, micros);
+}
+
+// A launch's first save included: the first commit of a run creates the WAL file and syncs its
+// header, whether that commit is the game's first flush or a check at open.
+void BM_OpenAndFirstFlush(benchmark::State& state) {
+    BenchFolder folder;
+    {
+        auto store = SqliteStore::open(folder.path);
+        for (int i = 0; i < 19; ++i) store->setInt("key" + std::to_string(i), i);
+        store->flush();
+    }
+    std::vector<double> micros;
+    int i = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        auto store = SqliteStore::open(folder.path);
+        store->setInt("key0", ++i);
+        store->flush();
+        auto t1 = std::chrono::steady_clock::now();
+        double s = std::chrono::duration<double>(t1 - t0).count();
+        state.SetIterationTime(s);
+        micros.push_back(s * 1e6);
+    }
+    report(state, micros);
+}
+
 }  // namespace
 
+BENCHMARK(BM_OpenNineteenKeys)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenAndFirstFlush)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FlushOneInt_Normal)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FlushOneInt_Full)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FlushFiveKeys_Normal)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -40,8 +40,9 @@ const char* HostOptions::usage() {
            "  nekoniwa --help\n"
            "\n"
            "  --res DIR       asset folder (default: res beside the executable)\n"
-           "  --save-dir DIR  folder of the save file (default: $XDG_DATA_HOME/nekoniwa,\n"
-           "                  else ~/.local/share/nekoniwa)\n"
+           "  --save-dir DIR  folder of the save file, created when missing (default:\n"
+           "                  $XDG_DATA_HOME/nekoniwa, else ~/.local/share/nekoniwa);\n"
+           "                  one game at a time per folder\n"
            "\n"
            "window keys: Escape or Backspace = back, F5 = a reward video is available or not\n";
 }

@@ -7,7 +7,8 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
   libsqlite3-dev libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-motoya-l-maruberi fonts-dejavu-core librsvg2-bin fluidsynth fluid-soundfont-gm
-  lame sox libsox-fmt-mp3 imagemagick python3 xvfb xauth
+  musescore-general-soundfont-small lame sox libsox-fmt-mp3 imagemagick python3 python3-numpy
+  python3-scipy xvfb xauth tzdata
   # The web build: emscripten, and what scripts/web-deps.sh needs to unpack Debian's source
   # packages and make SQLite's amalgamation; Pillow compares its shots with the native ones.
   emscripten dpkg-dev xz-utils tcl python3-pil

@@ -1,64 +1,352 @@
-"""SoX recipes of the game's sound effects.
+"""The game's sound effects, synthesised with numpy.
 
-Each effect is a list of layers; a layer is (start seconds, SoX arguments that
-synthesise it from `sox -n`).  The layers are mixed, then the effect is
-normalised (see build_sound.py).  "rain1" is special: a seamless loop.
+EFFECTS maps a file name (without .mp3) to a function that returns the effect as
+mono samples (frames x 1, 44.1 kHz) and the loudness it is levelled to: the
+loudest 400 ms in LUFS, as heard in the game at effects volume 1.0, a little
+above the play music (heard at about -23 LUFS). rain() returns the
+rain loop. Every effect draws its noise from a generator with a fixed seed, so
+a build always makes the same files.
+
+How each one is made:
+- bites (fish, shrimp, chicken): a jaw thump, then a shower of tiny cracks
+  (short noise clicks of random strength through the resonances of the food),
+  and a softer wet chew; the crispier the food, the denser and brighter the cracks
+- laps (milk): the tongue's quick liquid plips, small rising bubbles
+- chews (rice ball, dango): soft, mushy noise shaped by the jaw's motion
+- the cat's voice: a meow is a harmonic series on a gliding pitch, shaped by
+  moving formants; a purr is a 25 Hz train of rough low pulses
+- the rain: a noise wash, a low rumble and thousands of drops, all built on a
+  circle of exactly one loop, so the loop has no seam at all
 """
+import numpy as np
+from scipy.signal import butter, sosfilt
+
+RATE = 44100
+EAT = -20.5     # loudest 400 ms, LUFS
+VOICE = -19.5
+REWARD = -18.5
+RAIN_SECONDS = 12.0
 
 
-def bite(start, centre=1600, width=1400, length=0.07, gain=-2):
-    # one crunchy bite: a short burst of filtered noise with a fast decay
-    return (start, ["synth", f"{length}", "pinknoise", "band", f"{centre}", f"{width}",
-                    "fade", "q", "0.004", f"{length}", f"{length * 0.8:.3f}", "gain", f"{gain}"])
+def _n(seconds):
+    return int(round(seconds * RATE))
 
 
-def blip(start, f0, f1, length=0.06, wave="sine", gain=-4):
-    return (start, ["synth", f"{length}", wave, f"{f0}-{f1}",
-                    "fade", "q", "0.003", f"{length}", f"{length * 0.6:.3f}", "gain", f"{gain}"])
+def band(x, lo, hi, order=2):
+    return sosfilt(butter(order, [lo, hi], btype="bandpass", fs=RATE, output="sos"), x)
 
 
-def bell(start, freq, length=0.5, gain=-6):
-    return (start, ["synth", f"{length}", "pluck", f"{freq}",
-                    "fade", "q", "0.002", f"{length}", f"{length * 0.9:.3f}", "gain", f"{gain}"])
+def low(x, f, order=2):
+    return sosfilt(butter(order, f, btype="lowpass", fs=RATE, output="sos"), x)
 
 
-EFFECTS = {
-    # level 1: fish -- two crunchy munches
-    "st1": [bite(0.00), bite(0.11, 1300), bite(0.24, 1700, length=0.06)],
-    # level 2: milk -- three quick laps
-    "st2": [blip(0.00, 500, 1100), blip(0.12, 520, 1150), blip(0.24, 480, 1050)],
-    # level 3: shrimp -- brighter crunches
-    "st3": [bite(0.00, 2600, 2000, 0.05), bite(0.08, 3000, 2200, 0.05),
-            bite(0.17, 2400, 1800, 0.06)],
-    # level 4: butterfly -- a sparkly flutter that rises away
-    "st4": [blip(0.00, 900, 1800, 0.08, gain=-6), blip(0.07, 1100, 2200, 0.08, gain=-7),
-            blip(0.14, 1300, 2600, 0.08, gain=-8), blip(0.21, 1500, 3000, 0.10, gain=-9)],
-    # level 5: yarn ball -- a soft boing
-    "st5": [(0.00, ["synth", "0.35", "sine", "180-420", "tremolo", "18", "40",
-                    "fade", "q", "0.005", "0.35", "0.25", "gain", "-3"]),
-            blip(0.18, 420, 300, 0.12, gain=-8)],
-    # level 6: rice ball -- soft low munches
-    "st6": [bite(0.00, 700, 600, 0.09), bite(0.16, 600, 500, 0.09), bite(0.30, 750, 600, 0.08)],
-    # level 7: dango -- a wooden tap, then a munch
-    "st7": [(0.00, ["synth", "0.08", "sine", "880", "fade", "q", "0.001", "0.08", "0.07",
-                    "gain", "-2"]),
-            bite(0.10, 900, 800, 0.08), bite(0.22, 1100, 900, 0.07)],
-    # level 8: chicken -- chewy bites
-    "st8": [bite(0.00, 1100, 900, 0.09, -1), bite(0.14, 900, 800, 0.10, -1),
-            bite(0.30, 1200, 1000, 0.07, -2)],
-    # level 9: tapping the cat -- a happy two-note chime
-    "st9": [bell(0.00, 1046.5, 0.35, -4), bell(0.10, 1568.0, 0.45, -5)],
-    # item found -- a rising sparkle arpeggio
-    "itemget": [bell(0.00, 1046.5, 0.5), bell(0.08, 1318.5, 0.5), bell(0.16, 1568.0, 0.5),
-                bell(0.24, 2093.0, 0.8, -5),
-                (0.24, ["synth", "0.8", "sine", "2093", "fade", "q", "0.01", "0.8", "0.7",
-                        "gain", "-16"])],
-}
+def high(x, f, order=2):
+    return sosfilt(butter(order, f, btype="highpass", fs=RATE, output="sos"), x)
 
-# The rain loop: steady filtered noise (the wash) plus a patter layer.
-RAIN_SECONDS = 8.0
-RAIN_LAYERS = [
-    ["synth", "{len}", "pinknoise", "highpass", "400", "lowpass", "6000", "gain", "-6"],
-    ["synth", "{len}", "brownnoise", "lowpass", "900", "gain", "-10"],
-    ["synth", "{len}", "whitenoise", "highpass", "3000", "tremolo", "13", "60", "gain", "-18"],
-]
+
+def place(out, start, sound, gain=1.0):
+    i = _n(start)
+    m = min(len(sound), len(out) - i)
+    out[i:i + m] += gain * sound[:m]
+
+
+def decay(n, tau):
+    return np.exp(-np.arange(n) / (tau * RATE))
+
+
+# --- eating ---------------------------------------------------------------
+
+def crack(rng, bright):
+    """One tiny fracture: a click of 0.3 to 2 ms of noise through a random food resonance."""
+    n = _n(rng.uniform(0.0003, 0.002)) + _n(0.004)
+    click = rng.standard_normal(n) * decay(n, rng.uniform(0.0004, 0.0015))
+    f = rng.uniform(0.6, 1.4) * bright
+    return band(click, f * 0.55, min(f * 1.8, 18000))
+
+
+def bite(rng, length=0.12, cracks=30, bright=3000, thump=1.0, wet=0.3):
+    """A bite: the jaw closing (a low thump), cracks crowding its first part, and the wet chew."""
+    out = np.zeros(_n(length + 0.05))
+    t = np.arange(_n(0.05)) / RATE
+    place(out, 0, np.sin(2 * np.pi * (140 - 500 * t) * t) * decay(len(t), 0.012), 0.5 * thump)
+    times = np.sort(rng.exponential(length / 3, cracks))
+    for s in times[times < length]:
+        strength = min(1.0, rng.pareto(2.5) * 0.25 + 0.05) * np.exp(-s / length)
+        place(out, s + 0.004, crack(rng, bright), strength)
+    mush = low(rng.standard_normal(len(out)), 900) * np.sin(np.pi * np.linspace(0, 1, len(out))) ** 2
+    return out + wet * 0.15 * mush
+
+
+def chew(rng, length=0.16, mouth=700, wet=0.5):
+    """A soft chew: a damp thud as the jaw closes on the food, and small wet clicks
+    as it gives."""
+    n = _n(length)
+    jaw = np.sin(np.pi * np.linspace(0, 1, n)) ** 2
+    out = 0.5 * low(rng.standard_normal(n), mouth) * jaw
+    for s in np.sort(rng.uniform(0, length * 0.8, int(14 * wet))):
+        place(out, s, crack(rng, 1600), rng.uniform(0.1, 0.35))
+    return out
+
+
+def lap(rng, f0=900):
+    """One lap: a small bubble (a sine rising as it closes) and a splash of spray."""
+    n = _n(0.05)
+    t = np.arange(n) / RATE
+    f = f0 * (1 + 1.2 * t / 0.05)
+    bubble = np.sin(2 * np.pi * np.cumsum(f) / RATE) * decay(n, 0.012) * (1 - decay(n, 0.0008))
+    spray = band(rng.standard_normal(n), 2500, 7000) * decay(n, 0.004)
+    return bubble + 0.35 * spray
+
+
+def skewer_tap():
+    """A bamboo skewer knocked on the plate: a few quickly damped wooden modes."""
+    n = _n(0.06)
+    t = np.arange(n) / RATE
+    modes = [(1180, 1.0, 0.010), (2710, 0.6, 0.006), (4420, 0.35, 0.004)]
+    return sum(a * np.sin(2 * np.pi * f * t) * decay(n, tau) for f, a, tau in modes)
+
+
+def munches(rng, steps):
+    out = np.zeros(_n(max(s + len(x) / RATE for s, x in steps)))
+    for s, x in steps:
+        place(out, s, x)
+    return out
+
+
+def st1():
+    """Fish: two soft crunchy munches and a chew."""
+    rng = np.random.default_rng(11)
+    return munches(rng, [(0.0, bite(rng, 0.11, 26, 2600, wet=0.8)), (0.15, bite(rng, 0.10, 18, 2300, 0.7, 0.9)),
+                         (0.28, chew(rng, 0.14, 800, 0.6))]), EAT
+
+
+def st2():
+    """Milk: four quick laps."""
+    rng = np.random.default_rng(12)
+    return munches(rng, [(i * 0.09, lap(rng, 850 + 90 * (i % 2))) for i in range(4)]), EAT
+
+
+def st3():
+    """Fried shrimp: three crispy crunches."""
+    rng = np.random.default_rng(13)
+    return munches(rng, [(0.0, bite(rng, 0.10, 60, 4200, 0.8, 0.2)), (0.12, bite(rng, 0.09, 50, 4600, 0.6, 0.2)),
+                         (0.24, bite(rng, 0.11, 40, 3800, 0.5, 0.3))]), EAT
+
+
+def st6():
+    """Rice ball: soft low munches."""
+    rng = np.random.default_rng(16)
+    return munches(rng, [(0.0, chew(rng, 0.15, 600, 0.6)), (0.16, chew(rng, 0.14, 650, 0.5)),
+                         (0.31, chew(rng, 0.13, 560, 0.4))]), EAT
+
+
+def st7():
+    """Dango: the skewer's tap, then sticky chews."""
+    rng = np.random.default_rng(17)
+    return munches(rng, [(0.0, 0.35 * skewer_tap()), (0.08, chew(rng, 0.16, 520, 0.9)),
+                         (0.26, chew(rng, 0.15, 480, 0.8))]), EAT
+
+
+def st8():
+    """Chicken leg: a bite through crisp skin, then meaty chews."""
+    rng = np.random.default_rng(18)
+    return munches(rng, [(0.0, bite(rng, 0.12, 35, 3000, 1.0, 0.9)), (0.16, chew(rng, 0.15, 700, 0.7)),
+                         (0.32, chew(rng, 0.13, 750, 0.6))]), EAT
+
+
+# --- the cat's voice --------------------------------------------------------
+
+def _curve(points, n, smooth=40):
+    """A line through (fraction of the length, value) points, its corners rounded
+    over 1/smooth of the length."""
+    xs, ys = zip(*points)
+    x = np.linspace(0, 1, n)
+    y = np.interp(x, xs, ys)
+    k = max(1, n // smooth)
+    return np.convolve(np.pad(y, (k, k), mode="edge"), np.ones(2 * k + 1) / (2 * k + 1), mode="valid")
+
+
+def voice(rng, seconds, pitch, formants, loud, mouth=None, breath=0.05):
+    """A voiced call: harmonics of a gliding pitch (with a little jitter), each
+    weighted by its distance from the moving formants (centre, bandwidth curves)
+    and cut above the mouth's opening (a frequency curve: low while the mouth is
+    closed, as in the m of a meow), plus a breath of noise."""
+    n = _n(seconds)
+    f0 = _curve(pitch, n, 5) * (1 + 0.08 * low(rng.standard_normal(n), 12))
+    cut = _curve(mouth, n, 10) if mouth else np.full(n, 20000.0)
+    phase = 2 * np.pi * np.cumsum(f0) / RATE
+    centres = [(_curve(c, n), b) for c, b in formants]
+    out = np.zeros(n)
+    for k in range(1, 60):
+        fk = k * f0
+        if fk.min() > 16000:
+            break
+        weight = sum(1.0 / (1.0 + ((fk - c) / (b / 2)) ** 2) for c, b in centres) / k ** 0.6
+        weight /= 1.0 + (fk / cut) ** 4
+        out += np.where(fk < 16000, weight, 0.0) * np.sin(k * phase + rng.uniform(0, 2 * np.pi))
+    hiss = band(rng.standard_normal(n), 2000, 7000) * np.minimum(1.0, cut / 4000)
+    return (out + breath * hiss * np.abs(out).max()) * _curve(loud, n)
+
+
+def meow(rng, seconds=0.5, top=760):
+    """'mi-a-ou': pitch up then down, the mouth opening from a nasal closure and closing again."""
+    return voice(rng, seconds,
+                 pitch=[(0, top * 0.68), (0.35, top), (0.75, top * 0.8), (1, top * 0.55)],
+                 formants=[([(0, 700), (0.3, 1250), (0.7, 1100), (1, 750)], 260),
+                           ([(0, 2200), (0.3, 2000), (0.7, 1600), (1, 1300)], 380),
+                           ([(0, 3600), (0.5, 3800), (1, 3300)], 600)],
+                 loud=[(0, 0), (0.08, 0.6), (0.25, 1), (0.7, 0.85), (1, 0)],
+                 mouth=[(0, 500), (0.12, 900), (0.3, 6000), (0.75, 4000), (1, 1200)])
+
+
+def purr(rng, seconds=0.5, rate=25.0):
+    """A purr: rough low pulses 25 times a second, rising and falling with the breath."""
+    n = _n(seconds)
+    out = np.zeros(n)
+    pulse_n = _n(0.03)
+    starts = np.arange(0, seconds, 1 / rate)
+    for s in starts + rng.uniform(-0.002, 0.002, len(starts)):
+        p = rng.standard_normal(pulse_n) * decay(pulse_n, 0.006)
+        place(out, max(0.0, s), p, rng.uniform(0.7, 1.0))
+    body = band(out, 90, 700) + 0.35 * band(out, 700, 2500)
+    return body * _curve([(0, 0), (0.15, 1), (0.8, 0.8), (1, 0)], n)
+
+
+def st4():
+    """Butterfly: the cat's excited little chirp as it pounces, and the wings' flutter."""
+    rng = np.random.default_rng(14)
+    out = np.zeros(_n(0.45))
+    flutter = band(rng.standard_normal(_n(0.3)), 400, 2200) * (0.5 + 0.5 * np.sin(2 * np.pi * 22 * np.arange(_n(0.3)) / RATE)) ** 3
+    place(out, 0.0, flutter * _curve([(0, 0), (0.2, 1), (1, 0)], len(flutter)), 0.25)
+    chirp = voice(rng, 0.22, pitch=[(0, 620), (0.6, 1000), (1, 900)],
+                  formants=[([(0, 900), (1, 1300)], 300), ([(0, 2300), (1, 2100)], 420)],
+                  loud=[(0, 0), (0.15, 1), (0.7, 0.8), (1, 0)])
+    place(out, 0.1, chirp)
+    return out, VOICE
+
+
+def trill(rng, seconds=0.2, top=700):
+    """The cat's chirrup, 'mrrp': a short rising call broken up 30 times a second."""
+    n = _n(seconds)
+    call = voice(rng, seconds, pitch=[(0, top * 0.75), (0.7, top), (1, top * 0.95)],
+                 formants=[([(0, 800), (1, 1200)], 300), ([(0, 2000), (1, 2200)], 420)],
+                 loud=[(0, 0), (0.2, 1), (0.8, 0.8), (1, 0)],
+                 mouth=[(0, 700), (0.5, 5000), (1, 5000)])
+    roll = 0.55 + 0.45 * np.cos(2 * np.pi * 30 * np.arange(n) / RATE) * _curve([(0, 1), (0.6, 1), (1, 0)], n)
+    return call * roll
+
+
+def st5():
+    """Yarn ball: two soft paw pats, the ball rolling off over the floor, and a
+    pleased chirrup."""
+    rng = np.random.default_rng(15)
+    out = np.zeros(_n(0.6))
+    for s in (0.0, 0.13):
+        pat = low(rng.standard_normal(_n(0.05)), 400) * decay(_n(0.05), 0.008)
+        place(out, s, pat, 1.0)
+    m = _n(0.35)
+    bumps = 0.6 + 0.4 * np.abs(np.sin(2 * np.pi * 6 * np.arange(m) / RATE))
+    roll = band(rng.standard_normal(m), 120, 900) * bumps * _curve([(0, 0), (0.15, 1), (1, 0)], m)
+    place(out, 0.15, roll, 0.25)
+    place(out, 0.36, trill(rng, 0.2), 0.5)
+    return out, VOICE
+
+
+def st9():
+    """The other cat, tapped: a short purr rising into a happy meow."""
+    rng = np.random.default_rng(19)
+    out = np.zeros(_n(0.75))
+    place(out, 0.0, purr(rng, 0.4), 0.6)
+    place(out, 0.25, meow(rng, 0.48, 820))
+    return out, VOICE
+
+
+# --- found item -------------------------------------------------------------
+
+def bell(freq, seconds):
+    """A small bell: partials at the ratios of a struck bar, the high ones dying first."""
+    n = _n(seconds)
+    t = np.arange(n) / RATE
+    partials = [(1.0, 1.0, 1.0), (2.76, 0.45, 0.45), (5.40, 0.22, 0.25), (8.93, 0.1, 0.15)]
+    ring = sum(a * np.sin(2 * np.pi * freq * r * t) * decay(n, seconds * 0.35 * d)
+               for r, a, d in partials if freq * r < 16000)
+    return ring * (1 - decay(n, 0.001)) * np.cos(np.linspace(0, np.pi / 2, n)) ** 0.5
+
+
+def itemget():
+    """A rising sparkle: four bell notes up a C major chord and a shimmer."""
+    rng = np.random.default_rng(20)
+    out = np.zeros(_n(1.3))
+    for i, f in enumerate((1046.5, 1318.5, 1568.0, 2093.0)):
+        place(out, i * 0.08, bell(f, 1.0 if i == 3 else 0.6), 0.8 if i < 3 else 1.0)
+    shimmer = high(rng.standard_normal(_n(0.8)), 6000) * _curve([(0, 0), (0.15, 1), (1, 0)], _n(0.8))
+    place(out, 0.24, shimmer, 0.03)
+    return out, REWARD
+
+
+def _mono(make):
+    def effect():
+        x, target = make()
+        return x[:, None], target
+    return effect
+
+
+EFFECTS = {f.__name__: _mono(f) for f in (st1, st2, st3, st4, st5, st6, st7, st8, st9, itemget)}
+
+
+# --- the rain loop ----------------------------------------------------------
+
+def _circular_noise(rng, n, shape):
+    """Noise of exactly n samples whose spectrum has the given shape (a function of
+    frequency): built from random phases, so it repeats after n without a seam."""
+    f = np.fft.rfftfreq(n, 1 / RATE)
+    spec = shape(np.maximum(f, 1.0)) * np.exp(2j * np.pi * rng.random(len(f)))
+    spec[0] = 0
+    x = np.fft.irfft(spec, n)
+    return x / np.sqrt(np.mean(x ** 2))
+
+
+def _circular_filter(x, shape):
+    f = np.fft.rfftfreq(len(x), 1 / RATE)
+    return np.fft.irfft(np.fft.rfft(x) * shape(np.maximum(f, 1.0)), len(x))
+
+
+def rain(n):
+    """Steady rain, n samples of stereo, looping exactly on itself: the hiss of the
+    rain on everything (a noise wash with slow gusts), a low rumble, and drops
+    landing close by, each left or right, on leaves and in puddles."""
+    rng = np.random.default_rng(21)
+    seconds = n / RATE
+    hiss = lambda f: (f / 1000) ** -0.4 / (1 + (300 / f) ** 2) / (1 + (f / 9000) ** 4)
+    rumble = lambda f: 1 / (1 + (f / 180) ** 4) / (1 + (40 / f) ** 2)
+    t = np.arange(n) / RATE
+    # Gusts: slow swells with a whole number of cycles per loop.
+    gust = 1 + 0.12 * np.sin(2 * np.pi * 3 * t / seconds) + 0.08 * np.sin(2 * np.pi * 7 * t / seconds + 1.3)
+    out = np.zeros((n, 2))
+    common = _circular_noise(rng, n, hiss)
+    for ch in range(2):
+        own = _circular_noise(rng, n, hiss)
+        out[:, ch] = (0.6 * common + 0.8 * own) * gust * 0.35 + 0.3 * _circular_noise(rng, n, rumble)
+    # Drops: clicks on a circle of n samples, then shaped by circular filters.
+    for count, tau, shape, gain in ((int(90 * seconds), 0.0008, lambda f: 1 / (1 + (2500 / f) ** 2) / (1 + (f / 8000) ** 2), 1.0),
+                                    (int(25 * seconds), 0.0025, lambda f: 1 / (1 + (900 / f) ** 2) / (1 + (f / 3500) ** 2), 1.4)):
+        for ch in range(2):
+            hits = np.zeros(n)
+            m = _n(0.012)
+            for start in rng.integers(0, n, count):
+                strength = min(1.0, rng.pareto(3.0) * 0.3 + 0.05)
+                idx = (start + np.arange(m)) % n
+                hits[idx] += strength * rng.standard_normal(m) * decay(m, tau)
+            out[:, ch] += gain * _circular_filter(hits, shape)
+    # Plinks: a few drops into puddles, small rising bubbles.
+    m = _n(0.04)
+    for start in rng.integers(0, n, int(6 * seconds)):
+        f0 = rng.uniform(1400, 3200)
+        tt = np.arange(m) / RATE
+        ping = np.sin(2 * np.pi * np.cumsum(f0 * (1 + 0.8 * tt / 0.04)) / RATE) * decay(m, 0.01)
+        idx = (start + np.arange(m)) % n
+        pan = rng.uniform(0.2, 0.8)
+        g = rng.uniform(0.05, 0.15)
+        out[idx, 0] += g * (1 - pan) * ping
+        out[idx, 1] += g * pan * ping
+    return out

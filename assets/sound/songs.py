@@ -5,13 +5,19 @@ Each song is a dict:
   bars    number of 4/4 bars of music
   loop    True: the piece loops seamlessly (its length is exactly `bars`);
           False: it is played once and rings out for `tail` seconds
-  chords  one chord name per bar (used by the accompaniment patterns)
-  parts   list of parts: (name, GM program (0-based) or 'drums', volume 0..127,
-          pan 0..127, notes) where notes is a list of (beat, length, midi key, velocity)
+  lufs    its integrated loudness in the file (the game plays music at 0.5, 6 dB
+          lower): the lively play music loudest, the reading music calmest
+  parts   list of parts made by part(): an instrument (GM program, 0-based, or
+          'drums'), its soundfont, channel volume, pan, reverb and chorus sends,
+          an optional expression curve and the notes, a list of
+          (beat, length, midi key, velocity)
 
 Melodies are written as text: "A4:1 C5:.5 r:.5" (note name and octave, or r for a
 rest, and a length in beats; a missing length repeats the last one).
+Notes are humanised a little (timing and velocity), the same way on every build.
 """
+
+import random
 
 NOTE_BASE = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
 
@@ -20,6 +26,7 @@ CHORDS = {  # chord tones as semitones above C (root first)
     "D": (2, 6, 9), "Dm": (2, 5, 9), "D7": (2, 6, 9, 12),
     "E": (4, 8, 11), "Em": (4, 7, 11),
     "F": (5, 9, 12), "Fm": (5, 8, 12),
+    "F7": (5, 9, 12, 15),
     "G": (7, 11, 14), "Gm": (7, 10, 14), "G7": (7, 11, 14, 17),
     "A": (9, 13, 16), "Am": (9, 12, 16),
     "Bb": (10, 14, 17), "Bm": (11, 14, 18),
@@ -126,47 +133,167 @@ def drums_light(bars, vel=60, fill_every=8):
     return out
 
 
+def drums_brush(bars, vel=56):
+    """Kick on 1, side stick on 2 and 4, closed hi-hat eighths: lighter than drums_light."""
+    KICK, STICK, HAT = 36, 37, 42
+    out = []
+    for bar in range(bars):
+        b0 = bar * 4
+        out += [(b0, 0.2, KICK, vel + 12), (b0 + 2.5, 0.2, KICK, vel)]
+        out += [(b0 + 1, 0.2, STICK, vel), (b0 + 3, 0.2, STICK, vel)]
+        for i in range(8):
+            out.append((b0 + i * 0.5, 0.1, HAT, vel - (0 if i % 2 == 0 else 14)))
+    return out
+
+
+def shaker(bars, vel=48):
+    return [(bar * 4 + i * 0.5, 0.1, 70, vel - (12 if i % 2 == 0 else 0))
+            for bar in range(bars) for i in range(8)]
+
+
+def tom_fill(bar, vel=70):
+    """Sixteenths down the toms over the last two beats of the bar, then a crash on the next one."""
+    toms = (50, 50, 48, 48, 47, 47, 45, 45)
+    out = [(bar * 4 + 2 + i * 0.25, 0.2, k, vel + i * 3) for i, k in enumerate(toms)]
+    return out + [(bar * 4 + 4, 1.0, 49, vel + 10)]
+
+
+def counter(chords, octave_c=72, vel=56):
+    """A slow counter line: the third of each chord, then its fifth, a half note each."""
+    out = []
+    for bar, ch in enumerate(chords):
+        tones = CHORDS[ch]
+        out.append((bar * 4, 1.9, octave_c + tones[1] % 12, vel))
+        out.append((bar * 4 + 2, 1.9, octave_c + tones[2] % 12, vel - 6))
+    return out
+
+
+def at(notes, bar):
+    """The notes moved to start at the given bar."""
+    return [(b + bar * 4, l, k, v) for (b, l, k, v) in notes]
+
+
+def between(notes, bar0, bar1):
+    return [n for n in notes if bar0 * 4 <= n[0] < bar1 * 4]
+
+
+def softer(notes, by):
+    return [(b, l, k, v - by) for (b, l, k, v) in notes]
+
+
+def part(name, program, volume, pan, notes, font="ms", reverb=40, chorus=0, expr=None, swing=0.012):
+    """One instrument of a song. Its notes are humanised with a generator seeded by
+    its name: onsets move by up to `swing` beats, velocities by up to 5."""
+    rng = random.Random(name)
+    human = []
+    for b, l, k, v in sorted(notes):
+        human.append((b + rng.uniform(-swing, swing) if b > 0 else b, l, k, v + rng.randint(-5, 5)))
+    return dict(name=name, program=program, volume=volume, pan=pan, notes=human, font=font,
+                reverb=reverb, chorus=chorus, expr=expr)
+
+
 # --- the songs ---------------------------------------------------------------
 
+IKUSEI_A = (
+    "A4:1 C5:.5 A4:.5 F4:1 C5:1 "
+    "G4:1 E4:.5 G4:.5 C5:2 "
+    "A4:1 D5:.5 C5:.5 A4:1 F4:1 "
+    "G4:1.5 A4:.5 Bb4:1 D5:1 "
+    "C5:1 A4:.5 C5:.5 F5:1 E5:.5 D5:.5 "
+    "E5:1 C5:1 G4:2 "
+    "D5:1 Bb4:.5 D5:.5 C5:1 Bb4:1 "
+    "A4:1 G4:1 E4:1 G4:1 "
+    "F5:1 E5:.5 D5:.5 A4:1 D5:1 "
+    "D5:1 C5:.5 Bb4:.5 F4:2 "
+    "A4:.5 Bb4:.5 C5:1 F5:1 C5:1 "
+    "E5:1.5 D5:.5 C5:2 "
+    "D5:1 F5:1 D5:1 Bb4:1 "
+    "C5:1 A4:1 F4:1 A4:1 "
+    "G4:1 Bb4:1 E5:1 D5:.5 C5:.5 "
+    "F5:2 r:2")
+
+IKUSEI_B = (
+    "D5:1.5 C5:.5 Bb4:1 F5:1 "
+    "E5:2 G5:1 E5:1 "
+    "C5:1.5 A4:.5 E5:1 C5:1 "
+    "D5:3 r:1 "
+    "Bb4:1 D5:1 G5:1 F5:.5 E5:.5 "
+    "E5:1.5 D5:.5 C5:2 "
+    "A4:1 C5:1 F5:1 A5:1 "
+    "G5:1 F5:1 Eb5:2 "
+    "D5:1.5 F5:.5 Bb5:1 A5:.5 G5:.5 "
+    "G5:1 E5:1 C5:1 E5:1 "
+    "A5:1.5 G5:.5 E5:1 C5:1 "
+    "F5:1 E5:.5 D5:.5 A4:2 "
+    "Bb4:1 D5:1 G5:1 Bb5:1 "
+    "A5:1 F5:1 D5:1 Bb4:1 "
+    "C5:1 E5:1 G5:1 Bb5:1 "
+    "A5:.5 G5:.5 F5:.5 E5:.5 D5:.5 C5:.5 Bb4:.5 G4:.5")
+
+IKUSEI_TURN = (
+    "F5:1 D5:.5 C5:.5 Bb4:1 D5:1 "
+    "E5:1 C5:.5 D5:.5 E5:1 G5:1 "
+    "F5:1 A5:1 F5:1 D5:1 "
+    "E5:1 G5:1 Bb5:.5 A5:.5 G5:.5 E5:.5")
+
+
 def ikusei():
-    """Play field: cheerful, bouncy, F major, loops (16 bars)."""
-    chords = ["F", "C", "Dm", "Bb", "F", "C", "Bb", "C",
-              "Dm", "Bb", "F", "C", "Bb", "F", "C7", "F"]
-    mel, _ = melody(
-        "A4:1 C5:.5 A4:.5 F4:1 C5:1 "
-        "G4:1 E4:.5 G4:.5 C5:2 "
-        "A4:1 D5:.5 C5:.5 A4:1 F4:1 "
-        "G4:1.5 A4:.5 Bb4:1 D5:1 "
-        "C5:1 A4:.5 C5:.5 F5:1 E5:.5 D5:.5 "
-        "E5:1 C5:1 G4:2 "
-        "D5:1 Bb4:.5 D5:.5 C5:1 Bb4:1 "
-        "A4:1 G4:1 E4:1 G4:1 "
-        "F5:1 E5:.5 D5:.5 A4:1 D5:1 "
-        "D5:1 C5:.5 Bb4:.5 F4:2 "
-        "A4:.5 Bb4:.5 C5:1 F5:1 C5:1 "
-        "E5:1.5 D5:.5 C5:2 "
-        "D5:1 F5:1 D5:1 Bb4:1 "
-        "C5:1 A4:1 F4:1 A4:1 "
-        "G4:1 Bb4:1 E5:1 D5:.5 C5:.5 "
-        "F5:2 r:2", vel=100)
-    glock = [n for n in transpose(mel, 12) if n[0] >= 32]  # sparkle on the second half
-    glock = [(b, l, k, 62) for (b, l, k, v) in glock]
+    """Play field: cheerful and bouncy, F major, 64 bars at 120 (128 s), looped.
+
+    intro (bars 0-3): marimba broken chords, pizzicato, shaker
+    A  (4-19):  the tune on marimba, bass, pizzicato, light drums
+    A' (20-35): the tune on flute, glockenspiel doubling its second half,
+                marimba broken chords and a string pad under it
+    B  (36-51): a new tune on clarinet over the subdominant, piano off-beats,
+                brushed drums
+    break (52-59): the tune's first half on glockenspiel, pizzicato arpeggios
+    turn (60-63): marimba run, drums and a tom fill into a crash on the intro's first beat
+    """
+    intro = ["F", "Bb", "Gm", "C7"]
+    a = ["F", "C", "Dm", "Bb", "F", "C", "Bb", "C", "Dm", "Bb", "F", "C", "Bb", "F", "C7", "F"]
+    b = ["Bb", "C", "Am", "Dm", "Gm", "C", "F", "F7", "Bb", "C", "Am", "Dm", "Gm", "Bb", "C", "C7"]
+    brk = a[:8]
+    turn = ["Bb", "C", "Dm", "C7"]
+    tune, _ = melody(IKUSEI_A, 0, vel=100)
+    marimba = (at(arpeggio(intro, 60, 70, pattern=(0, 1, 2, 3, 4, 3, 2, 1)), 0) + at(tune, 4)
+               + at(arpeggio(a, 48, 60), 20) + at(melody(IKUSEI_TURN, 0, vel=100)[0], 60))
+    flute = at(tune, 20)
+    glock = ([(bb, l, k, 64) for (bb, l, k, v) in transpose(between(at(tune, 20), 28, 36), 12)]
+             + at(softer(between(tune, 0, 8), 18), 52))
+    clarinet = at(melody(IKUSEI_B, 0, vel=96)[0], 36)
+    pizz = (at(offbeat_chords(intro + a + a, 60, 70), 0) + at(arpeggio(brk, 60, 66, step=0.5), 52)
+            + at(offbeat_chords(turn, 60, 74), 60))
+    piano = at(offbeat_chords(b, 60, 62), 36)
+    strings = at(pad(a + b, 60, 50), 20)
+    bass = (at(bass_two_beat(intro + a + a + b, 36, 92), 0) + at(bass_whole(brk, 36, 80), 52)
+            + at(bass_two_beat(turn, 36, 96), 60))
+    drums = (at(shaker(4), 0) + at(drums_light(32, 58), 4) + at(drums_brush(16), 36)
+             + at(shaker(8, 42), 52) + at(drums_light(4, 62, fill_every=99), 60) + tom_fill(63))
+    # The strings breathe with the phrases: up over four bars, back over four.
+    swell = [(20 * 4 + i * 16, 70 if i % 2 == 0 else 100) for i in range(9)]
     return dict(
-        tempo=126, bars=16, loop=True, chords=chords,
+        tempo=120, bars=64, loop=True, lufs=-17.0,
         parts=[
-            ("melody", 12, 110, 64, mel),           # marimba
-            ("glock", 9, 70, 80, glock),            # glockenspiel
-            ("bass", 32, 100, 58, bass_two_beat(chords, 36, 92)),   # acoustic bass
-            ("stabs", 45, 84, 44, offbeat_chords(chords, 60, 72)),  # pizzicato strings
-            ("drums", "drums", 80, 64, drums_light(16, 58)),
+            part("marimba", 12, 110, 60, marimba),
+            part("flute", 73, 96, 70, flute, reverb=50, expr=[(0, 110), (35 * 4, 110), (36 * 4, 110)]),
+            part("glock", 9, 72, 84, glock, font="fluid"),
+            part("clarinet", 71, 100, 66, clarinet, reverb=48),
+            part("pizz", 45, 86, 44, pizz, font="fluid"),
+            part("piano", 0, 70, 50, piano),
+            part("strings", 48, 64, 72, strings, reverb=60, expr=swell),
+            part("bass", 32, 100, 58, bass, swing=0.006),
+            part("drums", "drums", 82, 64, drums, swing=0.006),
         ])
 
 
 def story():
-    """Story reading: calm, C major, loops (16 bars)."""
+    """Story reading: calm, C major, 32 bars at 76 (101 s), looped.
+
+    The tune on flute over piano broken chords and strings; then again on piano,
+    with harp instead of the broken chords, a flute counter line and a cello."""
     chords = ["C", "Am", "F", "G", "Em", "Am", "Dm", "G",
               "C", "Am", "F", "G", "F", "G", "C", "G"]
-    mel, _ = melody(
+    tune, _ = melody(
         "E5:2 D5:1 C5:1 "
         "C5:2 B4:1 A4:1 "
         "A4:1.5 C5:.5 F5:1 E5:1 "
@@ -183,18 +310,25 @@ def story():
         "D5:1 C5:1 B4:1 D5:1 "
         "C5:4 "
         "r:2 G4:1 B4:1", vel=80)
+    both = chords + chords
+    swell = [(i * 16, 80 if i % 2 == 0 else 108) for i in range(9)]
     return dict(
-        tempo=76, bars=16, loop=True, chords=chords,
+        tempo=76, bars=32, loop=True, lufs=-18.5,
         parts=[
-            ("flute", 73, 92, 70, mel),
-            ("piano", 0, 92, 56, arpeggio(chords, 48, 60)),
-            ("strings", 49, 66, 64, pad(chords, 60, 46)),
-            ("bass", 32, 70, 60, bass_whole(chords, 36, 64)),
+            part("flute", 73, 92, 70, tune + at(softer(counter(chords, 72, 60), 6), 16), reverb=60),
+            part("piano", 0, 92, 56, arpeggio(chords, 48, 60) + at(tune, 16), reverb=55),
+            part("harp", 46, 84, 44, at(arpeggio(chords, 48, 56, pattern=(0, 1, 2, 3, 4, 3, 2, 1)), 16),
+                 font="fluid", reverb=60),
+            part("strings", 49, 70, 64, pad(both, 60, 46), reverb=70, expr=swell),
+            part("cello", 42, 74, 52, at(counter(chords, 48, 58), 16), reverb=60),
+            part("bass", 32, 70, 60, bass_whole(both, 36, 64), swing=0.006),
         ])
 
 
 def opening():
-    """Prologue: music box and harp, G major, played once (~63 s)."""
+    """Prologue: music box and harp, G major, played once (~67 s).
+    Strings and a cello come in after four bars, a flute doubles the last
+    phrases and a horn warms the close."""
     chords = ["G", "D", "Em", "C", "G", "Bm", "C", "D",
               "Em", "C", "G", "D", "C", "Am", "D", "D",
               "G", "C", "D", "G"]
@@ -222,18 +356,26 @@ def opening():
     final = [(80, 6.0, k, 58) for k in (43, 55, 59, 62, 67)]
     harp = arpeggio(chords, 48, 58, pattern=(0, 1, 2, 3, 4, 3, 2, 1)) + [(80, 6.0, 55, 60)]
     strings = [n for n in pad(chords, 55, 40) if n[0] >= 16] + final
+    cello = between(bass_whole(chords, 36, 60), 4, 20) + [(80, 6.0, 31, 60)]
+    horn = between(counter(chords, 60, 54), 16, 20) + [(80, 6.0, 59, 56)]
+    swell = [(16, 70), (48, 100), (64, 90), (80, 112), (86, 90)]
     return dict(
-        tempo=80, bars=21, loop=False, tail=4.0, chords=chords,
+        tempo=80, bars=21, loop=False, tail=4.0, lufs=-17.5,
         parts=[
-            ("celesta", 8, 100, 72, mel),
-            ("musicbox", 10, 60, 50, [(b, l, k + 12, 48) for (b, l, k, v) in mel if b >= 32]),
-            ("harp", 46, 92, 56, harp),
-            ("strings", 48, 70, 64, strings),
+            part("celesta", 8, 100, 72, mel, reverb=60),
+            part("musicbox", 10, 60, 50, [(b, l, k + 12, 48) for (b, l, k, v) in mel if b >= 32], font="fluid"),
+            part("flute", 73, 70, 80, softer(between(mel, 12, 20), 14), reverb=60),
+            part("harp", 46, 92, 56, harp, font="fluid", reverb=60),
+            part("strings", 48, 70, 64, strings, reverb=70, expr=swell),
+            part("cello", 42, 70, 50, cello, reverb=60, expr=swell),
+            part("horn", 60, 62, 40, horn, reverb=70),
         ])
 
 
 def ending():
-    """Ending: warm and grateful, F major, played once (~79 s)."""
+    """Ending: warm and grateful, F major, played once (~80 s).
+    Oboe, then flute, over piano and strings; cello throughout, a horn and a
+    soft choir carry the last section."""
     chords = ["F", "C", "Dm", "Am", "Bb", "F", "Gm", "C",
               "F", "C", "Dm", "Am", "Bb", "C", "F", "F",
               "Bb", "C", "Am", "Dm", "Gm", "C7", "F", "F"]
@@ -266,14 +408,22 @@ def ending():
     piano = [n for n in piano if n[0] < 92] + [(92, 6.0, k, 64) for k in (41, 53, 57, 60, 65)]
     strings = pad(chords, 60, 44)
     strings = [n for n in strings if n[0] < 92] + [(92, 6.0, k, 50) for k in (53, 60, 65, 69)]
+    cello = between(counter(chords, 48, 56), 0, 23) + [(92, 6.0, 41, 58)]
+    horn = between(counter(chords, 60, 52), 16, 23) + [(92, 6.0, 57, 54)]
+    choir = between(pad(chords, 60, 40), 16, 23) + [(92, 6.0, k, 44) for k in (60, 65, 69)]
+    swell = [(0, 80), (32, 100), (60, 96), (64, 84), (88, 112), (98, 90)]
     return dict(
-        tempo=76, bars=24, loop=False, tail=4.5, chords=chords,
+        tempo=76, bars=24, loop=False, tail=4.5, lufs=-17.5,
         parts=[
-            ("oboe", 68, 80, 70, [n for n in mel if n[0] < 32]),
-            ("flute", 73, 92, 70, [n for n in mel if n[0] >= 32]),
-            ("piano", 0, 96, 56, piano),
-            ("strings", 48, 72, 64, strings),
-            ("bass", 32, 68, 60, [n for n in bass_whole(chords, 36, 62) if n[0] < 92] + [(92, 6.0, 41, 62)]),
+            part("oboe", 68, 80, 70, [n for n in mel if n[0] < 32], reverb=60),
+            part("flute", 73, 92, 70, [n for n in mel if n[0] >= 32], reverb=60),
+            part("piano", 0, 96, 56, piano, reverb=55),
+            part("strings", 48, 72, 64, strings, reverb=70, expr=swell),
+            part("cello", 42, 68, 48, cello, reverb=60, expr=swell),
+            part("horn", 60, 60, 40, horn, reverb=70),
+            part("choir", 52, 54, 80, choir, reverb=80, expr=swell),
+            part("bass", 32, 68, 60, [n for n in bass_whole(chords, 36, 62) if n[0] < 92] + [(92, 6.0, 41, 62)],
+                 swing=0.006),
         ])
 
 

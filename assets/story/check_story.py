@@ -6,6 +6,10 @@ have exactly its page count, and every page must be an array of exactly four
 strings (line 1, line 2, line 3, speaker name). A line holds at most 17
 characters; a speaker name at most 6. The files must be valid UTF-8.
 
+Words are not spaced: a full-width space stands only after "！" or "？" when
+the line goes on. Chapter 4 page 15 is never shown (the staging keeps page 14
+on screen while the rain stops), so it must repeat page 14.
+
 Usage: check_story.py [FOLDER]   (default: the folder of this script)
 Exits 0 when all is well, 1 with one message per fault otherwise.
 """
@@ -16,6 +20,17 @@ import xml.etree.ElementTree as ET
 PAGE_COUNTS = {1: 11, 2: 14, 3: 21, 4: 17, 5: 14, 6: 12, 7: 17, 8: 15, 9: 18, 10: 23}
 LINE_MAX = 17
 NAME_MAX = 6
+WIDE_SPACE = "\u3000"
+# (chapter, page never shown, the page shown in its place)
+REPEATED_PAGES = [(4, 15, 14)]
+
+
+def misplaced_space(text):
+    """The index of the first full-width space that does not follow ！ or ？, else -1."""
+    for i, ch in enumerate(text):
+        if ch == WIDE_SPACE and (i == 0 or text[i - 1] not in "！？"):
+            return i
+    return -1
 
 
 def check_chapter(folder, number):
@@ -67,10 +82,22 @@ def check_chapter(folder, number):
             if len(text) > limit:
                 faults.append("%s, %s: %d characters, at most %d: %r"
                               % (where, label, len(text), limit, text))
+            if misplaced_space(text) >= 0:
+                faults.append("%s, %s: a full-width space between words at %d: %r"
+                              % (where, label, misplaced_space(text), text))
         if len(items) == 4 and all(it.tag == "string" for it in items):
             if not any((it.text or "") for it in items[:3]):
                 faults.append("%s: all three lines are empty" % where)
+    for chapter, hidden, shown in REPEATED_PAGES:
+        if chapter == number and max(hidden, shown) <= len(pages):
+            if page_strings(pages[hidden - 1]) != page_strings(pages[shown - 1]):
+                faults.append("%s page %d: is never shown and must repeat page %d"
+                              % (name, hidden, shown))
     return faults
+
+
+def page_strings(page):
+    return [item.text or "" for item in page]
 
 
 def main(argv):

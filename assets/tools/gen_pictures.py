@@ -21,7 +21,7 @@ from svgkit import (INK, PALETTE, TEXT_BROWN, Doc, button, ellipse, ellipse_d, e
 LEVELS = {
     1: ("おにわ", "おさかな", "1f41f", "よつばのクローバー", "1f340", ["おにわの すみっこで", "みつけた しあわせのしるし"]),
     2: ("おへや", "ミルク", "1f95b", "かたっぽのくつした", "1f9e6", ["ベッドの したに", "かくれていた くつした"]),
-    3: ("こうえん", "エビフライ", "1f364", "ぴかぴかのどんぐり", "1f330", ["こうえんの きのしたで", "ひろった まあるい み"]),
+    3: ("こうえん", "エビフライ", "1f364", "ぴかぴかのどんぐり", None, ["こうえんの きのしたで", "ひろった まあるい み"]),
     4: ("まちかど", "ちょうちょ", "1f98b", "ふるいカギ", "1f511", ["どこの ドアの カギかな", "なんだか なつかしい"]),
     5: ("おうち", "けいとだま", "1f9f6", "あかいリボン", "1f380", ["だれかの たいせつな", "かわいい リボン"]),
     6: ("おうち", "おにぎり", "1f359", "パズルのピース", "1f9e9", ["さいごの ひとつが", "ここに あったんだね"]),
@@ -30,7 +30,7 @@ LEVELS = {
     9: ("ゆうやけ", "ネコ", None, "だいじなてがみ", "1f48c", ["ずっと まえに かかれた", "あたたかい てがみ"]),
 }
 STAGE_TITLE = {1: "はじめての おにわ", 2: "ぽかぽか おへや", 3: "ひろい こうえん", 4: "ちょうちょの まちかど",
-               5: "けいとだまで あそぼう", 6: "おうちで ごはん", 7: "おだんご ねらい", 8: "ゆうぐれの まちかど",
+               5: "けいとだまで あそぼう", 6: "おうちで ごはん", 7: "おだんご ねらい", 8: "おひさまの まちかど",
                9: "ゆうやけの なかで"}
 STAGE_COLOUR = {1: "green", 2: "pink", 3: "blue", 4: "purple", 5: "red", 6: "yellow", 7: "orange", 8: "purple", 9: "orange"}
 CREAM_PANEL = "#fff8ec"
@@ -178,7 +178,7 @@ def stage_pictures():
         d = Doc(340, 62)
         d.add('<path d="%s" fill="#fff8ec" opacity="0.9" stroke="%s" stroke-width="3.5"/>' % (rrect_d(3, 4, 334, 52, 26), INK))
         if code:
-            d.add(emoji_outlined(d, code, 34, 30, 36, sw=2))
+            d.add(food_picture(d, n, 34, 30, 36, 2))
         else:
             d.add(cat_face(d, 34, 34, 0.33))
         hint = ("%sを タップしてね" % food) if n != 9 else "ネコを タップしてね"
@@ -190,7 +190,7 @@ def stage_pictures():
         d.add(title_ribbon(d, 270, 54, 300, "ステージ %d" % n, STAGE_COLOUR[n], 36))
         d.add(text(270, 160, STAGE_TITLE[n], 36, TEXT_BROWN, None))
         if code:
-            d.add(emoji_outlined(d, code, 200, 250, 86, sw=3))
+            d.add(food_picture(d, n, 200, 250, 86, 3))
             d.add(cat_face(d, 330, 262, 0.72, "smile", "open"))
         else:
             d.add(cat_face(d, 270, 262, 0.8, "open", "w"))
@@ -225,10 +225,13 @@ def bottom_buttons():
     d = Doc(184, 80)
     button(d, 184, 80, "やめる", "grey", 28)
     d.save("collection", "twitter_btn_off")
-    # the boost mark, a child of the share button at local (10, 60)
-    d = Doc(86, 42)
-    d.add(shape(d, rrect_d(3, 3, 80, 34, 17), "#f07f72", "#ffa99e", 3.5, (0, -8)))
-    d.add(text(43, 29, "ごはん×3", 18, "#ffffff", INK, sw=4))
+    # the boost mark, a child of the share button centred at its local (10, 60), drawn at
+    # the button's scale 0.7: the badge itself sits off to the left of that point, in the
+    # free sky between the stage number and the button, so it covers neither the icon nor
+    # the word and reads at about 22 points
+    d = Doc(448, 80)
+    d.add(shape(d, rrect_d(4, 18, 200, 56, 28), "#f07f72", "#ffa99e", 4, (0, -12)))
+    d.add(text(104, 58, "ごはん×3", 31, "#ffffff", INK, sw=6))
     d.save("cat_ikusei", "boost")
 
 
@@ -258,20 +261,43 @@ def milk_bowl(doc, cx, cy, s):
             paw(0, 14, 0.45, "#ffffff", INK, 1.5) + "</g>")
 
 
+def acorn(doc, cx, cy, size):
+    """A shiny acorn: a round nut under a scaly cap with a little stem."""
+    k = size / 100
+    return ('<g transform="translate(%g,%g) scale(%g)">' % (cx, cy, k) +
+            shape(doc, "M-30,-4 C-33,28 -12,46 0,50 C12,46 33,28 30,-4 Z", "#d9955a", "#eeb77c", 4, (-5, -4)) +
+            '<ellipse cx="-12" cy="14" rx="5" ry="11" fill="#ffffff" opacity="0.55" transform="rotate(12 -12 14)"/>' +
+            line("M0,-30 Q1,-42 10,-47", 6) +
+            shape(doc, "M-38,-2 C-40,-34 40,-34 38,-2 C22,7 -22,7 -38,-2 Z", "#9a6a3e", "#b4834f", 4, (-3, -4)) +
+            line("M-26,-20 L-14,0 M-10,-27 L2,2 M8,-28 L18,0 M22,-22 L30,-6 M-30,-8 L-22,-26 M-12,0 L2,-28 "
+                 "M6,2 L20,-26", 2, "#6e4a2a", 0.6) + "</g>")
+
+
+def item_picture(doc, n, cx, cy, size, sw):
+    code = LEVELS[n][4]
+    return emoji_outlined(doc, code, cx, cy, size, sw=sw) if code else acorn(doc, cx, cy, size)
+
+
+def food_picture(doc, n, cx, cy, size, sw):
+    """The level's food as its targets show it (level 2's milk comes in a bowl)."""
+    if n == 2:
+        return milk_bowl(doc, cx, cy + size * 0.1, size / 84)
+    return emoji_outlined(doc, LEVELS[n][2], cx, cy, size, sw=sw)
+
+
 def field_items():
     for n in range(1, 10):
-        code = LEVELS[n][4]
         # on the field: tappable, with a soft glow so it is noticed
         d = Doc(100, 100)
         d.add('<circle cx="50" cy="50" r="46" fill="%s"/>' % rad_grad(d, [(0, "#fff6b0", 0.95), (0.6, "#fff6b0", 0.5), (1, "#fff6b0", 0)]))
-        d.add(emoji_outlined(d, code, 50, 52, 62, sw=3))
+        d.add(item_picture(d, n, 50, 52, 62, 3))
         d.add(sparkle(84, 18, 9) + sparkle(16, 78, 6))
         d.save("collect_item", "item%02d" % n)
         # collection grid picture (3 x 3 grid, 170 x 165 apart)
         d = Doc(140, 140)
         d.add(shape(d, rrect_d(6, 6, 128, 128, 26), "#fffaf0", "#ffffff", 4))
         d.add('<path d="%s" fill="none" stroke="#f3d9a8" stroke-width="3" stroke-dasharray="8 6"/>' % rrect_d(14, 14, 112, 112, 20))
-        d.add(emoji_outlined(d, code, 70, 66, 80, sw=3))
+        d.add(item_picture(d, n, 70, 66, 80, 3))
         d.add(text(70, 124, "No.%d" % n, 16, TEXT_BROWN, None))
         d.save("collection", "item_%03d" % n)
         # detail card, zoomed in over the grid
@@ -280,7 +306,7 @@ def field_items():
         d.add(panel(d, 10, 10, 460, 514, 36))
         d.add(title_ribbon(d, 240, 60, 250, "No.%d" % n, "yellow", 30))
         d.add('<circle cx="240" cy="230" r="110" fill="%s"/>' % rad_grad(d, [(0, "#fff1b8"), (1, "#fff1b8", 0)]))
-        d.add(emoji_outlined(d, code, 240, 230, 170, sw=4))
+        d.add(item_picture(d, n, 240, 230, 170, 4))
         d.add(sparkle(360, 150, 14) + sparkle(120, 300, 10) + sparkle(370, 320, 8))
         d.add(text(240, 390, name, 32, "#d9823c", None))
         for i, ln in enumerate(lines):
@@ -310,14 +336,21 @@ def cats():
                  dict(eyes="smile", mouth="open", tilt=6, marks=["sparkles"])),
         "cat4": (dict(eyes="sparkle", mouth="smile", paws="wave", wave_y=-46, marks=["sparkles"]),
                  dict(eyes="smile", mouth="smile", paws="wave", wave_y=-30, marks=["sparkles"])),
-        "cat5": (dict(eyes="wide", mouth="o", marks=["bang"]), dict(eyes="shut", mouth="o", marks=["bang"])),
+        # wistful: the head a little to one side, a small quiet mouth (chapter 1's waiting)
+        "cat5": (dict(eyes="open", look=-5, tilt=-8, mouth="frown"), dict(eyes="shut", tilt=-8, mouth="frown")),
         "cat7": (dict(eyes="open", look=6, tilt=8), dict(eyes="shut", tilt=8)),
+        # startled: eyes wide, a round mouth and a jolt (rain, thunder)
+        "cat17": (dict(eyes="wide", mouth="o", marks=["bang"]), dict(eyes="shut", mouth="o", marks=["bang"])),
     }
     for name, (a, b) in poses.items():
         C.make("front", a).save("cat", name + "_1")
         C.make("front", b).save("cat", name + "_2")
-    C.make("lying", dict(eyes="half", mouth="w")).save("cat", "cat6_1")
-    C.make("lying", dict(eyes="shut", mouth="w", marks=["zz"])).save("cat", "cat6_2")
+    # lying down awake, blinking (not asleep: the chapters that show it have the cat talking)
+    C.make("lying", dict(eyes="open", mouth="w")).save("cat", "cat6_1")
+    C.make("lying", dict(eyes="shut", mouth="w")).save("cat", "cat6_2")
+    # cat16: asleep sitting up, the head dropped to one side (a nap; the story's props add
+    # the "z z" where a page shows them)
+    C.make("front", dict(eyes="shut", mouth="w", tilt=12, head_dy=6, blush=True)).save("cat", "cat16")
     # walks: two steps to the right, the mirror to the left, and a walk carrying the bell
     for f in (1, 2):
         C.make("side", dict(phase=f, eyes="open")).save("cat", "cat_wkr%d" % f)
@@ -364,22 +397,30 @@ def bell(doc):
 # ============================================================================
 
 def dialogs():
-    # stage clear (dialog 1): centred; the next button is added at (420, 140)
-    for name, h in (("clearBg", 940), ("clearBgL", 1040)):
-        d = Doc(600, h)
-        top = h - 900
-        d.add(panel(d, 10, top + 40, 580, 840, 40))
-        d.add(title_ribbon(d, 300, top + 60, 360, "ステージクリア！", "orange", 40))
-        d.add('<circle cx="300" cy="%d" r="190" fill="%s"/>' % (top + 380, rad_grad(d, [(0, "#fff1b8"), (1, "#fff1b8", 0)])))
+    # stage clear (dialog 1), full screen: the clear banner (600 x 500, centred: x 20..620,
+    # y 318..818 from the top) sits in the middle of it, so the title and the first line go
+    # above that rectangle, the second line, the waving cat and the next button (added at
+    # (420, 140), or (420, 70) on small screens) below it
+    for name, button_y in (("clearBg", 996), ("clearBgL", 1066)):
+        d = Doc(640, 1136)
+        d.add('<rect width="640" height="1136" fill="#2a1c10" opacity="0.55"/>')
+        d.add(panel(d, 8, 92, 624, button_y + 66 - 92, 40))
+        d.add(title_ribbon(d, 320, 150, 360, "ステージクリア！", "orange", 40))
+        d.add(text(320, 250, "ネコと もっと なかよしに なったよ！", 30, TEXT_BROWN, None))
+        d.add('<path d="%s" fill="#fdf0dc" stroke="#e8c9a0" stroke-width="3" stroke-dasharray="10 8"/>'
+              % rrect_d(22, 320, 596, 496, 24))
+        for i, (x, y) in enumerate(((110, 420), (320, 380), (530, 430), (200, 560), (440, 580), (120, 720),
+                                    (320, 700), (520, 740))):
+            d.add('<g opacity="0.35">%s</g>' % paw(x, y, 1.1, "#f3c9a8", "#e8c9a0", 2.5, -20 + 15 * i))
+        d.add(text(320, 878, "つぎの おはなしが よめるよ", 28, "#d9823c", None))
         cat = C.make("front", dict(eyes="smile", mouth="smile", paws="wave", wave_y=-46, marks=["sparkles"]))
-        d.add('<g transform="translate(%g,%g) scale(1.45)">%s</g>' % (300 - C.OX * 1.45, top + 380 - C.OY * 1.45,
-                                                                     "".join(cat.body)))
+        k = 0.72
+        d.add('<g transform="translate(%g,%g) scale(%g)">%s</g>' % (150 - C.OX * k, button_y - 18 - C.OY * k, k,
+                                                                  "".join(cat.body)))
         d.defs += cat.defs
-        d.add(text(300, top + 640, "ネコと もっと なかよしに なったよ！", 30, TEXT_BROWN, None))
-        d.add(text(300, top + 690, "つぎの おはなしが よめるよ", 28, "#d9823c", None))
-        for x, y in ((90, top + 180), (520, top + 220), (110, top + 560), (500, top + 540)):
-            d.add(sparkle(x, y, 16))
-        d.on_veil().save("frame", name)
+        for x, y in ((80, 150), (560, 150), (590, 260), (50, 280)):
+            d.add(sparkle(x, y, 14))
+        d.save("frame", name)
     d = Doc(240, 92)
     button(d, 240, 92, "つぎへ ▶", "orange", 34)
     d.save("frame", "next_stage")
@@ -400,11 +441,14 @@ def dialogs():
         d = Doc(520, 600)
         d.add(panel(d, 10, 10, 500, 580, 36))
         d.add(title_ribbon(d, 250, 40, 220, "レビュー" if not thanks else "ありがとう", "pink", 30))
+        # the cat above the words, the sentence in one centred block under it
         cat = C.make("front", dict(eyes="smile", mouth="smile", marks=["hearts"]) if thanks else dict(eyes="sparkle", mouth="w"))
-        d.add('<g transform="translate(%g,%g) scale(0.9)">%s</g>' % (130 - C.OX * 0.9, 200 - C.OY * 0.9, "".join(cat.body)))
+        k = 0.62
+        d.add('<g transform="translate(%g,%g) scale(%g)">%s</g>' % (250 - C.OX * k, 160 - C.OY * k, k, "".join(cat.body)))
         d.defs += cat.defs
+        top = 262 if len(lines) == 4 else 284
         for i, ln in enumerate(lines):
-            d.add(text(330 if i < 2 else 250, 170 + i * 52 if i < 2 else 330 + (i - 2) * 52, ln, 28, TEXT_BROWN, None))
+            d.add(text(250, top + i * 44, ln, 28, TEXT_BROWN, None))
         for i in range(5):
             d.add(shape(d, star_d(130 + i * 65, 450, 24, 11), "#f7cf5a", "#ffe48e", 3))
         d.save("frame", name)
@@ -450,13 +494,15 @@ def story_ui():
 def story_menu():
     # box at (320, 548); books at x 145/325/505, rows y0 = 710 and 165 apart,
     # book 10 at (505, 215); close button at (578, 930)
-    d = Doc(600, 800)   # design y 148..948; the panel spans design y 158..888
-    d.add(panel(d, 6, 60, 588, 730, 40))
-    d.add(title_ribbon(d, 300, 84, 260, "おはなし", "orange", 32))
-    d.add(text(170, 722, "よみたい おはなしを", 24, TEXT_BROWN, None, anchor="middle"))
-    d.add(text(170, 754, "タップしてね", 24, TEXT_BROWN, None, anchor="middle"))
+    # design y 108..988; the panel spans design y 126..888, so book 10 (down to y 139) stays
+    # inside its border
+    d = Doc(600, 880)
+    d.add(panel(d, 6, 100, 588, 762, 40))
+    d.add(title_ribbon(d, 300, 124, 260, "おはなし", "orange", 32))
+    d.add(text(170, 762, "よみたい おはなしを", 24, TEXT_BROWN, None, anchor="middle"))
+    d.add(text(170, 794, "タップしてね", 24, TEXT_BROWN, None, anchor="middle"))
     cat = C.make("lying", dict(eyes="smile", mouth="w"))
-    d.add('<g transform="translate(%g,%g) scale(0.55)">%s</g>' % (360 - C.OX * 0.55, 724 - C.OY * 0.55, "".join(cat.body)))
+    d.add('<g transform="translate(%g,%g) scale(0.55)">%s</g>' % (360 - C.OX * 0.55, 764 - C.OY * 0.55, "".join(cat.body)))
     d.defs += cat.defs
     d.save("frame", "story_box")
     colours = ["#f6a45b", "#f59cb0", "#7fc1e8", "#8fcf7a", "#b49be0", "#f7cf5a", "#f07f72", "#7fc1e8", "#f59cb0", "#f6a45b"]
@@ -625,6 +671,15 @@ def movie_screen():
     d.add(text(280, 400, "けいけんちが 30% アップ！", 32, "#d9823c", None))
     d.add(text(280, 470, "タップして もどる", 26, TEXT_BROWN, None))
     d.save("collection", "mov_boost")
+    # the can't-play note's card, centred; the game writes its line across the middle band
+    d = Doc(560, 420)
+    d.add(panel(d, 10, 20, 540, 390, 40))
+    d.add(title_ribbon(d, 280, 50, 260, "ごめんね", "blue", 32))
+    d.add(cat_face(d, 280, 138, 0.62, "sad", "frown"))
+    d.add('<path d="%s" fill="#fdf0dc"/>' % rrect_d(40, 178, 480, 64, 20))
+    d.add(text(280, 300, "また あとで ためしてね", 26, "#d9823c", None))
+    d.add(text(280, 352, "タップして もどる", 24, TEXT_BROWN, None))
+    d.save("collection", "cant_play")
 
 
 def completion():
@@ -634,8 +689,8 @@ def completion():
     for y in range(170, 700, 60):
         d.add(line("M50,%d H510" % y, 2, "#f0dcc0"))
     d.add(text(280, 100, "てがみ", 36, "#d9823c", None))
-    lines = ["ここまで あそんでくれて", "ほんとうに ありがとう。", "ネコは いまも あなたの", "そばで まっています。",
-             "またいつでも あいに", "きてくださいね。"]
+    lines = ["ここまで あそんでくれて", "ほんとうに ありがとう。", "ソラの そばには いつも", "みんなと あなたが います。",
+             "また いつでも ソラに", "あいに きてくださいね。"]
     for i, ln in enumerate(lines):
         d.add(text(280, 160 + i * 60, ln, 30, TEXT_BROWN, None))
     d.add(paw(440, 560 + 160, 1.2, "#f59cb0", INK, 3))

@@ -286,17 +286,12 @@ def house(doc):
     # tatami floor
     s.append(ground(doc, "#dcd79c", "#cfc98a", 420))
     s.append('<rect x="0" y="410" width="640" height="14" fill="#b98a5a" stroke="%s" stroke-width="3"/>' % INK)
-    for (x0, x1) in ((0, 0), (320, 320), (640, 640)):
-        pass
     hem = "#6a8a5a"
     s.append(line("M320,424 L320,1136", 6, hem))
     s.append(line("M0,700 H640", 6, hem))
     s.append(line("M160,424 L120,700 M480,424 L520,700", 6, hem))
     for y in range(440, 1136, 16):
         s.append(line("M0,%d H640" % y, 1.4, "#bdb677", 0.5))
-    # a cushion at the side, out of the field
-    s.append(shape(doc, rrect_d(460, 960, 150, 110, 30), "#f07f72", "#ffa99e", 3.5, (-4, -6)))
-    s.append('<circle cx="535" cy="1015" r="6" fill="#f7cf5a" stroke="%s" stroke-width="2"/>' % INK)
     return "".join(s)
 
 

@@ -1,8 +1,11 @@
 #pragma once
 // Runs the actions of every node, once a frame, in the order they were started. Actions of a
 // node that is not in the running scene wait; actions started during a frame first advance in
-// the next one.
+// the next one. The actions are indexed by node and by action, so starting, stopping and
+// counting cost the same however many other actions run.
 #include <cstdint>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/action/Action.h"
@@ -23,7 +26,8 @@ public:
     void update(int64_t dt, uint64_t frame);
     // Forgets every action without calling back (a fresh engine).
     void clear();
-    size_t size() const { return entries_.size(); }
+    // Actions that have not finished.
+    size_t size() const { return entries_.size() - dead_; }
 
 private:
     struct Entry {
@@ -32,8 +36,15 @@ private:
         uint64_t addedFrame;
         bool dead;
     };
+    // Marks a live entry finished or cancelled and takes it out of the indexes.
+    void end(Entry& e);
+    // Drops ended entries: after a frame, or once they are half the list.
     void sweep();
-    std::vector<Entry> entries_;
+
+    std::vector<std::unique_ptr<Entry>> entries_;                  // in the order started
+    std::unordered_map<const Node*, std::vector<Entry*>> byNode_;  // the live ones
+    std::unordered_map<const Action*, Entry*> byAction_;
+    size_t dead_ = 0;  // ended entries still in entries_
     bool updating_ = false;
 };
 

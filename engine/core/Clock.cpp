@@ -11,6 +11,12 @@ int64_t Clock::nowMicros() const {
     return int64_t(tv.tv_sec) * 1000000 + tv.tv_usec;
 }
 
+int64_t Clock::nowSeconds() const {
+    int64_t micros = nowMicros();
+    int64_t seconds = micros / 1000000;
+    return micros % 1000000 < 0 ? seconds - 1 : seconds;
+}
+
 std::tm Clock::localTime() const {
     std::time_t t = std::time_t(nowSeconds());
     std::tm out{};

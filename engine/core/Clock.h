@@ -11,8 +11,9 @@ class Clock {
 public:
     // A real clock until setVirtual is called.
     int64_t nowMicros() const;
-    // Whole seconds since the epoch, truncated.
-    int64_t nowSeconds() const { return nowMicros() / 1000000; }
+    // Whole seconds since the epoch, rounded down (also before 1970, where dividing would round
+    // towards the epoch and make two seconds of one).
+    int64_t nowSeconds() const;
     // Local calendar time of the process's time zone.
     std::tm localTime() const;
 

@@ -54,12 +54,21 @@ bool Director::step() {
     actions_.update(interval_, frame_);
     if (next_) applySceneChange();
     if (services_.renderer) {
-        DrawList list;
-        buildDrawList(list);
-        services_.renderer->render(list);
+        drawFrame(*services_.renderer);
+    } else {
+        drawnBy_ = nullptr;
     }
     Node::drainPool();
     return true;
+}
+
+void Director::drawFrame(Renderer& renderer) {
+    building_.clear();
+    buildDrawList(building_);
+    if (building_ == drawn_ && drawnBy_ == &renderer) return;
+    std::swap(building_, drawn_);
+    drawnBy_ = &renderer;
+    renderer.render(drawn_);
 }
 
 namespace {
@@ -68,7 +77,7 @@ void visit(const Node* node, const Transform& parentWorld, uint8_t inherited, Dr
     Transform world = parentWorld * node->nodeToParentTransform();
     auto shown = uint8_t(unsigned(node->opacity()) * inherited / 255);
     uint8_t forChildren = node->cascadeOpacity() ? shown : 255;
-    auto kids = node->sortedChildren();
+    const auto& kids = node->sortedChildren();
     size_t i = 0;
     for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) visit(kids[i], world, forChildren, out);
     node->draw(out, world, shown);
@@ -92,6 +101,9 @@ void Director::reset() {
         running_ = nullptr;
     }
     Node::drainPool();
+    building_.clear();
+    drawn_.clear();
+    drawnBy_ = nullptr;
     scheduler_.clear();
     actions_.clear();
     input_.clear();

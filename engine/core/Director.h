@@ -7,7 +7,7 @@
 //   3. actions advance;
 //   4. a pending scene replacement takes effect (the old scene and everything in it, with its
 //      actions and timers, is destroyed);
-//   5. the frame is drawn (when a renderer is installed);
+//   5. the frame is drawn, when a renderer is installed (see drawList());
 //   6. nodes nobody owns are deleted.
 // While the loop is stopped, step() does nothing: no timers or actions run.
 //
@@ -30,6 +30,7 @@ namespace engine {
 class Application;
 class Scene;
 class Node;
+class Renderer;
 
 class Director {
 public:
@@ -67,6 +68,16 @@ public:
     // Appends the running scene's quads in drawing order.
     void buildDrawList(DrawList& out) const;
 
+    // --- drawing: a frame that changes nothing on screen draws nothing ---
+    // While a renderer is installed every frame builds its draw list, and the renderer is given
+    // it only when it differs from the last list that renderer was given (a renderer installed
+    // since gets the next frame whatever it holds). A frame with the same quads, pictures,
+    // texts and opacities as the last one drawn therefore costs no rendering and no present;
+    // a host that draws outside step() (once for several frames, or again when its window is
+    // exposed or resized) draws drawList().
+    // The list of the last frame given to the renderer; it changes only in step().
+    const DrawList& drawList() const { return drawn_; }
+
     // --- managers and services ---
     Application* application() const;
     Scheduler& scheduler() { return scheduler_; }
@@ -83,6 +94,7 @@ public:
 private:
     Director() = default;
     void applySceneChange();
+    void drawFrame(Renderer& renderer);
 
     std::optional<View> view_;
     Size designSize_{640, 1136};
@@ -92,6 +104,9 @@ private:
     int64_t time_ = 0;
     Scene* running_ = nullptr;
     Scene* next_ = nullptr;
+    DrawList building_;  // this frame's list, compared with drawn_; both keep their storage
+    DrawList drawn_;
+    const Renderer* drawnBy_ = nullptr;
     Scheduler scheduler_;
     ActionManager actions_;
     InputDispatcher input_;

@@ -6,44 +6,64 @@
 
 namespace engine {
 
+Scheduler::Timer* Scheduler::find(const Node* target, const std::string& key) const {
+    auto it = byNode_.find(target);
+    if (it == byNode_.end()) return nullptr;
+    for (Timer* t : it->second) {
+        if (t->key == key) return t;
+    }
+    return nullptr;
+}
+
 void Scheduler::schedule(Node* target, const std::string& key, int64_t interval,
                          std::function<void(float)> fn, uint64_t frame) {
     auto shared = std::make_shared<std::function<void(float)>>(std::move(fn));
-    for (auto& t : timers_) {
-        if (t.target == target && t.key == key && !t.dead) {
-            t.interval = interval;
-            t.fn = std::move(shared);
-            return;
-        }
+    if (Timer* t = find(target, key)) {
+        t->interval = interval;
+        t->fn = std::move(shared);
+        return;
     }
-    timers_.push_back({target, key, interval, 0, 0, std::move(shared), frame, false});
+    timers_.push_back(std::make_unique<Timer>(
+        Timer{target, key, interval, 0, 0, std::move(shared), frame, false}));
+    byNode_[target].push_back(timers_.back().get());
+}
+
+void Scheduler::end(Timer& t) {
+    t.dead = true;
+    ++dead_;
 }
 
 void Scheduler::unschedule(Node* target, const std::string& key) {
-    for (auto& t : timers_) {
-        if (t.target == target && t.key == key) t.dead = true;
+    auto it = byNode_.find(target);
+    if (it == byNode_.end()) return;
+    auto& mine = it->second;
+    for (size_t i = 0; i < mine.size(); ++i) {
+        if (mine[i]->key != key) continue;
+        end(*mine[i]);
+        mine.erase(mine.begin() + long(i));
+        break;
     }
-    if (!updating_) sweep();
+    if (mine.empty()) byNode_.erase(it);
+    if (!updating_ && dead_ * 2 > timers_.size()) sweep();
 }
 
 void Scheduler::unscheduleAll(Node* target) {
-    for (auto& t : timers_) {
-        if (t.target == target) t.dead = true;
-    }
-    if (!updating_) sweep();
+    auto it = byNode_.find(target);
+    if (it == byNode_.end()) return;
+    for (Timer* t : it->second) end(*t);
+    byNode_.erase(it);
+    if (!updating_ && dead_ * 2 > timers_.size()) sweep();
 }
 
 bool Scheduler::isScheduled(const Node* target, const std::string& key) const {
-    return std::any_of(timers_.begin(), timers_.end(), [&](const Timer& t) {
-        return t.target == target && t.key == key && !t.dead;
-    });
+    return find(target, key) != nullptr;
 }
 
 void Scheduler::update(int64_t dt, uint64_t frame) {
     updating_ = true;
     size_t n = timers_.size();
     for (size_t i = 0; i < n; ++i) {
-        Timer& t = timers_[i];
+        Timer& t = *timers_[i];
         if (t.dead || t.addedFrame >= frame || !t.target->isRunning()) continue;
         t.elapsed += dt;
         t.sinceFired += dt;
@@ -57,15 +77,20 @@ void Scheduler::update(int64_t dt, uint64_t frame) {
         (*fn)(seconds);
     }
     updating_ = false;
-    sweep();
+    if (dead_ > 0) sweep();
 }
 
 void Scheduler::sweep() {
-    timers_.erase(
-        std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return t.dead; }),
-        timers_.end());
+    timers_.erase(std::remove_if(timers_.begin(), timers_.end(),
+                                 [](const std::unique_ptr<Timer>& t) { return t->dead; }),
+                  timers_.end());
+    dead_ = 0;
 }
 
-void Scheduler::clear() { timers_.clear(); }
+void Scheduler::clear() {
+    timers_.clear();
+    byNode_.clear();
+    dead_ = 0;
+}
 
 }  // namespace engine

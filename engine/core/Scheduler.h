@@ -2,11 +2,14 @@
 // Per-node repeating timers. A timer fires when its interval has passed (interval 0: every
 // frame), at most once a frame, and gets the seconds since it last fired (or began); it runs
 // only while its node is in the running scene, and a timer scheduled during a frame first
-// counts time in the next one.
+// counts time in the next one. Timers fire in the order they were scheduled.
+// The timers are indexed by node, so scheduling, ending and asking cost the same however many
+// other nodes have timers.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -27,7 +30,8 @@ public:
     void update(int64_t dt, uint64_t frame);
     // Forgets every timer (a fresh engine).
     void clear();
-    size_t size() const { return timers_.size(); }
+    // Timers that have not ended.
+    size_t size() const { return timers_.size() - dead_; }
 
 private:
     struct Timer {
@@ -40,8 +44,14 @@ private:
         uint64_t addedFrame;
         bool dead;
     };
+    Timer* find(const Node* target, const std::string& key) const;
+    void end(Timer& t);
+    // Drops ended timers: after a frame, or once they are half the list.
     void sweep();
-    std::vector<Timer> timers_;
+
+    std::vector<std::unique_ptr<Timer>> timers_;                   // in the order scheduled
+    std::unordered_map<const Node*, std::vector<Timer*>> byNode_;  // the live ones
+    size_t dead_ = 0;                                              // ended timers still in timers_
     bool updating_ = false;
 };
 

@@ -33,15 +33,13 @@ void Label::measure() {
 
 void Label::draw(DrawList& out, const Transform& world, uint8_t opacity) const {
     if (text_.empty() || opacity == 0) return;
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Text;
+    DrawCommand& c = out.add(DrawCommand::Kind::Text);
     c.content = text_;
     c.font = font_;
     c.fontSize = size_;
     c.corners = quadCorners(world, contentSize());
     c.color = textColor_;
     c.color.a = uint8_t(unsigned(textColor_.a) * opacity / 255);
-    out.push_back(c);
 }
 
 std::string Label::describe() const { return "text=\"" + text_ + "\""; }

@@ -14,7 +14,9 @@ MenuItemImage* MenuItemImage::create(const std::string& normal, const std::strin
     m->callback_ = std::move(callback);
     Files* files = Director::instance().services().files;
     auto size = files ? files->pictureSize(normal) : std::nullopt;
-    if (files && !size) log("warning: picture \"%s\" not found", normal.c_str());
+    if (files && !size) {
+        log("warning: picture \"%s\" %s", normal.c_str(), files->pictureProblem(normal).c_str());
+    }
     m->setContentSize(size.value_or(Size{}));
     m->autorelease();
     return m;
@@ -26,13 +28,11 @@ void MenuItemImage::activate() {
 
 void MenuItemImage::draw(DrawList& out, const Transform& world, uint8_t opacity) const {
     if (opacity == 0 || contentSize().width <= 0) return;
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Picture;
+    DrawCommand& c = out.add(DrawCommand::Kind::Picture);
     c.content = picture();
     c.corners = quadCorners(world, contentSize());
     c.color = color();
     c.color.a = opacity;
-    out.push_back(c);
 }
 
 std::string MenuItemImage::describe() const { return "pic=\"" + picture() + "\""; }

@@ -52,8 +52,11 @@ void Node::release() {
 
 void Node::drainPool() {
     auto& p = pool();
+    // The two lists trade their storage instead of growing afresh for every batch: a scene of
+    // thousands of nodes is thousands of entries.
+    static std::vector<Node*> batch;
     while (!p.empty()) {
-        std::vector<Node*> batch;
+        batch.clear();
         batch.swap(p);
         for (Node* n : batch) {
             n->pooled_ = false;
@@ -72,15 +75,18 @@ void Node::addChild(Node* child, int localZ, int tag) {
     child->tag_ = tag;
     child->order_ = ++g_insertion;
     children_.push_back(child);
+    sortedValid_ = false;
     if (running_) child->onEnter();
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
-    auto it = std::find(children_.begin(), children_.end(), child);
-    if (it == children_.end()) return;
+    // From the back: removeAllChildren takes the last child first.
+    auto it = std::find(children_.rbegin(), children_.rend(), child);
+    if (it == children_.rend()) return;
     if (child->running_) child->onExit();
     if (cleanup) child->cleanup();
-    children_.erase(it);
+    children_.erase(std::next(it).base());
+    sortedValid_ = false;
     child->parent_ = nullptr;
     child->release();
 }
@@ -93,12 +99,15 @@ void Node::removeAllChildren(bool cleanup) {
     while (!children_.empty()) removeChild(children_.back(), cleanup);
 }
 
-std::vector<Node*> Node::sortedChildren() const {
-    std::vector<Node*> out = children_;
-    std::sort(out.begin(), out.end(), [](const Node* a, const Node* b) {
-        return a->z_ != b->z_ ? a->z_ < b->z_ : a->order_ < b->order_;
-    });
-    return out;
+const std::vector<Node*>& Node::sortedChildren() const {
+    if (!sortedValid_) {
+        sorted_ = children_;
+        std::sort(sorted_.begin(), sorted_.end(), [](const Node* a, const Node* b) {
+            return a->z_ != b->z_ ? a->z_ < b->z_ : a->order_ < b->order_;
+        });
+        sortedValid_ = true;
+    }
+    return sorted_;
 }
 
 Node* Node::childByTag(int tag) const {
@@ -116,7 +125,9 @@ Node* Node::childByName(const std::string& name) const {
 }
 
 void Node::setLocalZOrder(int z) {
+    if (z == z_) return;
     z_ = z;
+    if (parent_) parent_->sortedValid_ = false;
 }
 
 bool Node::isVisibleOnScreen() const {

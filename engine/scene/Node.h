@@ -46,9 +46,10 @@ public:
     void removeChild(Node* child, bool cleanup = true);
     void removeAllChildren(bool cleanup = true);
     Node* parent() const { return parent_; }
-    // In insertion order; drawing order is sortedChildren().
+    // In insertion order; drawing order is sortedChildren(), which is sorted again only after a
+    // child was added or removed or given another z-order.
     const std::vector<Node*>& children() const { return children_; }
-    std::vector<Node*> sortedChildren() const;
+    const std::vector<Node*>& sortedChildren() const;
     Node* childByTag(int tag) const;
     Node* childByName(const std::string& name) const;
 
@@ -147,6 +148,8 @@ private:
     int refs_ = 0;
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
+    mutable std::vector<Node*> sorted_;  // children_ in drawing order, when sortedValid_
+    mutable bool sortedValid_ = false;
     uint64_t order_ = 0;  // insertion stamp among siblings
     Vec2 position_;
     Vec2 anchor_{0.5f, 0.5f};

@@ -44,12 +44,10 @@ bool ColorLayer::initWithColor(Color fill) {
 
 void ColorLayer::draw(DrawList& out, const Transform& world, uint8_t opacity) const {
     Size s = contentSize();
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Fill;
+    DrawCommand& c = out.add(DrawCommand::Kind::Fill);
     c.corners = quadCorners(world, s);
     c.color = fill_;
     c.color.a = uint8_t(unsigned(fill_.a) * opacity / 255);
-    out.push_back(c);
 }
 
 }  // namespace engine

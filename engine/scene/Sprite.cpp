@@ -28,19 +28,19 @@ void Sprite::setTexture(const std::string& file) {
     setContentSize(size.value_or(Size{}));
     if (!hasPicture_ && files) {
         static std::set<std::string> warned;
-        if (warned.insert(file).second) log("warning: picture \"%s\" not found", file.c_str());
+        if (warned.insert(file).second) {
+            log("warning: picture \"%s\" %s", file.c_str(), files->pictureProblem(file).c_str());
+        }
     }
 }
 
 void Sprite::draw(DrawList& out, const Transform& world, uint8_t opacity) const {
     if (!hasPicture_ || opacity == 0) return;
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Picture;
+    DrawCommand& c = out.add(DrawCommand::Kind::Picture);
     c.content = picture_;
     c.corners = quadCorners(world, contentSize());
     c.color = color();
     c.color.a = opacity;
-    out.push_back(c);
 }
 
 std::string Sprite::describe() const { return "pic=\"" + picture_ + "\""; }

@@ -29,12 +29,10 @@ void WebView::navigate(const std::string& url) {
 
 void WebView::draw(DrawList& out, const Transform& world, uint8_t opacity) const {
     if (opacity == 0) return;
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::WebPanel;
+    DrawCommand& c = out.add(DrawCommand::Kind::WebPanel);
     c.content = url_;
     c.corners = quadCorners(world, contentSize());
     c.color.a = opacity;
-    out.push_back(c);
 }
 
 std::string WebView::describe() const { return "text=\"" + url_ + "\""; }

@@ -1,11 +1,13 @@
 #include "engine/services/Browser.h"
 
 #include "engine/core/Log.h"
+#include "engine/services/UrlScheme.h"
 
 namespace engine {
 
 void Browser::open(const std::string& url) {
-    if (url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0) {
+    std::string scheme = urlScheme(url);
+    if ((scheme == "http" || scheme == "https") && url.compare(scheme.size(), 3, "://") == 0) {
         openChecked(url);
     } else {
         log("browser: refused to open %s (only http and https addresses leave the game)",

@@ -7,7 +7,8 @@ namespace engine {
 class Browser {
 public:
     virtual ~Browser() = default;
-    // Only http and https addresses reach the platform; anything else is refused and logged.
+    // Only http and https addresses (in any case) reach the platform; anything else is refused
+    // and logged.
     void open(const std::string& url);
 
 protected:

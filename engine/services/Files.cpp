@@ -1,18 +1,22 @@
 #include "engine/services/Files.h"
 
-#include <sys/stat.h>
-
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 namespace engine {
 
 namespace {
-bool isFile(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+uint32_t be32(const unsigned char* p) {
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
 }
 }  // namespace
+
+void Files::setRoot(const std::string& root) {
+    root_ = root;
+    forget();
+}
 
 void Files::addSearchPath(const std::string& folder) {
     std::string full = (!folder.empty() && folder[0] == '/') ? folder : root_ + "/" + folder;
@@ -20,16 +24,36 @@ void Files::addSearchPath(const std::string& folder) {
         if (p == full) return;
     }
     paths_.push_back(full);
+    forget();
+}
+
+void Files::forget() {
+    entries_.clear();
+    listed_ = false;
+}
+
+Files::Entry& Files::entry(const std::string& name) const {
+    if (!listed_) {
+        listed_ = true;
+        // One listing per folder instead of a probe per folder and name.
+        namespace fs = std::filesystem;
+        for (const auto& folder : paths_) {
+            std::error_code ec;
+            for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+                if (!it->is_regular_file(ec)) continue;
+                std::string file = it->path().filename().string();
+                auto [e, first] = entries_.try_emplace(file);
+                if (first) e->second.path = folder + "/" + file;
+            }
+        }
+    }
+    // A name not listed (or one with a folder in it: a bare name never climbs out of its
+    // folder) has no path.
+    return entries_[name];
 }
 
 std::string Files::fullPath(const std::string& name) const {
-    // A bare name never climbs out of its folder.
-    if (name.empty() || name.find('/') != std::string::npos) return {};
-    for (const auto& p : paths_) {
-        std::string candidate = p + "/" + name;
-        if (isFile(candidate)) return candidate;
-    }
-    return {};
+    return entry(name).path;
 }
 
 std::optional<std::string> Files::readFile(const std::string& name) const {
@@ -42,21 +66,40 @@ std::optional<std::string> Files::readFile(const std::string& name) const {
     return out.str();
 }
 
-std::optional<Size> Files::pictureSize(const std::string& name) const {
-    std::string path = fullPath(name);
-    if (path.empty()) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    unsigned char h[24];
-    if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return std::nullopt;
-    static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    for (int i = 0; i < 8; ++i) {
-        if (h[i] != sig[i]) return std::nullopt;
+const Files::Entry& Files::picture(const std::string& name) const {
+    Entry& e = entry(name);
+    if (e.pictureRead) return e;
+    e.pictureRead = true;
+    if (e.path.empty()) {
+        e.problem = "not found";
+        return e;
     }
-    auto be32 = [&](int o) {
-        return (uint32_t(h[o]) << 24) | (uint32_t(h[o + 1]) << 16) | (uint32_t(h[o + 2]) << 8) |
-               uint32_t(h[o + 3]);
-    };
-    return Size{float(be32(16)), float(be32(20))};
+    // The signature, then the header chunk (length 13, "IHDR") with the width and height.
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    unsigned char h[24];
+    std::ifstream in(e.path, std::ios::binary);
+    bool png = bool(in.read(reinterpret_cast<char*>(h), sizeof h)) &&
+               std::equal(kSignature, kSignature + 8, h) && be32(h + 8) == 13 &&
+               std::equal(h + 12, h + 16, "IHDR");
+    uint32_t width = png ? be32(h + 16) : 0, height = png ? be32(h + 20) : 0;
+    if (!png || width == 0 || height == 0) {
+        e.problem = "is not a PNG picture (" + e.path + " is damaged or of another kind)";
+    } else if (width > uint32_t(kMaxPictureSide) || height > uint32_t(kMaxPictureSide)) {
+        e.problem = "is refused: " + e.path + " claims " + std::to_string(width) + " x " +
+                    std::to_string(height) + " pixels, more than " +
+                    std::to_string(kMaxPictureSide) + " on a side";
+    } else {
+        e.size = Size{float(width), float(height)};
+    }
+    return e;
+}
+
+std::optional<Size> Files::pictureSize(const std::string& name) const {
+    return picture(name).size;
+}
+
+std::string Files::pictureProblem(const std::string& name) const {
+    return picture(name).problem;
 }
 
 }  // namespace engine

@@ -1,8 +1,17 @@
 #pragma once
 // Asset lookup: bare file names are found through search folders, tried in the order added,
 // below one resource root.
+//
+// The search folders are listed once per set of folders, and a picture's size is read once:
+// both are remembered until the root or the folders change, so a file added or removed
+// afterwards is not seen until then.
+//
+// A picture's size is read from its PNG header. A picture larger than kMaxPictureSide on a side
+// is refused as if it were missing, so that a damaged or hostile header can neither place the
+// game's pieces far off screen nor make the renderer allocate gigabytes.
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -11,7 +20,9 @@ namespace engine {
 
 class Files {
 public:
-    void setRoot(const std::string& root) { root_ = root; }
+    static constexpr int kMaxPictureSide = 4096;
+
+    void setRoot(const std::string& root);
     const std::string& root() const { return root_; }
     // A folder below the root (or an absolute folder).
     void addSearchPath(const std::string& folder);
@@ -20,12 +31,28 @@ public:
     // Full path of the first match, or empty when no search folder holds the name.
     std::string fullPath(const std::string& name) const;
     std::optional<std::string> readFile(const std::string& name) const;
-    // Width and height of a PNG picture from its header; nothing when missing or not a PNG.
+    // Width and height of a usable PNG picture; nothing when missing, not a PNG or too large.
     std::optional<Size> pictureSize(const std::string& name) const;
+    // Why pictureSize gives nothing, as the end of a sentence ("not found", …); empty when it
+    // gives a size.
+    std::string pictureProblem(const std::string& name) const;
 
 private:
+    struct Entry {
+        std::string path;
+        bool pictureRead = false;
+        std::optional<Size> size;
+        std::string problem;
+    };
+    void forget();
+    Entry& entry(const std::string& name) const;
+    const Entry& picture(const std::string& name) const;
+
     std::string root_ = ".";
     std::vector<std::string> paths_;
+    // Every file name in the folders, with the path of its first match; listed on first use.
+    mutable std::unordered_map<std::string, Entry> entries_;
+    mutable bool listed_ = false;
 };
 
 }  // namespace engine

@@ -91,6 +91,8 @@ void AppController::openPlayScene() {
 // No frames, timers or actions run while the app is away; the play scene reads the state on
 // its next tick to catch up on the food that accrued meanwhile.
 void AppController::didEnterBackground() {
+    // The app may never come back from the background: what was written is kept now.
+    engine::Director::instance().services().store->flush();
     engine::Director::instance().stopLoop();
     setgBgState(1);
     engine::Director::instance().services().audio->pauseMusic();
@@ -103,8 +105,8 @@ void AppController::willEnterForeground() {
     NativeManager::deletBag();
 }
 
-int AppController::getSecNowInt() const {
-    return static_cast<int>(engine::Director::instance().clock().nowSeconds());
+int64_t AppController::getSecNowInt() const {
+    return engine::Director::instance().clock().nowSeconds();
 }
 
 void AppController::openURL(const std::string& url) {

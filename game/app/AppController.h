@@ -7,6 +7,7 @@
 // Flags live only in memory and are all 0 / false when the controller is built; what must
 // survive a restart lives in the store. The platform services it uses (store, audio, files,
 // host bridge, banner, reward video, browser) are installed by the host before the launch.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -69,8 +70,9 @@ public:
     void setgIsVglReady(bool v) { isVglReady_ = v; }
 
     // --- clock ---
-    // Whole seconds since the Unix epoch on the engine clock: the game's time stamp.
-    int getSecNowInt() const;
+    // Whole seconds since the Unix epoch on the engine clock: the game's time stamp, 64-bit so
+    // that it goes on past 2038.
+    int64_t getSecNowInt() const;
     double getSecNow() const { return getSecNowInt(); }
 
     // Gives every saved key the game relies on a value; runs once at launch.

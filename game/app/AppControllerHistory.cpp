@@ -3,10 +3,13 @@
 #include "engine/core/Director.h"
 #include "engine/services/Store.h"
 #include "game/app/AppController.h"
+#include "game/app/SavedProgressCheck.h"
 
 void AppController::initHist() {
     engine::Store& store = *engine::Director::instance().services().store;
-    auto writeInt = [&](const char* key, int v) {
+    // Damaged values are repaired first, so that the fill below and every scene can trust them.
+    checkSavedProgress(store, getSecNowInt());
+    auto writeInt = [&](const char* key, int64_t v) {
         store.setInt(key, v);
         store.flush();
     };

@@ -1,6 +1,7 @@
 // The return reminder: at every launch the one pending local notification is replaced by a new
 // one for 20:00 local time two days after the next 20:00 to come, so a player who opens the
 // game at least every other day never sees it.
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 
@@ -21,28 +22,29 @@ const char* const kMessages[] = {
 };
 
 constexpr int kTargetHour = 20;
-constexpr int kExtraDelay = 2 * 24 * 60 * 60;
+constexpr int kExtraDays = 2;
 
 }  // namespace
 
 void AppController::setLPT() {
     NativeManager::canselLNT();
 
-    // Whole minutes from the start of this minute; seconds are ignored, so the reminder may come
-    // up to a minute after 20:00.
-    std::tm now = engine::Director::instance().clock().localTime();
-    int minutes;
-    if (now.tm_hour < kTargetHour) {
-        // Until 20:00 today.
-        int hDif = kTargetHour - now.tm_hour;
-        minutes = (60 - now.tm_min) + (hDif - 1) * 60;
-    } else {
-        // Until 20:00 tomorrow.
-        int hDif = now.tm_hour - kTargetHour;
-        minutes = (60 - now.tm_min) + (24 - hDif - 1) * 60;
-    }
+    // The target is a local time, 20:00 on a calendar day, so that it stays at 20:00 across a
+    // change to or from summer time; the delay runs from the start of this minute, so the
+    // reminder may come up to a minute after 20:00.
+    const engine::Clock& clock = engine::Director::instance().clock();
+    std::tm now = clock.localTime();
+    int64_t minuteStart = clock.nowSeconds() - now.tm_sec;
+    std::tm target = now;
+    // From 20:00 on, the next evening to come is tomorrow's.
+    target.tm_mday += (now.tm_hour < kTargetHour ? 0 : 1) + kExtraDays;
+    target.tm_hour = kTargetHour;
+    target.tm_min = 0;
+    target.tm_sec = 0;
+    target.tm_isdst = -1;  // whichever applies on that day
+    int64_t delay = int64_t(std::mktime(&target)) - minuteStart;
 
     // The play scene seeds the generator later; at launch it still has its start-up state.
     const char* message = kMessages[lrand48() % 6];
-    NativeManager::setAndLNT(minutes * 60 + kExtraDelay, message);
+    NativeManager::setAndLNT(int(delay), message);
 }

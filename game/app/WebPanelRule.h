@@ -1,8 +1,8 @@
 #pragma once
 // Which addresses a web panel may show inside the game. Every panel shows a few pages of the
 // maker's site; a navigation stays inside only when the whole address is exactly one of them
-// (scheme, host and path, with no query or fragment). Everything else is refused in the panel
-// and handed to the system browser, which takes only http and https addresses.
+// (scheme, host and path, with no query or fragment; the scheme in any case). Everything else is
+// refused in the panel and handed to the system browser, which takes only http and https addresses.
 #include <string>
 #include <vector>
 

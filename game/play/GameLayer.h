@@ -17,6 +17,7 @@
 // GameLayerClock.cpp (clock, food), GameLayerTaps.cpp (grid, taps, errands),
 // GameLayerLevels.cpp (experience, levels), GameLayerItems.cpp (found items),
 // GameLayerStage9.cpp (the stage-9 episode), GameLayerNavigation.cpp (buttons, overlays).
+#include <cstdint>
 #include <string>
 
 #include "engine/scene/ColorLayer.h"
@@ -66,19 +67,24 @@ public:
     void initBtmBtn();
     // Rebuilds the working state from the store and puts the level on the field.
     void initGame1();
-    // The game's time stamp: whole seconds since the epoch.
-    int getSecNowInt() const;
+    // The game's time stamp: whole seconds since the epoch, 64-bit so that it goes on past 2038.
+    int64_t getSecNowInt() const;
     double getSecNow() const;
-    // Seconds from `stamp` to `now`, wide enough for any two stamps (a damaged stamp may lie
-    // at the far end of the range).
-    static long long secondsSince(int now, int stamp) { return (long long)now - stamp; }
+    // Seconds from `stamp` to `now`, held at the ends of the range where a damaged stamp lies
+    // too far away for the difference to fit.
+    static int64_t secondsSince(int64_t now, int64_t stamp);
 
     // --- play clock and food ---
     void callTimer(float dt);
+    // A wall clock set back leaves stamps in the future; each then counts from `now`, as after a
+    // return from the background, instead of waiting for the clock to catch up.
+    void restartStampsAfter(int64_t now);
     // One more target on the field.
     void addFood();
     // Recomputes the food after time away and redraws every target on fresh slots.
     void dispFoodFst();
+    // Writes the food count without a flush: it goes to disk with what it belongs to, the stamp
+    // it was counted to (saveLastTime) or the meal's experience (dispExp), in one flush.
     void saveFoodNum();
     void saveLastTime();
 
@@ -167,8 +173,8 @@ private:
     engine::WebView* webView = nullptr;
     MyChrSprite* myChr = nullptr;
     S9NecoSprite* s9Chr = nullptr;
-    int lastTime = 0;
-    int dblStartTime = 0;
+    int64_t lastTime = 0;
+    int64_t dblStartTime = 0;
     bool adcReady = false;
     bool vglReady = false;
     bool isDbl = false;

@@ -1,6 +1,7 @@
 // The play clock and the food economy. Food accrues while the app is closed: the count is
 // recomputed from the stamp of the last food tick whenever a game starts or the app returns.
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/Director.h"
 #include "engine/scene/Menu.h"
@@ -17,9 +18,11 @@ constexpr int kVideoCoolDown = 300;  // seconds after "mov_time"
 }  // namespace
 
 void GameLayer::callTimer(float) {
-    int now = getSecNowInt();
+    int64_t now = getSecNowInt();
+    restartStampsAfter(now);
 
-    if (store().getBool("use_mov", false) && secondsSince(now, store().getInt("mov_time", 0)) > kVideoCoolDown) {
+    if (store().getBool("use_mov", false) &&
+        secondsSince(now, store().getInt("mov_time", 0)) > kVideoCoolDown) {
         store().setBool("use_mov", false);
         store().flush();
         adcReady = app().getgIsAdcReady();
@@ -62,6 +65,18 @@ void GameLayer::callTimer(float) {
     }
 }
 
+void GameLayer::restartStampsAfter(int64_t now) {
+    if (lastTime > now) {
+        lastTime = now;
+        saveLastTime();
+    }
+    if (isDbl && dblStartTime > now) dblStartTime = now;
+    if (store().getBool("use_mov", false) && store().getInt("mov_time", 0) > now) {
+        store().setInt("mov_time", now);
+        store().flush();
+    }
+}
+
 void GameLayer::addFood() {
     if (isLebelUp) return;
     // The stage-9 episode has no food.
@@ -79,12 +94,12 @@ void GameLayer::addFood() {
 
 void GameLayer::dispFoodFst() {
     if (store().getInt("my_lebel", 1) == 9) return;
-    int food = store().getInt("foof_num", kMaxFood);
-    int last = store().getInt("last_time", 0);
-    int now = getSecNowInt();
+    int64_t food = store().getInt("foof_num", kMaxFood);
+    int64_t last = store().getInt("last_time", 0);
+    int64_t now = getSecNowInt();
     // One target per full interval away, at the normal rate; a clock set back adds nothing.
-    long long added = std::max(0LL, (long long)(secondsSince(now, last) / kFoodInterval));
-    foodNum = int(std::min<long long>((long long)food + added, kMaxFood));
+    int64_t added = std::max<int64_t>(0, int64_t(double(secondsSince(now, last)) / kFoodInterval));
+    foodNum = int(std::min<int64_t>(food + std::min<int64_t>(added, kMaxFood), kMaxFood));
     saveFoodNum();
 
     for (EnemySprite* enemy : enemies) enemy->deleteEnm2();
@@ -96,7 +111,6 @@ void GameLayer::dispFoodFst() {
 
 void GameLayer::saveFoodNum() {
     store().setInt("foof_num", foodNum);
-    store().flush();
 }
 
 void GameLayer::saveLastTime() {

@@ -1,4 +1,5 @@
 // Building the play scene and starting a game from the store.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -69,8 +70,14 @@ GameLayer* GameLayer::create() {
     return layer;
 }
 
-int GameLayer::getSecNowInt() const {
-    return static_cast<int>(engine::Director::instance().clock().nowSeconds());
+int64_t GameLayer::getSecNowInt() const {
+    return engine::Director::instance().clock().nowSeconds();
+}
+
+int64_t GameLayer::secondsSince(int64_t now, int64_t stamp) {
+    int64_t seconds = 0;
+    if (!__builtin_sub_overflow(now, stamp, &seconds)) return seconds;
+    return now > stamp ? INT64_MAX : INT64_MIN;
 }
 
 double GameLayer::getSecNow() const {

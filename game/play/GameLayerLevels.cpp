@@ -70,8 +70,10 @@ void GameLayer::nextLebel() {
     store().setInt("my_lebel", level);
     store().setBool("is_disp_story", false);
     store().setInt("exp_point", 0);
-    // The reward-video cool-down ends with the level.
+    // The reward-video cool-down ends with the level, and the share offer opens again for the new
+    // level: all in the level's own flush, so that no new level starts with the old one's states.
     store().setBool("use_mov", false);
+    store().setInt("twt_state", 0);
     store().flush();
 
     myChr->setMyLebel();
@@ -80,10 +82,7 @@ void GameLayer::nextLebel() {
     setTgtExp();
     setLebelEnemy();
 
-    // The share offer opens again for the new level.
     isDbl = false;
-    store().setInt("twt_state", 0);
-    store().flush();
     twtBtn->stopDbl();
     dispTwtBtn();
 

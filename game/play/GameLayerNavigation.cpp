@@ -111,10 +111,11 @@ bool GameLayer::startLeaving() {
     return true;
 }
 
+// The bonus is marked granted in the same flush as the experience it brings (dispExp), so that a
+// process ending in between neither loses the bonus nor grants it twice.
 void GameLayer::tellDispMov() {
     store().setBool("use_mov", true);
     store().setBool("add_pnt", false);
-    store().flush();
     movBtn->setVisible(false);
     expVal = int(expVal + 0.3 * tgtExp);
     dispExp();

@@ -92,6 +92,7 @@ void DialogLayer::dispReview() {
     rvwBg->setOpacity(60);
     // The backdrop is a full-screen picture, so its children use screen points.
     rvwImg = screenparts::addSprite(rvwBg, "review.png", visibleCentre(), 3);
+    screenparts::swallowTouchesInside(rvwImg);
     rvwMenu =
         addButton(rvwBg, "review_btn2.png", {420, 340}, 100, [this] { reviewCallback(nullptr); });
     addButton(rvwBg, "batsu_btn.png", {560, 800}, 100, [this] { rvCloseCallback(nullptr); });

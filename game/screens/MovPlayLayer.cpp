@@ -55,9 +55,9 @@ void MovPlayLayer::pushMovDisp(engine::Node*) {
 }
 
 void MovPlayLayer::playAdcolony() {
+    // One flush: a booked reward without its time stamp would skip the cool-down.
     store().setBool("use_mov", true);
     store().setBool("add_pnt", true);
-    store().flush();
     store().setInt("mov_time", app().getSecNowInt());
     store().flush();
     engine::Director::instance().services().video->show(DeploymentSettings::kVideoZone);
@@ -74,10 +74,13 @@ void MovPlayLayer::dispCantPlay() {
     movBg->setPosition(kParked);
     screenparts::addButton(this, "letter_background.png", "letter_background.png", half, 2,
                            [this] { pushMovCls(this); });
+    // The note sits on a card of its own, in the house's dark text brown so that it reads
+    // well on the cream paper.
+    screenparts::addSprite(this, "cant_play.png", screenparts::visibleCentre(), 2);
     auto* note = engine::Label::create("動画を再生できませんでした", "NIS-WKL7.ttc", 34);
     note->setHorizontalAlignment(engine::TextAlign::Left);
     note->setPosition(screenparts::visibleCentre());
-    note->setTextColor({166, 138, 90, 255});
+    note->setTextColor({122, 90, 58, 255});
     addChild(note, 3);
 }
 

@@ -48,6 +48,16 @@ void swallowTouches(engine::Node* layer, std::function<void(const engine::Touch&
     layer->addTouchListener(touch);
 }
 
+void swallowTouchesInside(engine::Node* panel) {
+    auto touch = std::make_shared<engine::TouchListener>();
+    touch->swallow = true;
+    // The listener dies with its node, so the plain pointer never outlives it.
+    touch->onBegan = [panel](const engine::Touch& t) {
+        return panel->worldBoundingBox().contains(t.location);
+    };
+    panel->addTouchListener(touch);
+}
+
 engine::WebView* addAdPanel(engine::Node* parent, int page) {
     std::string loaded = "/mofutama/amoad" + std::to_string(page) + "a.html";
     std::string sibling = "/mofutama/amoad" + std::to_string(page) + ".html";

@@ -33,6 +33,10 @@ engine::Menu* addButton(engine::Node* parent, const std::string& normal, const s
 void swallowTouches(engine::Node* layer,
                     std::function<void(const engine::Touch&)> onEnded = nullptr);
 
+// Claims and swallows the touches that begin inside the node's box on the screen, so a panel
+// shown on top of buttons keeps its own area from tapping through to them.
+void swallowTouchesInside(engine::Node* panel);
+
 // The maker's ad page number `page` ("/mofutama/amoad<page>a.html") in a 386 × 251 panel
 // centred at (193, 1011), z 10. The page and its sibling without the "a" stay inside; every
 // other address goes to the system browser. The panel shows itself when a page has loaded.

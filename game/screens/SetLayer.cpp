@@ -81,6 +81,7 @@ void SetLayer::telImgChgBtnTap(int tag) {
     if (tag > 2) {
         // The story player reads the speed afresh for every page.
         store().setInt("text_spd", tag - 2);
+        store().flush();
         dispSpeedBtn();
         return;
     }
@@ -105,7 +106,8 @@ void SetLayer::telImgChgBtnTap(int tag) {
 void SetLayer::initRvw() {
     rvwBg = screenparts::addSprite(this, "bg_black.png", kParked, 100);
     rvwBg->setOpacity(60);
-    screenparts::addSprite(rvwBg, "review.png", screenparts::visibleCentre(), 3);
+    auto* picture = screenparts::addSprite(rvwBg, "review.png", screenparts::visibleCentre(), 3);
+    screenparts::swallowTouchesInside(picture);
     screenparts::addButton(rvwBg, "review_btn2.png", "review_btn2.png", {420, 340}, 100,
                            [this] { reviewCallback2(this); });
     screenparts::addButton(rvwBg, "batsu_btn.png", "batsu_btn.png", {560, 800}, 100,
@@ -122,6 +124,7 @@ void SetLayer::reviewCallback(engine::Node*) {
 
 void SetLayer::reviewCallback2(engine::Node*) {
     store().setBool("review_done", true);
+    store().flush();
     app().openURL(DeploymentSettings::kReviewLink);
     runAction(engine::Sequence::create(
         engine::DelayTime::create(0.5),

@@ -59,6 +59,7 @@ std::vector<StoryPage> storyPages(const engine::PlistValue& root, const std::str
         }
         pages.push_back(std::move(page));
     }
+    if (pages.empty()) engine::log("story: %s holds no pages", file.c_str());
     return pages;
 }
 

@@ -4,8 +4,8 @@
 // A chapter file "story%d.plist" is a property list whose root is an array of pages; a page is
 // an array of four strings: three lines and the speaker's name. The reader mends what a file
 // gets wrong, so that the player can trust every page it gets:
-//   - a file that is missing or does not parse (or whose root is not an array) is logged once
-//     and gives a chapter of no pages;
+//   - a file that is missing or does not parse (or whose root is not an array), and an empty
+//     array of pages, are logged once and give a chapter of no pages;
 //   - strings missing from a page are empty (a page that is not an array has none);
 //   - a line longer than kCells characters is cut at kCells;
 //   - bytes that are not UTF-8 are skipped, in the lines and in the name.

@@ -22,7 +22,8 @@ void StoryLayer::initChr01() {
 }
 
 void StoryLayer::initItem01() {
-    item1 = placeItem("item6.png", 110, 520, 4, kThought);
+    // The tear runs down from the wistful cat's left eye.
+    item1 = placeItem("item6.png", 132, 446, 4, kThought);
     item2 = placeItem("item5.png", 200, 700, 4, kThought);
     item3 = placeItem("item4.png", 350, 650, 4, kThought);
     item4 = placeItem("item7.png", 300, 700, 4, kThought);
@@ -84,8 +85,8 @@ void StoryLayer::dispAnm4() {
 
 void StoryLayer::initChr02() {
     bgSprite->setTexture("background2.png");
-    chr1 = placeChr("cat7_1.png", 160, 420, 2);
-    chr1->startAnmMabataki("cat7_");
+    // The chapter opens on the cat's nap; it wakes when the kitten comes.
+    chr1 = placeChr("cat16.png", 160, 420, 2);
     chr2 = placeChr("c_cat1_1.png", 760, 420, 2);
     chr3 = placeChr("item13.png", 400, 560, 2, kHiddenPlace);
     chr4 = placeChr("item12.png", 480, 580, 2, kHiddenPlace);
@@ -107,6 +108,7 @@ void StoryLayer::tapSt02() {
         case 2:
             holdTaps();
             item2->setVisible(false);
+            chr1->startAnmMabataki("cat7_");
             after(3.2, [this] { dispAnm2_2(); });
             break;
         case 3:
@@ -212,6 +214,8 @@ void StoryLayer::dispAnm2_10() {
 }
 void StoryLayer::Anm2_10Callback() {
     AnmFinCallback();
+    // Alone again, the cat goes back to its nap.
+    chr1->chgImgNoAnm("cat16.png");
     fadeIn(item2);
 }
 

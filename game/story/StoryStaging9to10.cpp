@@ -78,7 +78,7 @@ void StoryLayer::Anm9_1Callback() {
 }
 void StoryLayer::Anm9_1_2Callback() {
     AnmFinCallback();
-    chr1->startAnmMabataki("cat1_");
+    chr1->startAnmMabataki("cat2_");  // shaken by the dog's rush
     item1->setPosition(40, 410);
     item1->setVisible(true);
     chr2->chgImgNoAnm("l_cat2.png");
@@ -158,6 +158,9 @@ void StoryLayer::tapSt10() {
             item2->setVisible(false);
             item8->setVisible(true);
             fadeOut(item8, 1.0);
+            break;
+        case 18:
+            chr1->startAnmMabataki("cat3_");  // its own name again, and a home
             break;
         case 21:
             fadeIn(item3);

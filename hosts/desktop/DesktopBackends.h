@@ -2,23 +2,25 @@
 // The services behind the desktop window: the SQLite save store in the save folder, SDL audio
 // and browser, the desktop host bridge (its pending reminder lives in the save folder), the
 // placeholder banner and reward video. Web pages are only logged: no browser engine runs here.
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/backends/desktop/DesktopBanner.h"
 #include "engine/backends/desktop/DesktopRewardVideo.h"
 #include "engine/backends/record/CallLog.h"
+#include "engine/backends/sqlite/SqliteStore.h"
 #include "engine/core/Services.h"
 #include "engine/services/Audio.h"
 #include "engine/services/Browser.h"
 #include "engine/services/Files.h"
 #include "engine/services/HostBridge.h"
-#include "engine/services/Store.h"
 #include "engine/services/WebEngine.h"
 
 struct DesktopBackends {
-    // An empty saveDir means the desktop's own save folder.
-    DesktopBackends(const std::string& saveDir, const engine::Files& files);
+    // folder exists (chosenSaveFolder()); tellPlayer shows the store's word to the player.
+    DesktopBackends(const std::string& folder, const engine::Files& files,
+                    std::function<void(const std::string&)> tellPlayer);
     // Points the engine's services at these backends (files, fonts and renderer are the host's).
     void install(engine::Services& s);
     // Writes what the web engine logged to the engine log.
@@ -26,7 +28,7 @@ struct DesktopBackends {
 
     engine::CallLog log;
     std::string saveFolder;
-    std::unique_ptr<engine::Store> store;
+    std::unique_ptr<engine::SqliteStore> store;
     std::unique_ptr<engine::Audio> audio;
     std::unique_ptr<engine::Browser> browser;
     std::unique_ptr<engine::HostBridge> host;

@@ -4,7 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 
+#include "engine/backends/desktop/SaveFolder.h"
+#include "engine/backends/desktop/SaveFolderLock.h"
 #include "engine/backends/sdl/SdlFonts.h"
 #include "engine/backends/sdl/SdlRenderer.h"
 #include "engine/core/Director.h"
@@ -12,12 +15,14 @@
 #include "engine/services/Files.h"
 #include "hosts/desktop/DesktopBackends.h"
 #include "hosts/desktop/FramePacer.h"
-#include "hosts/desktop/LastFrame.h"
+#include "hosts/desktop/FrameChange.h"
+#include "hosts/desktop/QuitSignal.h"
 
 using engine::Director;
 
 namespace {
 constexpr const char* kTitle = "nekoniwa";
+constexpr int kBackgroundWaitMillis = 250;
 
 // Portrait, as tall as the usable screen less room for the title bar.
 SDL_Point defaultWindowSize(engine::Size design) {
@@ -26,6 +31,38 @@ SDL_Point defaultWindowSize(engine::Size design) {
                      ? int(float(usable.h) * 0.92f)
                      : int(design.height * 0.75f);
     return {int(float(height) * design.width / design.height), height};
+}
+
+// The text broken into lines of at most about 60 characters: a message box does not wrap.
+std::string wrapped(const std::string& text) {
+    constexpr size_t kWidth = 60;
+    std::string out;
+    size_t lineStart = 0;
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find(' ', at);
+        std::string word = text.substr(at, end == std::string::npos ? end : end - at);
+        if (out.size() > lineStart && out.size() - lineStart + 1 + word.size() > kWidth) {
+            out += '\n';
+            lineStart = out.size();
+        } else if (out.size() > lineStart) {
+            out += ' ';
+        }
+        out += word;
+        at = end == std::string::npos ? text.size() : end + 1;
+    }
+    return out;
+}
+
+void showBox(Uint32 kind, std::string text, SDL_Window* window) {
+    if (!text.empty()) text[0] = char(std::toupper(static_cast<unsigned char>(text[0])));
+    SDL_ShowSimpleMessageBox(kind, kTitle, wrapped(text).c_str(), window);
+}
+
+// The process cannot go on: says why in the log and in a message box (when one can be shown).
+int refuse(const std::string& why) {
+    engine::log("error: %s", why.c_str());
+    showBox(SDL_MESSAGEBOX_ERROR, why, nullptr);
+    return 1;
 }
 
 struct Window {
@@ -42,6 +79,17 @@ DesktopHost::DesktopHost(HostOptions options, engine::ApplicationFactory makeApp
     : options_(std::move(options)), makeApp_(std::move(makeApp)) {}
 
 int DesktopHost::run() {
+    std::string why;
+    const std::string saveFolder = engine::chosenSaveFolder(options_.saveDir, why);
+    if (saveFolder.empty()) return refuse(why);
+    auto lock = engine::SaveFolderLock::take(saveFolder, why);
+    if (!lock) {
+        return refuse(why +
+                      ". Close the other one first: two at once would overwrite each "
+                      "other's progress.");
+    }
+    QuitSignal::install();
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) {
         engine::log("error: no window: %s", SDL_GetError());
         return 1;
@@ -64,19 +112,28 @@ int DesktopHost::run() {
             files.setRoot(options_.resDir);
             engine::SdlFonts fonts;
             engine::SdlRenderer screen(w.renderer, files, fonts, d.designSize());
-            LastFrame lastFrame;
-            DesktopBackends backends(options_.saveDir, files);
+            FrameChange frameChange;
+            DesktopBackends backends(saveFolder, files, [this](const std::string& sentence) {
+                toTell_.push_back(sentence);
+            });
             auto& s = d.services();
             backends.install(s);
             s.files = &files;
             s.fonts = &fonts;
-            s.renderer = &lastFrame;
+            s.renderer = &frameChange;
             auto app = makeApp_();
             if (app && app->didFinishLaunching()) {
-                Running r{*app, backends, fonts, screen, w.renderer, lastFrame};
+                Running r{*app, backends, fonts, screen, w.renderer, frameChange};
                 loop(r);
                 leaveForeground(*app);
                 backends.writeLog();
+                // Whatever the game wrote last is on disk before the process ends.
+                if (backends.store->tryFlush()) {
+                    engine::log("desktop: closing; progress is saved in %s", saveFolder.c_str());
+                } else {
+                    engine::log("desktop: closing; the last progress could not be saved in %s",
+                                saveFolder.c_str());
+                }
             } else {
                 engine::log("error: the game's launch hook reported a failure");
                 exitCode = 1;
@@ -98,14 +155,25 @@ void DesktopHost::loop(Running& r) {
         for (SDL_Event e; SDL_PollEvent(&e);) {
             if (!handle(e, r)) return;
         }
+        if (QuitSignal::raised()) return;
         const int64_t interval = d.frameIntervalMicros();
         for (int n = pacer.framesDue(SDL_GetPerformanceCounter(), interval); n > 0; --n) d.step();
         r.backends.video.update(d.clock().nowMicros());
-        draw(r);
+        if (d.isLooping() || redraw_) draw(r);
         r.backends.writeLog();
-        // Sleep until the next frame is due; longer while the game has stopped its loop.
-        int64_t wait = d.isLooping() ? pacer.microsToNextFrame(interval) / 1000 : 50;
-        SDL_Delay(Uint32(std::clamp<int64_t>(wait, 1, 50)));
+        // Over a frame of the game, so that the player sees what the note is about.
+        if (d.frameNumber() > 1) tellPlayer(SDL_RenderGetWindow(r.target));
+        if (d.isLooping() || r.backends.video.isPlaying()) {
+            // Until the next frame is due, or an event comes first.
+            int64_t wait = d.isLooping() ? pacer.microsToNextFrame(interval) / 1000 : 50;
+            SDL_WaitEventTimeout(nullptr, int(std::clamp<int64_t>(wait, 1, 50)));
+        } else {
+            // The game has stopped its loop (it is in the background): nothing runs until an
+            // event, or a quarter of a second so that a quit signal is seen, and the time
+            // asleep is not owed as frames afterwards.
+            SDL_WaitEventTimeout(nullptr, kBackgroundWaitMillis);
+            pacer = FramePacer(SDL_GetPerformanceFrequency(), SDL_GetPerformanceCounter());
+        }
     }
 }
 
@@ -122,13 +190,21 @@ bool DesktopHost::handle(const SDL_Event& e, Running& r) {
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     d.setView({kTitle, {float(e.window.data1), float(e.window.data2)}});
+                    redraw_ = true;
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    redraw_ = true;
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                 case SDL_WINDOWEVENT_MINIMIZED:
                     leaveForeground(r.app);
                     break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED:
                 case SDL_WINDOWEVENT_RESTORED:
+                    redraw_ = true;
+                    returnToForeground(r.app);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
                     returnToForeground(r.app);
                     break;
                 default:
@@ -179,11 +255,26 @@ void DesktopHost::returnToForeground(engine::Application& app) {
     app.willEnterForeground();
 }
 
+void DesktopHost::tellPlayer(SDL_Window* window) {
+    for (const auto& sentence : toTell_) {
+        engine::log("desktop: told the player: %s", sentence.c_str());
+        showBox(SDL_MESSAGEBOX_WARNING, sentence, window);
+    }
+    toTell_.clear();
+}
+
 void DesktopHost::draw(Running& r) {
     auto& d = Director::instance();
-    engine::DrawList list = r.lastFrame.list();
-    r.backends.banner.appendOverlay(list, d.designSize(), &r.fonts);
-    r.backends.video.appendOverlay(list, d.designSize(), &r.fonts, d.clock().nowMicros());
-    r.screen.render(list);
+    overlay_.clear();
+    r.backends.banner.appendOverlay(overlay_, d.designSize(), &r.fonts);
+    r.backends.video.appendOverlay(overlay_, d.designSize(), &r.fonts, d.clock().nowMicros());
+    bool changed = r.frameChange.take();
+    if (!(overlay_ == drawnOverlay_)) {
+        std::swap(overlay_, drawnOverlay_);
+        changed = true;
+    }
+    if (!changed && !redraw_) return;
+    redraw_ = false;
+    r.screen.render(d.drawList(), drawnOverlay_);
     SDL_RenderPresent(r.target);
 }

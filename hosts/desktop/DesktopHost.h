@@ -8,23 +8,35 @@
 //   - Frames of the director's interval (0.01 s) are run from real time (FramePacer), at most
 //     10 in one pass, so that a stall (a debugger, a dragged window) does not fast-forward the
 //     game.
+//   - A pass draws and presents only when the picture changed (the director gives its renderer
+//     only changed frames), or the window was exposed, resized or restored. While the game has
+//     stopped its loop (in the background) nothing is drawn and the host sleeps on events.
 //   - Banners and the reward video are drawn as placeholders over the game, and web panels by
 //     the renderer; F5 toggles whether a reward video is available. While a video plays it
 //     takes every click and key.
-//   - Closing the window sends the game to the background first, as a phone would.
+//   - Closing the window sends the game to the background first, as a phone would, and then
+//     flushes the store; SIGTERM and SIGINT close it the same way (QuitSignal).
+//   - One window per save folder (SaveFolderLock): a second one, or a save folder that cannot be
+//     used, is an error in a message box, and the process ends before it touches the save.
+//   - What the store has to tell the player (a save it cannot write, say) is shown in a message
+//     box between frames, never from inside the game's own calls.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/core/ApplicationFactory.h"
+#include "engine/core/DrawList.h"
 #include "hosts/HostOptions.h"
 
 union SDL_Event;
 struct SDL_Renderer;
+struct SDL_Window;
 struct DesktopBackends;
 namespace engine {
 class SdlFonts;
 class SdlRenderer;
 }  // namespace engine
-class LastFrame;
+class FrameChange;
 
 class DesktopHost {
 public:
@@ -40,16 +52,23 @@ private:
         engine::SdlFonts& fonts;
         engine::SdlRenderer& screen;
         SDL_Renderer* target;
-        LastFrame& lastFrame;
+        FrameChange& frameChange;
     };
     void loop(Running& r);
     // False when the window is to close.
     bool handle(const SDL_Event& e, Running& r);
     void leaveForeground(engine::Application& app);
     void returnToForeground(engine::Application& app);
+    // Draws and presents only when the picture changed: a frame of the game, the placeholders
+    // over it, or the window itself (exposed, resized, restored).
     void draw(Running& r);
+    // Shows what waits to be told, one message box each.
+    void tellPlayer(SDL_Window* window);
 
     HostOptions options_;
     engine::ApplicationFactory makeApp_;
     bool background_ = false;
+    bool redraw_ = true;
+    engine::DrawList overlay_, drawnOverlay_;  // the placeholders, this pass and last drawn
+    std::vector<std::string> toTell_;
 };

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <sstream>
@@ -42,19 +43,25 @@ bool toFloat(const std::string& s, float& out) {
     return end == s.c_str() + s.size() && std::isfinite(out);
 }
 
-bool toInt(const std::string& s, int& out) {
+template <typename Int>
+bool toInt(const std::string& s, Int& out) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && end == s.data() + s.size();
 }
 
-// Seconds with up to six decimals, exactly, as microseconds.
+// Seconds with up to six decimals, exactly, as microseconds; more than nine whole digits read
+// as the largest duration, which no command accepts.
 bool toMicros(const std::string& s, int64_t& out) {
     size_t dot = s.find('.');
     std::string whole = s.substr(0, dot), frac = dot == std::string::npos ? "" : s.substr(dot + 1);
     if (whole.empty() && frac.empty()) return false;
-    if (frac.size() > 6 || whole.size() > 9) return false;
+    if (frac.size() > 6) return false;
     for (char c : whole + frac) {
         if (c < '0' || c > '9') return false;
+    }
+    if (whole.size() > 9) {
+        out = INT64_MAX;
+        return true;
     }
     frac.resize(6, '0');
     out = (whole.empty() ? 0 : std::stoll(whole)) * 1000000 + std::stoll(frac);
@@ -74,9 +81,11 @@ bool toTime(const std::string& date, const std::string& time, int64_t& out) {
     tm.tm_year -= 1900;
     tm.tm_mon -= 1;
     tm.tm_isdst = -1;
+    // -1 is also the second before 1970 in UTC, so failure is told by the untouched weekday.
+    tm.tm_wday = -1;
     std::time_t t = std::mktime(&tm);
     // mktime moves impossible dates (Feb 30, 25:00) on; those are mistakes in the script.
-    if (t == -1 || tm.tm_year + 1900 != asked.tm_year || tm.tm_mon + 1 != asked.tm_mon ||
+    if (tm.tm_wday == -1 || tm.tm_year + 1900 != asked.tm_year || tm.tm_mon + 1 != asked.tm_mon ||
         tm.tm_mday != asked.tm_mday || tm.tm_min != asked.tm_min || tm.tm_sec != asked.tm_sec) {
         return false;
     }
@@ -139,7 +148,7 @@ std::string stripComment(const std::string& line) {
 std::optional<engine::StoredValue> parseStoredValue(const std::string& text) {
     if (text == "true") return engine::StoredValue(true);
     if (text == "false") return engine::StoredValue(false);
-    int n = 0;
+    int64_t n = 0;
     if (toInt(text, n)) return engine::StoredValue(n);
     if (text.size() < 2 || text.front() != '"' || text.back() != '"') return std::nullopt;
     std::string out;
@@ -166,6 +175,11 @@ std::optional<engine::StoredValue> parseStoredValue(const std::string& text) {
 bool parseScriptLine(const std::string& line, int number, ScriptLine& out, std::string& error) {
     auto w = words(line);
     out = ScriptLine{};
+    if (w.empty()) {
+        // stripComment keeps \v and \f, which the word split takes for blanks.
+        error = "a line of only vertical tabs or form feeds";
+        return false;
+    }
     out.number = number;
     out.verb = w[0];
     const std::string& v = w[0];
@@ -196,7 +210,16 @@ bool parseScriptLine(const std::string& line, int number, ScriptLine& out, std::
         return true;
     }
     if (v == "clock") return n == 2 && toTime(w[1], w[2], out.micros) ? true : bad();
-    if (v == "wait") return n == 1 && toMicros(w[1], out.micros) ? true : bad();
+    if (v == "wait") {
+        if (n != 1 || !toMicros(w[1], out.micros)) return bad();
+        if (out.micros > kMaxWaitMicros) {
+            error =
+                "wait runs at most 86400 seconds (a day of frames); set the clock for longer "
+                "times away";
+            return false;
+        }
+        return true;
+    }
     if (v == "video-ready") {
         if (n != 1 || (w[1] != "on" && w[1] != "off")) return bad();
         out.on = w[1] == "on";

@@ -21,6 +21,10 @@ struct ScriptLine {
     std::vector<ScriptLine> body;              // repeat
 };
 
+// The longest wait: a day of 0.01 s frames, a few seconds of a busy play field (a year would
+// be hours). Longer times away are a clock command, which moves the clock without frames.
+constexpr int64_t kMaxWaitMicros = int64_t(86400) * 1000000;
+
 // Strips the comment and surrounding blanks: a '#' at the start of the line or after a blank,
 // outside double quotes, begins a comment (so "#" inside a URL or a quoted value stays).
 std::string stripComment(const std::string& line);

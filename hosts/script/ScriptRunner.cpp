@@ -47,7 +47,9 @@ ScriptRunner::ScriptRunner(std::string resDir, engine::ApplicationFactory makeAp
 
 ScriptRunner::~ScriptRunner() = default;
 
-void ScriptRunner::setScriptFolder(const std::string& folder) { session_->setScriptFolder(folder); }
+void ScriptRunner::setScriptFolder(const std::string& folder) {
+    session_->setScriptFolder(folder);
+}
 
 int ScriptRunner::run(std::istream& in) {
     Reader reader{in};

@@ -5,14 +5,19 @@
 //   - The virtual clock starts at 2025-01-01 00:00:00 local time; every frame the runner runs
 //     (wait, launch, tap, …) moves it by one frame interval, and so does waiting while the
 //     game has stopped its frame loop in the background.
-//   - wait runs the nearest whole number of frames.
+//   - wait runs the nearest whole number of frames, for at most 86400 seconds (a day of frames,
+//     a few seconds to run); a longer wait is an error, and longer times away are a clock
+//     command. clock takes any date from year 1 to 9999, before 1970 and after 2038 alike.
 //   - back, like the touch commands, is followed by one frame, since input is delivered at
 //     the start of a frame. link, video-ready and video-finished call the game at once.
 //   - tap-node counts nodes visible with every ancestor whose bounding box's centre is on
 //     the design screen.
 //   - Touch, key, tree, link and lifecycle commands need a launched game; input and link are
 //     errors while the game is in the background.
-//   - save-dir must come before the store is first used (store, print store, launch, …).
+//   - save-dir must come before the store is first used (store, print store, launch, …). The
+//     store's first use takes the folder's lock (SaveFolderLock) for the rest of the script; a
+//     folder another game holds is an error on that line.
+//   - What the store tells the player is logged as `alert SENTENCE`.
 //   - A script's own store and unstore write to the store directly: the log's `store flush`
 //     lines are the game's flushes only.
 //   - Errors and failed expects are printed on standard output, in order with the rest.

@@ -5,11 +5,12 @@
 #include <filesystem>
 #include <sstream>
 
+#include "engine/backends/desktop/SaveFolderLock.h"
 #include "engine/backends/record/RecordingBackends.h"
 #include "engine/backends/record/TextFormat.h"
-#include "engine/backends/sqlite/SqliteStore.h"
 #include "engine/backends/sdl/SdlFonts.h"
 #include "engine/backends/sdl/SdlSoftwareTarget.h"
+#include "engine/backends/sqlite/SqliteStore.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/WebView.h"
@@ -28,14 +29,14 @@ struct ScriptProcess {
 
 namespace {
 const char* typeName(const engine::StoredValue& v) {
-    return std::holds_alternative<bool>(v)  ? "bool"
-           : std::holds_alternative<int>(v) ? "int"
-                                            : "string";
+    return std::holds_alternative<bool>(v)      ? "bool"
+           : std::holds_alternative<int64_t>(v) ? "int"
+                                                : "string";
 }
 
 std::string valueText(const engine::StoredValue& v) {
     if (const bool* b = std::get_if<bool>(&v)) return *b ? "true" : "false";
-    if (const int* i = std::get_if<int>(&v)) return std::to_string(*i);
+    if (const int64_t* i = std::get_if<int64_t>(&v)) return std::to_string(*i);
     return engine::quoteText(std::get<std::string>(v));
 }
 
@@ -89,6 +90,7 @@ ScriptSession::ScriptSession(std::string resDir, engine::ApplicationFactory make
 ScriptSession::~ScriptSession() {
     endProcess();
     store_.reset();
+    lock_.reset();
     if (ownsSaveDir_) {
         std::error_code ec;
         std::filesystem::remove_all(saveDir_, ec);
@@ -115,7 +117,7 @@ ScriptOutcome ScriptSession::execute(const ScriptLine& l) {
             store_->remove(l.text);
         } else if (const bool* b = std::get_if<bool>(&*l.value)) {
             store_->setBool(l.text, *b);
-        } else if (const int* i = std::get_if<int>(&*l.value)) {
+        } else if (const int64_t* i = std::get_if<int64_t>(&*l.value)) {
             store_->setInt(l.text, *i);
         } else {
             store_->setString(l.text, std::get<std::string>(*l.value));
@@ -225,9 +227,15 @@ ScriptOutcome ScriptSession::openStore() {
         ownsSaveDir_ = true;
     }
     storeUsed_ = true;
+    if (!lock_) {
+        std::string why;
+        lock_ = engine::SaveFolderLock::take(saveDir_, why);
+        if (!lock_) return error(why);
+    }
     // The real save store, so that a restart keeps exactly what was flushed to disk.
     engine::SqliteStore::Options options;
     options.clock = &Director::instance().clock();
+    options.tellPlayer = [this](const std::string& sentence) { log_.add("alert " + sentence); };
     store_ = engine::SqliteStore::open(saveDir_, options);
     return {};
 }

@@ -15,6 +15,7 @@
 #include "hosts/script/ScriptLine.h"
 
 namespace engine {
+class SaveFolderLock;
 class SdlFonts;
 class SdlSoftwareTarget;
 class Store;
@@ -60,6 +61,7 @@ private:
     engine::CallLog log_;
     std::string saveDir_;
     bool ownsSaveDir_ = false;  // a temporary folder the session made and removes
+    std::unique_ptr<engine::SaveFolderLock> lock_;  // from the store's first use to the end
     std::unique_ptr<engine::Store> store_;
     bool storeUsed_ = false;
     engine::Size frame_{640, 1136};

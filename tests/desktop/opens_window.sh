@@ -5,12 +5,14 @@
 set -eu
 host=$1
 log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+# A save folder of its own: the default one may be in use by a game (one game per folder).
+saves=$(mktemp -d)
+trap 'rm -f "$log"; rm -rf "$saves"' EXIT
 xvfb-run -a -s "-screen 0 720x1280x24" sh -c '
-  "$1" 2>"$2" & pid=$!
+  "$1" --save-dir "$3" 2>"$2" & pid=$!
   sleep 2
   kill -TERM $pid
-  wait $pid' sh "$host" "$log"
+  wait $pid' sh "$host" "$log" "$saves"
 cat "$log"
 # The launch hook ran and the game was sent to the background on the way out.
 grep -q "platform: web load" "$log"

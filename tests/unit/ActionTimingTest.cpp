@@ -169,3 +169,27 @@ TEST_F(ActionTiming, ActionsOfANodeOutsideTheSceneWaitUntilItEnters) {
     frames(10);
     EXPECT_EQ(loose->position(), Vec2(10, 0));
 }
+
+TEST_F(ActionTiming, StoppingSomeNodesActionsKeepsTheOthersInTheirOrder) {
+    std::vector<Node*> nodes;
+    std::vector<Action*> started;
+    std::vector<int> called;
+    for (int i = 0; i < 8; ++i) {
+        Node* n = Node::create();
+        scene->addChild(n);
+        nodes.push_back(n);
+        for (int j = 0; j < 2; ++j) {
+            started.push_back(n->runAction(Sequence::create(
+                DelayTime::create(0.02),
+                CallFunc::create([&called, i, j] { called.push_back(10 * i + j); }))));
+        }
+    }
+    nodes[2]->stopAllActions();
+    nodes[5]->stopAction(started[11]);  // node 5's second
+    nodes[6]->stopAction(started[3]);   // node 1's second: an action is known by itself
+    EXPECT_EQ(nodes[5]->numberOfRunningActions(), 1);
+    EXPECT_EQ(nodes[2]->numberOfRunningActions(), 0);
+    frames(2);
+    EXPECT_EQ(called, (std::vector<int>{0, 1, 10, 30, 31, 40, 41, 50, 60, 61, 70, 71}));
+    EXPECT_EQ(Director::instance().actions().size(), 0u);
+}

@@ -63,11 +63,11 @@ TEST_F(AppControllerLaunchTest, StoredValuesAreKeptOrRepaired) {
         {"text_spd", 0, 0},  // only a negative speed is replaced
         {"text_spd", -3, 2},
         {"my_lebel", 0, 1},
-        {"my_lebel", 12, 12},  // left for the play scene to reset
+        {"my_lebel", 12, 10},  // the nearest level, that of a finished game
         {"foof_num", 4, 4},
         {"exp_point", 7, 7},
         {"twt_state", 2, 2},
-        {"get_item", 5, 5},
+        {"get_item", 5, 0},  // it only ever holds 0
         {"get_item", -2, 0},
         {"get_item_lst", std::string("101000000"), std::string("101000000")},
         {"get_item_lst", std::string(""), std::string("000000000")},
@@ -84,7 +84,7 @@ TEST_F(AppControllerLaunchTest, StoredValuesAreKeptOrRepaired) {
             [&](const auto& v) {
                 using T = std::decay_t<decltype(v)>;
                 if constexpr (std::is_same_v<T, bool>) fresh.setBool(c.key, v);
-                if constexpr (std::is_same_v<T, int>) fresh.setInt(c.key, v);
+                if constexpr (std::is_same_v<T, int64_t>) fresh.setInt(c.key, v);
                 if constexpr (std::is_same_v<T, std::string>) fresh.setString(c.key, v);
             },
             c.stored);
@@ -159,7 +159,7 @@ TEST_F(AppControllerLaunchTest, FirstPlayDecidesWhetherThePlayFieldIsLiveAndItsB
                           {"later play", false, {}, true, "GameLayer"},
                           {"level 9", false, 9, true, "GameLayer"},
                           {"before the ending", false, 10, false, "StoryLayer", 10},
-                          {"level above 10", false, 11, true, "GameLayer"}};
+                          {"level above 10", false, 11, false, "StoryLayer", 10}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         engine::MemoryStore fresh;

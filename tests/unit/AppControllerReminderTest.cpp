@@ -7,6 +7,7 @@
 
 #include "game/app/AppController.h"
 #include "game/app/DeploymentSettings.h"
+#include "support/ScopedTimeZone.h"
 #include "support/ShellFixture.h"
 
 using engine::Director;
@@ -46,6 +47,49 @@ TEST_F(AppControllerReminderTest, DelayLeadsTo20HoursTwoDaysAfterTheNextEvening)
         EXPECT_EQ(local.tm_hour, 20);
         EXPECT_EQ(local.tm_min, 0);
         EXPECT_EQ(local.tm_mday, 15 + c.daysLater);
+    }
+}
+
+// Berlin goes to summer time on 2026-03-29 (02:00 -> 03:00) and back on 2026-10-25
+// (03:00 -> 02:00): the days that span a change are an hour shorter or longer.
+TEST_F(AppControllerReminderTest, OnDaylightSavingDaysTheReminderStillComesAt20Hours) {
+    ScopedTimeZone berlin("Europe/Berlin");
+    setClock(2026, 1, 15, 12, 0);
+    ASSERT_EQ(Director::instance().clock().localTime().tm_gmtoff, 3600)
+        << "the time zone data for Europe/Berlin is missing (Debian package tzdata)";
+    struct Case {
+        int month, day, hour, minute;
+        int delay;
+        int reminderDay;  // of the same month
+    };
+    const Case cases[] = {
+        {3, 28, 18, 30, 178200 - 3600, 30},  // the spring night falls in the wait
+        {3, 27, 20, 0, 259200 - 3600, 30},
+        {3, 26, 18, 30, 178200, 28},  // the change comes after the reminder
+        {3, 29, 1, 59, 237660 - 3600, 31},
+        {3, 29, 3, 0, 234000, 31},            // just after the change
+        {10, 24, 18, 30, 178200 + 3600, 26},  // the autumn night falls in the wait
+        {10, 23, 23, 10, 247800 + 3600, 26},
+        {10, 26, 19, 59, 172860, 28},  // ordinary days after the change
+        {10, 26, 20, 0, 259200, 29},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.month << "-" << c.day << " " << c.hour << ":" << c.minute);
+        int launch = setClock(2026, c.month, c.day, c.hour, c.minute);
+        host.pending.clear();
+        AppController app;
+        app.setLPT();
+        int delay = onlyPending().delay;
+        EXPECT_EQ(delay, c.delay);
+
+        std::time_t at = launch + delay;
+        std::tm local{};
+        localtime_r(&at, &local);
+        EXPECT_EQ(local.tm_hour, 20);
+        EXPECT_EQ(local.tm_min, 0);
+        EXPECT_EQ(local.tm_mon + 1, c.month);
+        EXPECT_EQ(local.tm_mday, c.reminderDay);
     }
 }
 

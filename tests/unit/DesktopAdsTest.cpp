@@ -3,13 +3,51 @@
 
 #include "engine/backends/desktop/DesktopBanner.h"
 #include "engine/backends/desktop/DesktopRewardVideo.h"
+#include "engine/backends/desktop/PlaceholderDrawing.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/services/Fonts.h"
 
 using namespace engine;
 
 namespace {
 const Size kDesign{640, 1136};
+
+// Every character as wide as it is tall: long captions must shrink to fit.
+struct SquareFonts : Fonts {
+    std::string fontFile(const std::string&) override { return "square.ttf"; }
+    Size measure(const std::string&, float size, const std::string& text) override {
+        return {size * float(text.size()), size};
+    }
+};
+}  // namespace
+
+TEST(Placeholder, CaptionsKeepAMarginAndAReadableSize) {
+    struct Case {
+        const char* what;
+        Rect card;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"the clear banner's slot", {{20, 318}, {600, 500}}, {"AD banner", "1d10f2c7c9427"}},
+        {"a narrow bar", {{0, 0}, {640, 100}}, {"AD banner", "0123456789abcdef"}},
+        {"a long line", {{70, 398}, {500, 340}}, {"AD reward video", std::string(60, 'x'), "5 s"}},
+    };
+    SquareFonts fonts;
+    for (const auto& c : cases) {
+        DrawList list;
+        appendPlaceholder(list, c.card, {255, 255, 255, 255}, {0, 0, 0, 255}, c.lines, &fonts);
+        ASSERT_EQ(list.size(), 2 + c.lines.size()) << c.what;
+        for (size_t i = 2; i < list.size(); ++i) {
+            const auto& t = list[i];
+            EXPECT_EQ(t.kind, DrawCommand::Kind::Text) << c.what;
+            EXPECT_LE(t.fontSize, kPlaceholderTextSize) << c.what;
+            EXPECT_GE(t.corners[0].x, c.card.minX() + c.card.size.width / 12 - 0.01f) << c.what;
+            EXPECT_LE(t.corners[1].x, c.card.maxX() - c.card.size.width / 12 + 0.01f) << c.what;
+            EXPECT_GE(t.corners[0].y, c.card.minY()) << c.what;
+            EXPECT_LE(t.corners[2].y, c.card.maxY()) << c.what;
+        }
+    }
 }
 
 TEST(DesktopBanner, ASlotIsPlacedByItsSizeAndAlignments) {
@@ -77,7 +115,9 @@ TEST(DesktopRewardVideo, AVideoCoversTheScreenForFiveSecondsThenFinishes) {
     EXPECT_TRUE(v.isPlaying());
     DrawList list;
     v.appendOverlay(list, kDesign, nullptr, 1000000000 + 10);
-    EXPECT_FALSE(list.empty());
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(list[0].corners[2].x, kDesign.width);  // the whole screen is dimmed
+    EXPECT_EQ(list[0].corners[2].y, kDesign.height);
     v.update(1000000000 + DesktopRewardVideo::kLengthMicros);
     EXPECT_FALSE(v.isPlaying());
     EXPECT_EQ(l.seen,

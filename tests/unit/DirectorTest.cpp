@@ -1,11 +1,15 @@
 // Scene replacement, the frame order and the design resolution.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "EngineTestSupport.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/Sequence.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/Label.h"
+#include "engine/services/Renderer.h"
 
 using namespace engine;
 using enginetest::frames;
@@ -90,6 +94,79 @@ TEST_F(DirectorTest, DrawListFollowsDrawingOrderAndOpacityRules) {
     list.clear();
     Director::instance().buildDrawList(list);
     EXPECT_EQ(list[3].color.a, 128);
+}
+
+namespace {
+// Keeps what it was given, and how often.
+struct CountingRenderer : Renderer {
+    int frames = 0;
+    DrawList last;
+    void render(const DrawList& list) override {
+        ++frames;
+        last = list;
+    }
+};
+}  // namespace
+
+TEST_F(DirectorTest, OnlyAFrameThatChangesThePictureIsDrawn) {
+    struct Case {
+        const char* change;
+        std::function<void(ColorLayer*, Label*)> apply;
+    };
+    const Case cases[] = {
+        {"a move", [](ColorLayer* f, Label*) { f->setPosition(1, 0); }},
+        {"a fade", [](ColorLayer* f, Label*) { f->setOpacity(200); }},
+        {"a colour",
+         [](ColorLayer* f, Label*) {
+             f->setFillColor({9, 9, 9, 255});
+         }},
+        {"hiding", [](ColorLayer*, Label* l) { l->setVisible(false); }},
+        {"a new drawing order", [](ColorLayer* f, Label*) { f->setLocalZOrder(5); }},
+        {"a new text", [](ColorLayer*, Label* l) { l->setString("nyaa"); }},
+    };
+    auto& d = Director::instance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        d.reset();
+        Scene* s = enginetest::runScene();
+        auto* fill = ColorLayer::create({1, 2, 3, 255});
+        auto* label = Label::create("nya", "", 20);
+        s->addChild(fill, 0);
+        s->addChild(label, 1);
+        CountingRenderer r;
+        d.services().renderer = &r;
+        frames(1);
+        EXPECT_EQ(r.frames, 1);  // a new renderer gets the first frame
+        frames(5);
+        EXPECT_EQ(r.frames, 1);
+        c.apply(fill, label);
+        frames(1);
+        EXPECT_EQ(r.frames, 2);
+        EXPECT_EQ(r.last, d.drawList());
+        DrawList now;
+        d.buildDrawList(now);
+        EXPECT_EQ(d.drawList(), now);
+        frames(5);
+        EXPECT_EQ(r.frames, 2);
+        d.services().renderer = nullptr;
+    }
+}
+
+TEST_F(DirectorTest, AChangeUndoneWithinTheFrameDrawsNothing) {
+    Scene* s = enginetest::runScene();
+    auto* fill = ColorLayer::create({1, 2, 3, 255});
+    s->addChild(fill);
+    CountingRenderer r;
+    auto& d = Director::instance();
+    d.services().renderer = &r;
+    frames(1);
+    fill->schedule("wobble", 0, [fill](float) {
+        fill->setPosition(50, 0);
+        fill->setPosition(0, 0);
+    });
+    frames(10);
+    EXPECT_EQ(r.frames, 1);
+    d.services().renderer = nullptr;
 }
 
 TEST_F(DirectorTest, NodeGeometry) {

@@ -60,5 +60,5 @@ TEST(RecordingStore, LogsEachFlushAndPassesEverythingOn) {
     EXPECT_TRUE(log.lines().empty());
     s.flush();
     EXPECT_EQ(log.take(), std::vector<std::string>{"store flush"});
-    EXPECT_EQ(std::get<int>(disk->at("exp")), 4);
+    EXPECT_EQ(std::get<int64_t>(disk->at("exp")), 4);
 }

@@ -110,3 +110,29 @@ TEST_F(Timers, EachFiringGetsTheTimeSinceTheLastOneEvenForIntervalsOffTheFrameGr
         EXPECT_NEAR(sum, 1.0f, 1e-4);
     }
 }
+
+TEST_F(Timers, EndingSomeNodesTimersKeepsTheOthersInTheirOrder) {
+    std::vector<Node*> nodes;
+    std::vector<int> fired;
+    for (int i = 0; i < 10; ++i) {
+        Node* n = Node::create();
+        scene->addChild(n);
+        nodes.push_back(n);
+        n->schedule("a", 0, [&fired, i](float) { fired.push_back(i); });
+        n->schedule("b", 0, [&fired, i](float) { fired.push_back(100 + i); });
+    }
+    // Node 7's timers are ended by node 1's during a frame; the rest between frames.
+    nodes[1]->schedule("b", 0, [&](float) { nodes[7]->unscheduleAll(); });
+    for (int i : {0, 2, 4, 6, 8}) nodes[size_t(i)]->unschedule("a");
+    nodes[9]->unscheduleAll();
+    const std::vector<int> order{100, 1, 102, 3, 103, 104, 5, 105, 106, 108};
+    frames(1);
+    EXPECT_EQ(fired, order);
+    fired.clear();
+    frames(1);
+    EXPECT_EQ(fired, order);
+    EXPECT_FALSE(nodes[7]->isScheduled("b"));
+    EXPECT_FALSE(nodes[0]->isScheduled("a"));
+    EXPECT_TRUE(nodes[0]->isScheduled("b"));
+    EXPECT_EQ(Director::instance().scheduler().size(), 11u);
+}

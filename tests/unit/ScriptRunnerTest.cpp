@@ -1,19 +1,26 @@
 // The script runner end to end, in process: errors and failed expects with their line numbers
 // and exit codes, the print formats, the virtual clock, restarts and determinism.
 #include <gtest/gtest.h>
-
+#include <sqlite3.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
+#include "engine/backends/desktop/SaveFolderLock.h"
 #include "engine/core/Director.h"
+#include "engine/core/Log.h"
 #include "engine/core/TouchListener.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Store.h"
+#include "hosts/CreateApplication.h"
 #include "hosts/script/ScriptRunner.h"
 #include "hosts/testapp/TestApp.h"
+#include "support/ScopedTimeZone.h"
+#include "support/SmallDisk.h"
 
 using engine::Director;
 
@@ -103,6 +110,9 @@ TEST(ScriptRunner, TapNodeCountsVisibleNodesOnTheScreenInDrawingOrder) {
 }
 
 TEST(ScriptRunner, MistakesAreErrorsWithTheirLineAndExitCode2) {
+    const char* const kTooLong =
+        "error: line 1: wait runs at most 86400 seconds (a day of frames); set the clock for "
+        "longer times away\n";
     struct Case {
         const char* script;
         const char* output;
@@ -146,6 +156,14 @@ TEST(ScriptRunner, MistakesAreErrorsWithTheirLineAndExitCode2) {
          "error: line 1: cannot use /proc/nekoniwa as the save folder\n"},
         {"store a 1\nsave-dir /tmp\n",
          "error: line 2: save-dir must come before the store is first used\n"},
+        // \v and \f are blanks to the word split but not to the comment strip.
+        {"print log\n\v\n", "error: line 2: a line of only vertical tabs or form feeds\n"},
+        {"\f\n", "error: line 1: a line of only vertical tabs or form feeds\n"},
+        {" \v\f\t\n", "error: line 1: a line of only vertical tabs or form feeds\n"},
+        // A day of frames at most: a year would run for hours.
+        {"wait 86400.000001\n", kTooLong},
+        {"wait 999999999\n", kTooLong},
+        {"wait 99999999999999999999999\n", kTooLong},
     };
     for (auto c : cases) {
         Result r = runScript(c.script);
@@ -259,6 +277,25 @@ TEST(ScriptRunner, WaitRunsWholeFramesAndTheWallClockMovesWithThem) {
     EXPECT_EQ(t.tm_hour * 3600 + t.tm_min * 60 + t.tm_sec, 12 * 3600 + 2);
 }
 
+TEST(ScriptRunner, TheClockTakesDatesBefore1970AndAfter2038) {
+    ScopedTimeZone utc("UTC");
+    const struct {
+        const char* line;
+        int64_t seconds;
+    } cases[] = {
+        {"clock 1969-12-31 23:59:59", -1},
+        {"clock 1970-01-01 00:00:00", 0},
+        {"clock 1901-12-13 20:45:51", -2147483649LL},
+        {"clock 2038-01-19 03:14:08", 2147483648LL},
+        {"clock 2100-03-01 12:00:00", 4107585600LL},
+    };
+    for (const auto& c : cases) {
+        Result r = runScript(std::string(c.line) + "\n");
+        EXPECT_EQ(r.code, 0) << c.line << ": " << r.out;
+        EXPECT_EQ(Director::instance().clock().nowMicros(), c.seconds * 1000000) << c.line;
+    }
+}
+
 TEST(ScriptRunner, InTheBackgroundNothingRunsButTheClockGoesOn) {
     std::ostringstream out;
     std::istringstream in("launch\nbackground\nwait 60\nprint log\nforeground\nwait 1\n");
@@ -324,4 +361,90 @@ TEST(ScriptRunner, TheSaveFolderIsMadeWhenAskedForAndTheDefaultOneIsRemovedAfter
         setenv("TMPDIR", oldTmp.c_str(), 1);
     }
     fs::remove_all(tmp);
+}
+
+TEST(ScriptRunner, ASaveFolderInUseIsAnErrorThatLeavesTheSaveAlone) {
+    namespace fs = std::filesystem;
+    std::string tmpl = (fs::temp_directory_path() / "nekoniwa-inuse-XXXXXX").string();
+    std::string folder = ::mkdtemp(tmpl.data());
+    std::string why;
+    auto lock = engine::SaveFolderLock::take(folder, why);
+    ASSERT_NE(lock, nullptr) << why;
+    Result r = runScript("save-dir " + folder + "\nstore my_lebel 3\n");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.out.find("error: line 2: another nekoniwa (process " + std::to_string(getpid()) +
+                         ") is using the save folder " + folder),
+              std::string::npos)
+        << r.out;
+    EXPECT_FALSE(fs::exists(folder + "/save.db"));
+    lock.reset();
+    EXPECT_EQ(runScript("save-dir " + folder + "\nstore my_lebel 3\n").code, 0);
+    fs::remove_all(folder);
+}
+
+TEST(ScriptRunner, ASaveThatCannotBeWrittenIsPlayedAndThePlayerToldOncePerRun) {
+    struct Case {
+        const char* what;
+        // Makes the folder's save refuse writes; false where this machine cannot.
+        std::function<bool(SmallDisk&)> spoil;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"a table whose trigger refuses every write",
+         [](SmallDisk& disk) {
+             sqlite3* db = nullptr;
+             bool ok = sqlite3_open(disk.file("save.db").c_str(), &db) == SQLITE_OK &&
+                       sqlite3_exec(db,
+                                    "CREATE TRIGGER no_insert BEFORE INSERT ON store "
+                                    "BEGIN SELECT RAISE(ABORT, 'no'); END;",
+                                    nullptr, nullptr, nullptr) == SQLITE_OK;
+             sqlite3_close(db);
+             return ok;
+         },
+         "alert Progress cannot be saved"},
+        {"a save folder on a read-only mount",
+         [](SmallDisk& disk) { return disk.remountReadOnly(); }, "is read-only"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SmallDisk disk(1024);
+        if (!disk.mounted) GTEST_SKIP() << disk.why;
+        const std::string saveDir = "save-dir " + disk.path + "\n";
+        ASSERT_EQ(
+            runScript(saveDir + "store fst_play false\nstore disp_ttl false\nstore my_lebel 3\n"
+                                "store exp_point 5\n",
+                      createApplication)
+                .code,
+            0);
+        if (!c.spoil(disk)) {
+            std::printf("[  SKIPPED ] %s: cannot be set up here\n", c.what);
+            continue;
+        }
+        std::vector<std::string> storeLines;
+        engine::setLogSink([&](const std::string& line) {
+            if (line.rfind("store:", 0) == 0) storeLines.push_back(line);
+        });
+        Result r = runScript(saveDir +
+                                 "launch\n"
+                                 "expect tree 1 pic=\"stage3.png\"\n"
+                                 "print log\n"
+                                 "wait 13\n"
+                                 "restart\n"
+                                 "expect store my_lebel 3\n"
+                                 "expect store exp_point 5\n"
+                                 "expect tree 1 pic=\"stage3.png\"\n"
+                                 "print log\n",
+                             createApplication);
+        engine::setLogSink({});
+        EXPECT_EQ(r.code, 0) << r.out;
+        size_t alerts = 0;
+        const std::string lines = "\n" + r.out;
+        for (size_t at = lines.find("\nalert "); at != std::string::npos;
+             at = lines.find("\nalert ", at + 1)) {
+            ++alerts;
+        }
+        EXPECT_EQ(alerts, 2u) << r.out;  // one per run of the game
+        EXPECT_NE(r.out.find(c.told), std::string::npos) << r.out;
+        EXPECT_EQ(storeLines.size(), 2u) << (storeLines.empty() ? "" : storeLines[0]);
+    }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -155,4 +156,60 @@ TEST_F(SdlRendererTest, AShotIsAPngOfTheWholeDesignScreen) {
     setLogSink([](const std::string&) {});
     EXPECT_FALSE(t.savePng("/nonexistent-folder/shot.png"));
     setLogSink({});
+}
+
+TEST_F(SdlRendererTest, OnlyWhatAnOpaqueFullScreenPictureHidesIsLeftOut) {
+    // Two 4 × 4 pictures stretched over the screen: all blue, and blue with its top-left
+    // pixel transparent. Under them a red fill.
+    auto dir = std::filesystem::temp_directory_path() /
+               ("nekoniwa-opaque-test-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    for (const char* name : {"blue.png", "holed.png", "green.png"}) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+        bool green = name[0] == 'g';
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, green ? 255 : 0, green ? 0 : 255, 255));
+        if (name[0] == 'h') static_cast<Uint32*>(s->pixels)[0] = 0;
+        ASSERT_EQ(IMG_SavePNG(s, (dir / name).c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+    Files pics;
+    pics.addSearchPath(dir.string());
+    struct Case {
+        const char* what;
+        DrawCommand top;
+        Color topLeft, middle;
+    };
+    const Rect screen{{0, 0}, {640, 1136}};
+    const Color kBlue{0, 0, 255, 255};
+    const Case cases[] = {
+        {"opaque", quad(DrawCommand::Kind::Picture, screen, {255, 255, 255, 255}, "blue.png"),
+         kBlue, kBlue},
+        {"with a hole", quad(DrawCommand::Kind::Picture, screen, {255, 255, 255, 255}, "holed.png"),
+         kRed, kBlue},
+        {"faded",
+         quad(DrawCommand::Kind::Picture, screen, {255, 255, 255, 128}, "blue.png"),
+         {127, 0, 128, 255},
+         {127, 0, 128, 255}},
+        {"short of the top",
+         quad(DrawCommand::Kind::Picture, {{0, 0}, {640, 1100}}, {255, 255, 255, 255}, "blue.png"),
+         kRed, kBlue},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SdlSoftwareTarget t(pics, fonts);
+        t.render({quad(DrawCommand::Kind::Fill, screen, kRed), c.top});
+        EXPECT_EQ(pixel(t, 2, 2), c.topLeft);
+        EXPECT_EQ(pixel(t, 320, 568), c.middle);
+    }
+    // Frame after frame on one target, each backdrop shows as itself.
+    SdlSoftwareTarget t(pics, fonts);
+    for (const char* name : {"blue.png", "green.png", "blue.png", "holed.png"}) {
+        SCOPED_TRACE(name);
+        t.render({quad(DrawCommand::Kind::Fill, screen, kRed),
+                  quad(DrawCommand::Kind::Picture, screen, {255, 255, 255, 255}, name)});
+        const Color kGreen{0, 255, 0, 255};
+        EXPECT_EQ(pixel(t, 320, 568), name[0] == 'g' ? kGreen : kBlue);
+        EXPECT_EQ(pixel(t, 2, 2), name[0] == 'h' ? kRed : pixel(t, 320, 568));
+    }
+    std::filesystem::remove_all(dir);
 }

@@ -93,13 +93,13 @@ TEST_F(SetLayerTest, TheSelectedSoundButtonChangesNothing) {
     }
 }
 
-TEST_F(SetLayerTest, TheSpeedIsWrittenWithoutAFlush) {
+TEST_F(SetLayerTest, TheSpeedIsFlushedWhenChosen) {
     SetLayer* layer = open(true, true);
     for (int tag : {3, 4, 5}) {
         SCOPED_TRACE(tag);
         layer->telImgChgBtnTap(tag);
         EXPECT_EQ(store.getInt("text_spd", -1), tag - 2);
-        EXPECT_EQ(store.flushed().count("text_spd"), 0u);
+        EXPECT_EQ(store.flushed().at("text_spd"), engine::StoredValue(tag - 2));
     }
     EXPECT_EQ(audio.calls, Calls{});
 }

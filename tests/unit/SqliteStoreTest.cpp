@@ -1,21 +1,27 @@
 #include "engine/backends/sqlite/SqliteStore.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "support/SmallDisk.h"
 
 using engine::SqliteStore;
 namespace fs = std::filesystem;
@@ -40,6 +46,16 @@ struct StoreDir {
         return out;
     }
     std::string path;
+};
+
+// What the store told the player.
+struct Told {
+    SqliteStore::Options options() {
+        SqliteStore::Options o;
+        o.tellPlayer = [this](const std::string& s) { sentences.push_back(s); };
+        return o;
+    }
+    std::vector<std::string> sentences;
 };
 
 struct LogCapture {
@@ -99,6 +115,9 @@ TEST(SqliteStore, ValuesSurviveAReopenWithTheirTypes) {
         s->setBool("f", false);
         s->setInt("min", INT32_MIN);
         s->setInt("max", INT32_MAX);
+        s->setInt("min64", INT64_MIN);
+        s->setInt("max64", INT64_MAX);
+        s->setInt("after2038", 4102444800);  // 2100-01-01 00:00:00 UTC
         s->setInt("zero", 0);
         s->setString("empty", "");
         s->setString("ja", "【ネコ】さみしいにゃん。。");
@@ -112,12 +131,37 @@ TEST(SqliteStore, ValuesSurviveAReopenWithTheirTypes) {
     EXPECT_EQ(s->getInt("f", 5), 5);  // a bool is not an int
     EXPECT_EQ(s->getInt("min", 0), INT32_MIN);
     EXPECT_EQ(s->getInt("max", 0), INT32_MAX);
+    EXPECT_EQ(s->getInt("min64", 0), INT64_MIN);
+    EXPECT_EQ(s->getInt("max64", 0), INT64_MAX);
+    EXPECT_EQ(s->getInt("after2038", 0), 4102444800);
     EXPECT_EQ(s->getInt("zero", 1), 0);
     EXPECT_EQ(s->getString("empty", "x"), "");
     EXPECT_EQ(s->getString("ja", ""), "【ネコ】さみしいにゃん。。");
     EXPECT_EQ(s->getString("nul", ""), std::string("a\0b", 3));
     EXPECT_EQ(s->getString("", ""), "empty key");
-    EXPECT_EQ(s->entries().size(), 9u);
+    EXPECT_EQ(s->entries().size(), 12u);
+}
+
+// Saves from before integers were 64-bit hold the same table; their values read unchanged.
+TEST(SqliteStore, ASaveOfThirtyTwoBitIntegersLoads) {
+    StoreDir dir;
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(dir.file().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE store (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT "
+                           "NULL, value) WITHOUT ROWID;"
+                           "INSERT INTO store VALUES ('last_time', 1, 2147483647),"
+                           "('exp_point', 1, -7), ('fst_play', 0, 0), ('get_item_lst', 2, "
+                           "'101000000');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    auto s = SqliteStore::open(dir.path);
+    ASSERT_TRUE(s->brokenFileMovedTo().empty());
+    EXPECT_EQ(s->getInt("last_time", 0), INT32_MAX);
+    EXPECT_EQ(s->getInt("exp_point", 0), -7);
+    EXPECT_FALSE(s->getBool("fst_play", true));
+    EXPECT_EQ(s->getString("get_item_lst", ""), "101000000");
 }
 
 TEST(SqliteStore, ReadsSeeWritesBeforeTheirFlushAndOnlyFlushedOnesSurvive) {
@@ -175,13 +219,15 @@ TEST(SqliteStore, EntriesAreSortedAndIncludePendingWrites) {
     EXPECT_EQ(e[1].key, "is_sound");
     EXPECT_EQ(std::get<bool>(e[1].value), true);
     EXPECT_EQ(e[2].key, "my_lebel");
-    EXPECT_EQ(std::get<int>(e[2].value), 3);
+    EXPECT_EQ(std::get<int64_t>(e[2].value), 3);
 }
 
 TEST(SqliteStore, FlushWithNothingPendingIsFreeAndFullSyncWorksToo) {
     StoreDir dir;
     {
-        auto s = SqliteStore::open(dir.path, {SqliteStore::Sync::Full, nullptr});
+        SqliteStore::Options full;
+        full.sync = SqliteStore::Sync::Full;
+        auto s = SqliteStore::open(dir.path, full);
         EXPECT_TRUE(s->tryFlush());
         s->setInt("x", 1);
         EXPECT_TRUE(s->tryFlush());
@@ -200,8 +246,10 @@ TEST(SqliteStore, GarbageFileIsKeptAsideAndAFreshStoreStarts) {
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &t);
 
+    SqliteStore::Options stamped;
+    stamped.clock = &clock;
     LogCapture logs;
-    auto s = SqliteStore::open(dir.path, {SqliteStore::Sync::Normal, &clock});
+    auto s = SqliteStore::open(dir.path, stamped);
     ASSERT_TRUE(s->isPersistent());
     EXPECT_TRUE(s->entries().empty());
     std::string moved = "save.db.broken-" + std::string(stamp);
@@ -220,7 +268,7 @@ TEST(SqliteStore, GarbageFileIsKeptAsideAndAFreshStoreStarts) {
 
     // A second broken file at the same clock second gets its own name.
     writeAll(dir.file(), garbage);
-    s = SqliteStore::open(dir.path, {SqliteStore::Sync::Normal, &clock});
+    s = SqliteStore::open(dir.path, stamped);
     EXPECT_EQ(s->brokenFileMovedTo(), dir.file(moved + "-2"));
     EXPECT_EQ(dir.named("save.db.broken-").size(), 2u);
 }
@@ -271,20 +319,53 @@ TEST(SqliteStore, AFolderInPlaceOfTheFileIsMovedAside) {
     EXPECT_EQ(logs.lines.size(), 1u);
 }
 
-TEST(SqliteStore, MissingFolderGivesAMemoryStoreAndOneLogLine) {
+TEST(SqliteStore, AMissingFolderKeepsProgressInMemoryAndSavesOnceTheFolderIsThere) {
     StoreDir dir;
     LogCapture logs;
-    auto s = SqliteStore::open(dir.path + "/no/such/folder");
+    Told told;
+    std::string folder = dir.path + "/later";
+    auto s = SqliteStore::open(folder, told.options());
     EXPECT_FALSE(s->isPersistent());
     ASSERT_EQ(logs.lines.size(), 1u);
-    EXPECT_NE(logs.lines[0].find("in memory only"), std::string::npos) << logs.lines[0];
+    EXPECT_NE(logs.lines[0].find("tries again at every save"), std::string::npos) << logs.lines[0];
+    EXPECT_EQ(told.sentences.size(), 1u);
     s->setInt("x", 1);
-    EXPECT_TRUE(s->tryFlush());
+    EXPECT_FALSE(s->tryFlush());  // nothing reached a file: not a success
+    EXPECT_FALSE(s->tryFlush());
     EXPECT_EQ(s->getInt("x", 0), 1);
+    EXPECT_EQ(logs.lines.size(), 1u);
+
+    fs::create_directory(folder);
+    s->setInt("y", 2);
+    EXPECT_TRUE(s->tryFlush());
+    EXPECT_TRUE(s->isPersistent());
+    ASSERT_EQ(logs.lines.size(), 2u);
+    EXPECT_NE(logs.lines[1].find("works again"), std::string::npos) << logs.lines[1];
+    s.reset();
+    s = SqliteStore::open(folder);
+    EXPECT_EQ(s->getInt("x", 0), 1);
+    EXPECT_EQ(s->getInt("y", 0), 2);
+    EXPECT_EQ(told.sentences.size(), 1u);
 }
 
-TEST(SqliteStore, AnotherProgramsTableIsNotOurs) {
-    // A valid SQLite file whose "store" table has other columns cannot be read: kept aside.
+TEST(SqliteStore, NoFolderNeverMeansTheCurrentFolder) {
+    StoreDir dir;
+    fs::path before = fs::current_path();
+    fs::current_path(dir.path);
+    LogCapture logs;
+    auto s = SqliteStore::open("");
+    s->setInt("x", 1);
+    EXPECT_FALSE(s->tryFlush());
+    fs::current_path(before);
+    EXPECT_TRUE(s->path().empty());
+    EXPECT_TRUE(dir.named("").empty());
+    ASSERT_EQ(logs.lines.size(), 1u);
+    EXPECT_NE(logs.lines[0].find("no save folder"), std::string::npos) << logs.lines[0];
+}
+
+TEST(SqliteStore, ATableOfAnotherLayoutIsKeptAndNeverWritten) {
+    // A valid SQLite file whose "store" table has other columns cannot be read. It may be a
+    // newer version's: it stays where it is, untouched, and this run saves nothing.
     StoreDir dir;
     {
         auto s = SqliteStore::open(dir.path);
@@ -293,13 +374,184 @@ TEST(SqliteStore, AnotherProgramsTableIsNotOurs) {
     }
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(dir.file().c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(
-        sqlite3_exec(db, "DROP TABLE store; CREATE TABLE store (a, b);", nullptr, nullptr, nullptr),
-        SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "DROP TABLE store; CREATE TABLE store (a, b); INSERT INTO store "
+                           "VALUES (1, 2);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
     sqlite3_close(db);
-    auto s = SqliteStore::open(dir.path);
-    EXPECT_FALSE(s->brokenFileMovedTo().empty());
+    std::string bytes = readAll(dir.file());
+    LogCapture logs;
+    Told told;
+    auto s = SqliteStore::open(dir.path, told.options());
+    EXPECT_TRUE(s->brokenFileMovedTo().empty());
     EXPECT_TRUE(s->entries().empty());
+    EXPECT_FALSE(s->isPersistent());
+    s->setInt("my_lebel", 1);
+    EXPECT_FALSE(s->tryFlush());
+    s.reset();
+    EXPECT_EQ(readAll(dir.file()), bytes);
+    EXPECT_EQ(dir.named("save.db"), std::vector<std::string>{"save.db"});
+    ASSERT_EQ(logs.lines.size(), 1u);
+    EXPECT_NE(logs.lines[0].find("stays as it is"), std::string::npos) << logs.lines[0];
+    EXPECT_EQ(told.sentences.size(), 1u);
+}
+
+TEST(SqliteStore, AnEmptyFileIsANewStoreWithOneLine) {
+    StoreDir dir;
+    writeAll(dir.file(), "");
+    LogCapture logs;
+    auto s = SqliteStore::open(dir.path);
+    EXPECT_TRUE(s->isPersistent());
+    EXPECT_TRUE(s->brokenFileMovedTo().empty());
+    ASSERT_EQ(logs.lines.size(), 1u);
+    EXPECT_NE(logs.lines[0].find("empty (0 bytes)"), std::string::npos) << logs.lines[0];
+    s->setInt("x", 1);
+    EXPECT_TRUE(s->tryFlush());
+    s.reset();
+    EXPECT_EQ(SqliteStore::open(dir.path)->getInt("x", 0), 1);
+}
+
+TEST(SqliteStore, ARenamedTableIsNamedInOneLineAndLeftBesideTheNewOne) {
+    StoreDir dir;
+    {
+        auto s = SqliteStore::open(dir.path);
+        s->setInt("my_lebel", 4);
+        s->flush();
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(dir.file().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "ALTER TABLE store RENAME TO store_old", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    LogCapture logs;
+    auto s = SqliteStore::open(dir.path);
+    EXPECT_TRUE(s->isPersistent());
+    EXPECT_TRUE(s->entries().empty());
+    ASSERT_EQ(logs.lines.size(), 1u);
+    EXPECT_NE(logs.lines[0].find("no table \"store\" (tables: store_old)"), std::string::npos)
+        << logs.lines[0];
+    s->setInt("my_lebel", 1);
+    EXPECT_TRUE(s->tryFlush());
+    s.reset();
+    ASSERT_EQ(sqlite3_open(dir.file().c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT value FROM store_old WHERE key = 'my_lebel'", -1, &st,
+                                 nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(st, 0), 4);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+
+// --- a store that opens but cannot be written -----------------------------------------------
+
+namespace {
+
+// Sets FS_IMMUTABLE_FL, which even root cannot write through; false where the file system or
+// the process's capabilities do not allow it.
+bool makeImmutable(const std::string& path, bool on) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return ok;
+}
+
+void runSql(const std::string& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* err = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
+    sqlite3_free(err);
+    sqlite3_close(db);
+}
+
+}  // namespace
+
+TEST(SqliteStore, AStoreThatRefusesWritesIsFoundAtOpenKeptAndSaidOnce) {
+    struct Case {
+        const char* what;
+        std::function<bool(const StoreDir&)> spoil;  // false: cannot be set up here
+        bool writable;
+    };
+    const Case cases[] = {
+        {"a newer version's table with an extra NOT NULL column",
+         [](const StoreDir& d) {
+             runSql(d.file(),
+                    "CREATE TABLE newer (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+                    "value, added INTEGER NOT NULL) WITHOUT ROWID;"
+                    "INSERT INTO newer SELECT key, type, value, 1 FROM store;"
+                    "DROP TABLE store; ALTER TABLE newer RENAME TO store;");
+             return true;
+         },
+         false},
+        {"a trigger that aborts writes",
+         [](const StoreDir& d) {
+             runSql(d.file(),
+                    "CREATE TRIGGER no_insert BEFORE INSERT ON store "
+                    "BEGIN SELECT RAISE(ABORT, 'kept as it is'); END;"
+                    "CREATE TRIGGER no_delete BEFORE DELETE ON store "
+                    "BEGIN SELECT RAISE(ABORT, 'kept as it is'); END;");
+             return true;
+         },
+         false},
+        {"a WAL file it may not write",
+         [](const StoreDir& d) {
+             writeAll(d.file("save.db-wal"), "");
+             return makeImmutable(d.file("save.db-wal"), true);
+         },
+         false},
+        // The store never uses a shared-memory file, so one it may not write does not matter.
+        {"a -shm file it may not write",
+         [](const StoreDir& d) {
+             writeAll(d.file("save.db-shm"), std::string(32768, '\0'));
+             return makeImmutable(d.file("save.db-shm"), true);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StoreDir dir;
+        {
+            auto s = SqliteStore::open(dir.path);
+            s->setInt("my_lebel", 5);
+            s->setString("get_item_lst", "110000000");
+            s->flush();
+        }
+        if (!c.spoil(dir)) {
+            std::printf("[  SKIPPED ] %s: cannot set FS_IMMUTABLE_FL here\n", c.what);
+            continue;
+        }
+        LogCapture logs;
+        Told told;
+        auto s = SqliteStore::open(dir.path, told.options());
+        EXPECT_TRUE(s->brokenFileMovedTo().empty());
+        EXPECT_EQ(s->getInt("my_lebel", 0), 5);
+        EXPECT_EQ(s->getString("get_item_lst", ""), "110000000");
+        EXPECT_EQ(s->isPersistent(), c.writable);
+        for (int i = 0; i < 300; ++i) {
+            s->setInt("exp_point", i);
+            EXPECT_EQ(s->tryFlush(), c.writable);
+        }
+        EXPECT_EQ(s->getInt("exp_point", 0), 299);
+        s.reset();
+        EXPECT_EQ(logs.lines.size(), c.writable ? 0u : 1u);
+        if (!logs.lines.empty()) {
+            EXPECT_NE(logs.lines[0].find("cannot write save file"), std::string::npos)
+                << logs.lines[0];
+        }
+        EXPECT_EQ(told.sentences.size(), c.writable ? 0u : 1u);
+        for (const char* side : {"save.db-wal", "save.db-shm"})
+            makeImmutable(dir.file(side), false);
+        auto again = SqliteStore::open(dir.path);
+        EXPECT_EQ(again->getInt("my_lebel", 0), 5);
+        EXPECT_EQ(again->getInt("exp_point", -1), c.writable ? 299 : -1);
+    }
 }
 
 // --- crash safety ---------------------------------------------------------------------------
@@ -367,6 +619,12 @@ TEST(SqliteStoreCrash, SigkillAtRandomMomentsNeverLosesAFlushedValue) {
         auto s = SqliteStore::open(dir.path);
         ASSERT_TRUE(s->isPersistent());
         ASSERT_TRUE(s->brokenFileMovedTo().empty()) << "iteration " << iterations;
+        // A kill before the very first write leaves the file SQLite created, empty, and the
+        // next open says so; once anything was flushed the file is never empty again.
+        if (last == 0 && logs.lines.size() == 1 &&
+            logs.lines[0].find("empty (0 bytes)") != std::string::npos) {
+            logs.lines.clear();
+        }
         ASSERT_TRUE(logs.lines.empty()) << logs.lines[0];
         int count = s->getInt("count", 0);
         ASSERT_GE(count, last) << "iteration " << iterations << ": a flushed count went back";
@@ -395,7 +653,7 @@ TEST(SqliteStoreCrash, SigkillAtRandomMomentsNeverLosesAFlushedValue) {
                 iterations, killedEarly, last);
 }
 
-TEST(SqliteStore, AReadOnlySaveFileIsLeftAloneAndTheRunKeepsProgressInMemory) {
+TEST(SqliteStore, AReadOnlySaveFileIsLoadedLeftAloneAndSaidOnce) {
     StoreDir dir;
     {
         auto s = SqliteStore::open(dir.path);
@@ -411,14 +669,22 @@ TEST(SqliteStore, AReadOnlySaveFileIsLeftAloneAndTheRunKeepsProgressInMemory) {
         ASSERT_EQ(::chown(dir.file().c_str(), nobody, nobody), 0);
         ASSERT_EQ(::chmod(dir.path.c_str(), 0755), 0);
     }
+    const std::string bytes = readAll(dir.file());
     auto check = [&]() -> int {
         LogCapture logs;
-        auto s = SqliteStore::open(dir.path);
+        Told told;
+        auto s = SqliteStore::open(dir.path, told.options());
         if (s->isPersistent()) return 10;
         if (!s->brokenFileMovedTo().empty()) return 11;
-        if (!fs::exists(dir.file())) return 12;
+        if (s->getInt("x", 0) != 1) return 12;
         if (logs.lines.size() != 1) return 13;
         if (logs.lines[0].find("read-only") == std::string::npos) return 14;
+        s->setInt("x", 2);
+        if (s->tryFlush() || s->tryFlush()) return 15;
+        if (logs.lines.size() != 1 || told.sentences.size() != 1) return 16;
+        if (told.sentences[0].find("will not be kept") == std::string::npos) return 17;
+        s.reset();
+        if (readAll(dir.file()) != bytes) return 18;
         return 0;
     };
     if (!asRoot) {
@@ -435,4 +701,146 @@ TEST(SqliteStore, AReadOnlySaveFileIsLeftAloneAndTheRunKeepsProgressInMemory) {
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "see the return codes of check()";
+}
+
+TEST(SqliteStore, AnUnreadableSaveIsNeverOverwrittenWithANewGame) {
+    StoreDir dir;
+    {
+        auto s = SqliteStore::open(dir.path);
+        s->setInt("my_lebel", 7);
+        s->flush();
+    }
+    ::chmod(dir.file().c_str(), 0);
+    const bool asRoot = ::geteuid() == 0;
+    const uid_t nobody = 65534;
+    if (asRoot) {
+        ASSERT_EQ(::chown(dir.path.c_str(), nobody, nobody), 0);
+        ASSERT_EQ(::chown(dir.file().c_str(), nobody, nobody), 0);
+    }
+    auto check = [&]() -> int {
+        LogCapture logs;
+        Told told;
+        auto s = SqliteStore::open(dir.path, told.options());
+        if (s->isPersistent() || !s->brokenFileMovedTo().empty()) return 10;
+        if (s->getInt("my_lebel", 1) != 1) return 11;
+        if (logs.lines.size() != 1 || logs.lines[0].find("stays as it is") == std::string::npos)
+            return 12;
+        ::chmod(dir.file().c_str(), 0644);  // readable again: still not this run's to write
+        s->setInt("my_lebel", 1);
+        s->setBool("fst_play", true);
+        if (s->tryFlush()) return 13;
+        if (logs.lines.size() != 1 || told.sentences.size() != 1) return 14;
+        return 0;
+    };
+    int result = 0;
+    if (!asRoot) {
+        result = check();
+    } else {
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            if (::setgid(nobody) != 0 || ::setuid(nobody) != 0) _exit(20);
+            _exit(check());
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status));
+        result = WEXITSTATUS(status);
+    }
+    EXPECT_EQ(result, 0) << "see the return codes of check()";
+    ::chmod(dir.file().c_str(), 0644);
+    EXPECT_EQ(SqliteStore::open(dir.path)->getInt("my_lebel", 0), 7);
+}
+
+// --- a full disk and a read-only mount --------------------------------------------------------
+
+TEST(SqliteStoreDisk, AFullDiskAtLaunchKeepsTheSavePlaysOnAndSavesOnceThereIsRoom) {
+    SmallDisk disk(256);
+    if (!disk.mounted) GTEST_SKIP() << disk.why;
+    {
+        auto s = SqliteStore::open(disk.path);
+        s->setInt("my_lebel", 6);
+        s->setInt("exp_point", 40);
+        s->flush();
+    }
+    disk.fill();
+    LogCapture logs;
+    Told told;
+    auto s = SqliteStore::open(disk.path, told.options());
+    EXPECT_TRUE(s->brokenFileMovedTo().empty());
+    for (const auto& e : fs::directory_iterator(disk.path)) {
+        EXPECT_EQ(e.path().filename().string().find("broken"), std::string::npos);
+    }
+    EXPECT_EQ(s->getInt("my_lebel", 0), 6);
+    EXPECT_EQ(s->getInt("exp_point", 0), 40);
+    EXPECT_FALSE(s->isPersistent());
+    for (int i = 41; i <= 60; ++i) {
+        s->setInt("exp_point", i);
+        EXPECT_FALSE(s->tryFlush());
+    }
+    ASSERT_EQ(logs.lines.size(), 1u) << logs.lines.back();
+    EXPECT_NE(logs.lines[0].find("tries again at every save"), std::string::npos) << logs.lines[0];
+    ASSERT_EQ(told.sentences.size(), 1u);
+    EXPECT_NE(told.sentences[0].find("keeps trying"), std::string::npos);
+
+    disk.makeRoom();
+    s->setInt("exp_point", 61);
+    EXPECT_TRUE(s->tryFlush());
+    EXPECT_TRUE(s->isPersistent());
+    ASSERT_EQ(logs.lines.size(), 2u);
+    EXPECT_NE(logs.lines[1].find("works again"), std::string::npos) << logs.lines[1];
+    s.reset();
+    s = SqliteStore::open(disk.path);
+    EXPECT_EQ(s->getInt("my_lebel", 0), 6);
+    EXPECT_EQ(s->getInt("exp_point", 0), 61);
+}
+
+TEST(SqliteStoreDisk, ADiskThatFillsDuringPlayIsOneLineAndSavingResumesWithRoom) {
+    SmallDisk disk(256);
+    if (!disk.mounted) GTEST_SKIP() << disk.why;
+    LogCapture logs;
+    Told told;
+    auto s = SqliteStore::open(disk.path, told.options());
+    s->setInt("my_lebel", 2);
+    ASSERT_TRUE(s->tryFlush());
+    disk.fill();
+    std::string big(4096, 'x');
+    for (int i = 0; i < 100; ++i) {
+        s->setString("filler" + std::to_string(i), big);  // more than the WAL's room
+        s->tryFlush();
+    }
+    EXPECT_FALSE(s->isPersistent());
+    ASSERT_EQ(logs.lines.size(), 1u);
+    EXPECT_NE(logs.lines[0].find("cannot save to"), std::string::npos) << logs.lines[0];
+    EXPECT_EQ(told.sentences.size(), 1u);
+    disk.makeRoom();
+    for (int i = 0; i < 100; ++i) s->remove("filler" + std::to_string(i));
+    s->setInt("my_lebel", 3);
+    EXPECT_TRUE(s->tryFlush());
+    s.reset();
+    s = SqliteStore::open(disk.path);
+    EXPECT_EQ(s->getInt("my_lebel", 0), 3);
+    EXPECT_EQ(s->entries().size(), 1u);
+}
+
+TEST(SqliteStoreDisk, ASaveOnAReadOnlyMountIsLoadedAndSaidOnce) {
+    SmallDisk disk(256);
+    if (!disk.mounted) GTEST_SKIP() << disk.why;
+    {
+        auto s = SqliteStore::open(disk.path);
+        s->setInt("my_lebel", 8);
+        s->flush();
+    }
+    if (!disk.remountReadOnly()) GTEST_SKIP() << "cannot remount the tmpfs read-only";
+    LogCapture logs;
+    Told told;
+    auto s = SqliteStore::open(disk.path, told.options());
+    EXPECT_EQ(s->getInt("my_lebel", 0), 8);
+    EXPECT_FALSE(s->isPersistent());
+    s->setInt("my_lebel", 9);
+    EXPECT_FALSE(s->tryFlush());
+    ASSERT_EQ(logs.lines.size(), 1u);
+    EXPECT_NE(logs.lines[0].find("read-only"), std::string::npos) << logs.lines[0];
+    ASSERT_EQ(told.sentences.size(), 1u);
+    EXPECT_NE(told.sentences[0].find("will not be kept"), std::string::npos);
 }

@@ -154,19 +154,28 @@ TEST_F(StoryLayerTest, LeavingByTheLastTapOrBySkipStopsMusicAndRainAndReturnsToP
     }
 }
 
-TEST_F(StoryLayerTest, AChapterWhoseFileCannotBeReadEndsAtTheFirstTap) {
-    std::vector<std::string> logged;
-    engine::setLogSink([&](const std::string& line) {
-        if (line.rfind("story:", 0) == 0) logged.push_back(line);
-    });
-    StoryProbe* layer = open(4, false);
-    engine::setLogSink({});
-    EXPECT_EQ(logged.size(), 1u);
-    EXPECT_EQ(layer->pageMax, 0);
-    EXPECT_EQ(labelsShown(layer), 0);
-    EXPECT_TRUE(layer->footSprite->isVisible());
-    tap();
-    EXPECT_TRUE(playSceneRuns());
+TEST_F(StoryLayerTest, AChapterWithoutPagesIsOneLogLineAndEndsAtTheFirstTap) {
+    struct Case {
+        const char* what;
+        const char* folder;  // searched too; the fixture folder tests/data/story/FOLDER
+        int storyNum;
+    } cases[] = {{"a file that cannot be read", nullptr, 4}, {"an empty array", "empty", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.folder) files.addSearchPath(c.folder);
+        std::vector<std::string> logged;
+        engine::setLogSink([&](const std::string& line) {
+            if (line.rfind("story:", 0) == 0) logged.push_back(line);
+        });
+        StoryProbe* layer = open(c.storyNum, false);
+        engine::setLogSink({});
+        EXPECT_EQ(logged.size(), 1u);
+        EXPECT_EQ(layer->pageMax, 0);
+        EXPECT_EQ(labelsShown(layer), 0);
+        EXPECT_TRUE(layer->footSprite->isVisible());
+        tap();
+        EXPECT_TRUE(playSceneRuns());
+    }
 }
 
 TEST_F(StoryLayerTest, Chapter10ShowsPage1AfterItsOpeningAndHoldsTapsUntilTheWalkEnds) {

@@ -42,7 +42,7 @@ protected:
 }  // namespace
 
 TEST_F(StoryPageFiles, AFileThatCannotBeReadIsOneLogLineAndNoPages) {
-    for (const char* folder : {"missing", "not-xml", "root-dict"}) {
+    for (const char* folder : {"missing", "not-xml", "root-dict", "empty"}) {
         logged.clear();
         EXPECT_TRUE(load(folder).empty()) << folder;
         ASSERT_EQ(logged.size(), 1u) << folder;

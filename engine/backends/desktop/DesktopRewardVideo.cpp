@@ -44,9 +44,18 @@ void DesktopRewardVideo::appendOverlay(DrawList& out, Size design, Fonts* fonts,
     if (!playing_) return;
     int64_t left = kLengthMicros - (nowMicros - startedAt_);
     int seconds = int((std::max<int64_t>(left, 0) + 999999) / 1000000);
-    Rect screen{{0, 0}, design};
-    appendPlaceholder(out, screen, {24, 24, 32, 245}, {255, 255, 255, 255},
-                      {"AD reward video", "zone " + zone_, std::to_string(seconds)}, fonts);
+    // The video covers the whole screen; its caption card keeps to the middle, as a player
+    // would see a video's frame.
+    DrawCommand dim;
+    dim.kind = DrawCommand::Kind::Fill;
+    dim.corners = {Vec2{0, 0}, Vec2{design.width, 0}, Vec2{design.width, design.height},
+                   Vec2{0, design.height}};
+    dim.color = {24, 24, 32, 245};
+    out.push_back(dim);
+    Size card{design.width * 0.75f, design.height * 0.3f};
+    Rect middle{{(design.width - card.width) / 2, (design.height - card.height) / 2}, card};
+    appendPlaceholder(out, middle, {44, 44, 58, 255}, {240, 240, 248, 255},
+                      {"AD reward video", "zone " + zone_, std::to_string(seconds) + " s"}, fonts);
 }
 
 }  // namespace engine

@@ -27,12 +27,17 @@ void appendPlaceholder(DrawList& out, Rect r, Color back, Color ink,
                        {r.size.width - 2 * frame, r.size.height - 2 * frame}},
                       back));
     if (!fonts || lines.empty()) return;
+    // A margin of a twelfth of the width, at least four frames, keeps the text off the edges.
+    const float margin = std::max(4 * frame, r.size.width / 12);
+    const float room = r.size.width - 2 * margin;
+    if (room <= 0) return;
     float slot = r.size.height / float(lines.size() + 1);
-    float size = std::min(slot * 0.8f, r.size.height / 4);
     for (size_t i = 0; i < lines.size(); ++i) {
+        float size =
+            std::min(slot * 0.6f, i == 0 ? kPlaceholderTextSize : kPlaceholderTextSize * 0.75f);
         Size s = fonts->measure("", size, lines[i]);
         if (s.width <= 0) continue;
-        float k = std::min(1.0f, (r.size.width - 4 * frame) / s.width);
+        float k = std::min(1.0f, room / s.width);
         Size fit{s.width * k, s.height * k};
         float cy = r.maxY() - slot * float(i + 1);
         DrawCommand t = box(DrawCommand::Kind::Text,

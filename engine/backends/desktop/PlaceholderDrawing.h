@@ -1,5 +1,5 @@
 #pragma once
-// The look shared by the desktop's ad placeholders: a framed panel with centred caption lines.
+// The look shared by the desktop's ad placeholders: a framed card with centred caption lines.
 #include <string>
 #include <vector>
 
@@ -9,8 +9,12 @@ namespace engine {
 
 class Fonts;
 
-// Appends a panel over `r` (design points) in `back` with a frame and lines of text in `ink`,
-// each line at most a quarter of the panel's height and shrunk to fit its width. Text is left
+// The largest caption a placeholder writes, in design points.
+constexpr float kPlaceholderTextSize = 34;
+
+// Appends a card over `r` (design points) in `back` with a frame and lines of text in `ink`.
+// The lines share the card's height; each is at most kPlaceholderTextSize points (the first,
+// the card's title, somewhat larger) and shrunk to keep a margin from the frame. Text is left
 // out without fonts.
 void appendPlaceholder(DrawList& out, Rect r, Color back, Color ink,
                        const std::vector<std::string>& lines, Fonts* fonts);

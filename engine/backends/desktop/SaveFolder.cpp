@@ -8,8 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/core/Log.h"
-
 namespace engine {
 
 namespace {
@@ -46,7 +44,7 @@ bool makeFolders(const std::string& folder) {
     return isFolder(folder);
 }
 
-std::string desktopSaveFolder() {
+std::string desktopSaveFolder(std::string& why) {
     const char* home = std::getenv("HOME");
     std::string fromPasswd;
     if (!home || home[0] != '/') {
@@ -55,14 +53,26 @@ std::string desktopSaveFolder() {
     }
     std::string folder = saveFolderFor(std::getenv("XDG_DATA_HOME"), home);
     if (folder.empty()) {
-        log("save folder: neither XDG_DATA_HOME nor HOME names a folder; use --save-dir");
+        why =
+            "neither XDG_DATA_HOME nor HOME names a folder for the save; choose one with "
+            "--save-dir DIR";
         return {};
     }
     if (!makeFolders(folder)) {
-        log("save folder: cannot create %s (%s)", folder.c_str(), std::strerror(errno));
+        why = "cannot create the save folder " + folder + " (" + std::strerror(errno) +
+              "); choose another with --save-dir DIR";
         return {};
     }
     return folder;
+}
+
+std::string chosenSaveFolder(const std::string& asked, std::string& why) {
+    if (asked.empty()) return desktopSaveFolder(why);
+    if (!makeFolders(asked)) {
+        why = "cannot create the save folder " + asked + " (" + std::strerror(errno) + ")";
+        return {};
+    }
+    return asked;
 }
 
 }  // namespace engine

@@ -11,8 +11,13 @@ namespace engine {
 std::string saveFolderFor(const char* xdgDataHome, const char* home);
 
 // saveFolderFor() of this process's environment (HOME falling back to the password database),
-// created with its parents when missing. Empty, with one log line, when it cannot be created.
-std::string desktopSaveFolder();
+// created with its parents when missing. Empty, with the reason in `why`, when there is none or
+// it cannot be created: never the current folder.
+std::string desktopSaveFolder(std::string& why);
+
+// The folder the player asked for (--save-dir), else desktopSaveFolder(); created with its
+// parents when missing. Empty, with the reason in `why`, when it cannot be used.
+std::string chosenSaveFolder(const std::string& asked, std::string& why);
 
 // Creates folder and its missing parents (mode 0700 for new ones); true when it is a folder now.
 bool makeFolders(const std::string& folder);

@@ -18,7 +18,7 @@ bool MemoryStore::getBool(const std::string& key, bool def) {
     return read(values_, key, def);
 }
 
-int MemoryStore::getInt(const std::string& key, int def) {
+int64_t MemoryStore::getInt(const std::string& key, int64_t def) {
     return read(values_, key, def);
 }
 

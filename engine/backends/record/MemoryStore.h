@@ -16,10 +16,10 @@ public:
     explicit MemoryStore(std::shared_ptr<Disk> disk = std::make_shared<Disk>());
 
     bool getBool(const std::string& key, bool def) override;
-    int getInt(const std::string& key, int def) override;
+    int64_t getInt(const std::string& key, int64_t def) override;
     std::string getString(const std::string& key, const std::string& def) override;
     void setBool(const std::string& key, bool value) override { values_[key] = value; }
-    void setInt(const std::string& key, int value) override { values_[key] = value; }
+    void setInt(const std::string& key, int64_t value) override { values_[key] = value; }
     void setString(const std::string& key, const std::string& value) override {
         values_[key] = value;
     }

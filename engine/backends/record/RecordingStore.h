@@ -10,12 +10,12 @@ class RecordingStore : public Store {
 public:
     RecordingStore(Store& inner, CallLog& log) : inner_(inner), log_(log) {}
     bool getBool(const std::string& key, bool def) override { return inner_.getBool(key, def); }
-    int getInt(const std::string& key, int def) override { return inner_.getInt(key, def); }
+    int64_t getInt(const std::string& key, int64_t def) override { return inner_.getInt(key, def); }
     std::string getString(const std::string& key, const std::string& def) override {
         return inner_.getString(key, def);
     }
     void setBool(const std::string& key, bool value) override { inner_.setBool(key, value); }
-    void setInt(const std::string& key, int value) override { inner_.setInt(key, value); }
+    void setInt(const std::string& key, int64_t value) override { inner_.setInt(key, value); }
     void setString(const std::string& key, const std::string& value) override {
         inner_.setString(key, value);
     }

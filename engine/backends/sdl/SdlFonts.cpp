@@ -10,6 +10,7 @@
 namespace engine {
 
 namespace {
+constexpr size_t kMeasuresKept = 512;
 struct Face {
     const char* file;
     int index;
@@ -56,6 +57,13 @@ TTF_Font* SdlFonts::font(const std::string& fontName, int pixelSize) {
 
 Size SdlFonts::measure(const std::string& fontName, float size, const std::string& text) {
     if (text.empty()) return {};
+    auto key = std::make_tuple(fontName, size, text);
+    if (auto it = measured_.find(key); it != measured_.end()) return it->second;
+    if (measured_.size() >= kMeasuresKept) measured_.clear();
+    return measured_[key] = layout(fontName, size, text);
+}
+
+Size SdlFonts::layout(const std::string& fontName, float size, const std::string& text) {
     int px = std::max(1, int(std::lround(size)));
     TTF_Font* f = font(fontName, px);
     float k = size / float(px);  // fractional sizes scale the nearest whole one

@@ -6,7 +6,8 @@
 // The Noto collections hold several faces; the Japanese one is face 0.
 // Opened fonts are cached by (file, face, pixel size) for the life of the service. A font file
 // that cannot be opened is one warning; text in it is then measured as one em per character
-// and not drawn.
+// and not drawn. Measures are remembered too (the hosts measure the same captions every pass);
+// the memory is emptied when it grows past a few hundred texts.
 #include <map>
 #include <set>
 #include <string>
@@ -33,7 +34,10 @@ public:
     TTF_Font* font(const std::string& fontName, int pixelSize);
 
 private:
+    Size layout(const std::string& fontName, float size, const std::string& text);
+
     std::map<std::tuple<std::string, int, int>, TTF_Font*> open_;
+    std::map<std::tuple<std::string, float, std::string>, Size> measured_;
     std::set<std::string> warned_;
 };
 

@@ -48,6 +48,22 @@ Color withAlpha(Color c, uint8_t alpha) {
 float length(Vec2 v) {
     return std::sqrt(v.x * v.x + v.y * v.y);
 }
+
+// Every pixel fully opaque (no alpha channel, or all of it 255, and no colour key).
+bool isOpaque(SDL_Surface* s) {
+    if (SDL_HasColorKey(s)) return false;
+    if (!s->format->Amask && !s->format->palette) return true;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return false;
+    bool opaque = true;
+    for (int y = 0; y < argb->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
+                                                          y * argb->pitch);
+        for (int x = 0; x < argb->w && opaque; ++x) opaque = (row[x] >> 24) == 0xFF;
+    }
+    SDL_FreeSurface(argb);
+    return opaque;
+}
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* target, const Files& files, SdlFonts& fonts, Size design)
@@ -56,15 +72,16 @@ SdlRenderer::SdlRenderer(SDL_Renderer* target, const Files& files, SdlFonts& fon
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [name, t] : pictures_) {
-        if (t) SDL_DestroyTexture(t);
+    for (auto& [name, p] : pictures_) {
+        if (p.texture) SDL_DestroyTexture(p.texture);
     }
     for (auto& [key, t] : texts_) {
         if (t.texture) SDL_DestroyTexture(t.texture);
     }
+    if (backdrop_) SDL_DestroyTexture(backdrop_);
 }
 
-void SdlRenderer::render(const DrawList& list) {
+void SdlRenderer::render(const DrawList& list, const DrawList& over) {
     ++frame_;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(target_, &w, &h);
@@ -73,20 +90,25 @@ void SdlRenderer::render(const DrawList& list) {
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
     SDL_RenderClear(target_);
-    for (const auto& c : list) draw(c);
+    size_t first = firstShown(list);
+    if (first < list.size() && drawBackdrop(list[first])) ++first;
+    for (size_t i = first; i < list.size(); ++i) draw(list[i]);
+    for (const auto& c : over) draw(c);
     dropUnusedText();
 }
 
 void SdlRenderer::draw(const DrawCommand& c) {
     switch (c.kind) {
         case DrawCommand::Kind::Picture:
-            if (SDL_Texture* t = picture(c.content)) drawQuad(c.corners, c.color, t);
+            if (const Picture& p = picture(c.content); p.texture) {
+                drawQuad(c.corners, c.color, p.texture, p.opaque);
+            }
             break;
         case DrawCommand::Kind::Text:
-            if (SDL_Texture* t = text(c)) drawQuad(c.corners, c.color, t);
+            if (SDL_Texture* t = text(c)) drawQuad(c.corners, c.color, t, false);
             break;
         case DrawCommand::Kind::Fill:
-            drawQuad(c.corners, c.color, nullptr);
+            drawQuad(c.corners, c.color, nullptr, true);
             break;
         case DrawCommand::Kind::WebPanel:
             drawWebPanel(c);
@@ -94,8 +116,62 @@ void SdlRenderer::draw(const DrawCommand& c) {
     }
 }
 
-void SdlRenderer::drawQuad(const std::array<Vec2, 4>& corners, Color color, SDL_Texture* texture) {
+size_t SdlRenderer::firstShown(const DrawList& list) {
+    for (size_t i = list.size(); i-- > 0;) {
+        if (hidesAllBelow(list[i])) return i;
+    }
+    return 0;
+}
+
+bool SdlRenderer::hidesAllBelow(const DrawCommand& c) {
+    if (c.color.a != 255 || !coversDesign(c.corners)) return false;
+    return c.kind == DrawCommand::Kind::Fill ||
+           (c.kind == DrawCommand::Kind::Picture && picture(c.content).opaque);
+}
+
+bool SdlRenderer::drawBackdrop(const DrawCommand& c) {
+    if (c.kind != DrawCommand::Kind::Picture || !hidesAllBelow(c)) return false;
+    SDL_Texture* picture = this->picture(c.content).texture;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(target_, &w, &h);
+    Backdrop key{c.content, c.corners, c.color, w, h};
+    if (!backdrop_ || !(key == backdropOf_)) {
+        if (backdrop_ && (backdropOf_.width != w || backdropOf_.height != h)) {
+            SDL_DestroyTexture(backdrop_);
+            backdrop_ = nullptr;
+        }
+        if (!backdrop_) {
+            backdrop_ = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_TARGET, w, h);
+        }
+        if (!backdrop_ || SDL_SetRenderTarget(target_, backdrop_) != 0) return false;
+        SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+        SDL_RenderClear(target_);
+        drawQuad(c.corners, c.color, picture, true);
+        SDL_SetRenderTarget(target_, nullptr);
+        SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
+        backdropOf_ = key;
+    }
+    SDL_RenderCopy(target_, backdrop_, nullptr, nullptr);
+    return true;
+}
+
+bool SdlRenderer::coversDesign(const std::array<Vec2, 4>& q) const {
+    // An upright rectangle (bottom-left, bottom-right, top-right, top-left) over the whole area.
+    return q[0].x == q[3].x && q[1].x == q[2].x && q[0].y == q[1].y && q[2].y == q[3].y &&
+           q[0].x <= 0 && q[0].y <= 0 && q[2].x >= design_.width && q[2].y >= design_.height;
+}
+
+void SdlRenderer::drawQuad(const std::array<Vec2, 4>& corners, Color color, SDL_Texture* texture,
+                           bool opaque) {
     if (color.a == 0) return;
+    // Blending an opaque colour gives the colour itself: leave it out, it is the costly part.
+    SDL_BlendMode mode = opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, mode);
+    } else {
+        SDL_SetRenderDrawBlendMode(target_, mode);
+    }
     static const float kU[4] = {0, 1, 1, 0};
     static const float kV[4] = {1, 1, 0, 0};  // pictures are stored top row first
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
@@ -114,8 +190,8 @@ void SdlRenderer::drawWebPanel(const DrawCommand& c) {
     if (width < 1 || height < 1) return;
     uint8_t alpha = c.color.a;
     float bu = std::min(0.5f, 4 / width), bv = std::min(0.5f, 4 / height);  // 4-point frame
-    drawQuad(q, withAlpha(kPanelFrame, alpha), nullptr);
-    drawQuad(subQuad(q, bu, bv, 1 - bu, 1 - bv), withAlpha(kPanelBack, alpha), nullptr);
+    drawQuad(q, withAlpha(kPanelFrame, alpha), nullptr, true);
+    drawQuad(subQuad(q, bu, bv, 1 - bu, 1 - bv), withAlpha(kPanelBack, alpha), nullptr, true);
     // Two lines, centred: the mark and the page's path, each shrunk to fit the panel.
     struct Line {
         std::string text;
@@ -139,19 +215,24 @@ void SdlRenderer::drawWebPanel(const DrawCommand& c) {
     }
 }
 
-SDL_Texture* SdlRenderer::picture(const std::string& name) {
+const SdlRenderer::Picture& SdlRenderer::picture(const std::string& name) {
     auto it = pictures_.find(name);
     if (it != pictures_.end()) return it->second;
-    std::string path = files_.fullPath(name);
-    SDL_Texture* t = path.empty() ? nullptr : IMG_LoadTexture(target_, path.c_str());
-    if (t) {
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    } else if (warned_.insert(name).second) {
-        log("warning: picture \"%s\" cannot be drawn: %s", name.c_str(),
-            path.empty() ? "not found" : IMG_GetError());
+    Picture& p = pictures_[name];
+    // Only a picture whose header Files accepts is decoded: a header that claims a huge size
+    // would otherwise have the decoder allocate it.
+    std::string problem = files_.pictureProblem(name);
+    SDL_Surface* s = problem.empty() ? IMG_Load(files_.fullPath(name).c_str()) : nullptr;
+    if (s) {
+        p.opaque = isOpaque(s);
+        p.texture = SDL_CreateTextureFromSurface(target_, s);
+        SDL_FreeSurface(s);
     }
-    pictures_[name] = t;
-    return t;
+    if (!p.texture && warned_.insert(name).second) {
+        if (problem.empty()) problem = std::string("cannot be drawn: ") + IMG_GetError();
+        log("warning: picture \"%s\" %s", name.c_str(), problem.c_str());
+    }
+    return p;
 }
 
 SDL_Texture* SdlRenderer::text(const DrawCommand& c) {

@@ -7,6 +7,9 @@
 //   WebPanel - a framed placeholder marked "web page" with the address's path, since no
 //              browser engine runs on our hosts.
 // Design space (origin bottom left) is stretched over the whole output (exact fit), y flipped.
+// What cannot change the picture is left out: commands hidden under a later opaque command that
+// covers the whole design area (the play field's white layer under its background), and the
+// blending of opaque pictures and fills drawn at full opacity.
 // Picture textures are kept by file name for the life of the renderer; text textures by
 // font, pixel size and text, and dropped when a few seconds of frames have not used them
 // (text revealed letter by letter makes a new string every frame).
@@ -36,17 +39,43 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     // Clears the target to black and draws the list; presenting is the caller's.
-    void render(const DrawList& list) override;
+    void render(const DrawList& list) override { render(list, {}); }
+    // The same, with `over` drawn on top (the host's placeholders over the game).
+    void render(const DrawList& list, const DrawList& over);
 
 private:
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;  // every pixel fully opaque
+    };
+    // What the backdrop texture holds: a picture at a place, drawn at an output size.
+    struct Backdrop {
+        std::string picture;
+        std::array<Vec2, 4> corners;
+        Color color;
+        int width = 0, height = 0;
+        bool operator==(const Backdrop&) const = default;
+    };
     struct TextTexture {
         SDL_Texture* texture;
         uint64_t lastUsed;
     };
     void draw(const DrawCommand& c);
-    void drawQuad(const std::array<Vec2, 4>& corners, Color color, SDL_Texture* texture);
+    // The first command to draw: everything under the last opaque command over the whole
+    // design area is hidden by it.
+    size_t firstShown(const DrawList& list);
+    // An opaque picture or fill at full opacity over the whole design area.
+    bool hidesAllBelow(const DrawCommand& c);
+    bool coversDesign(const std::array<Vec2, 4>& corners) const;
+    // Draws the first shown command when it is an opaque picture over the whole screen (the
+    // backdrop) by copying the pixels it gave when last drawn: the same pixels as drawing it
+    // again, since nothing under it shows, at a fraction of the cost. False when it is not one.
+    bool drawBackdrop(const DrawCommand& c);
+    // `opaque`: the texture (or a plain fill) has no transparent pixel.
+    void drawQuad(const std::array<Vec2, 4>& corners, Color color, SDL_Texture* texture,
+                  bool opaque);
     void drawWebPanel(const DrawCommand& c);
-    SDL_Texture* picture(const std::string& name);
+    const Picture& picture(const std::string& name);
     SDL_Texture* text(const DrawCommand& c);
     void dropUnusedText();
 
@@ -56,7 +85,9 @@ private:
     Size design_;
     float scaleX_ = 1, scaleY_ = 1;  // target pixels per design point
     uint64_t frame_ = 0;
-    std::map<std::string, SDL_Texture*> pictures_;
+    std::map<std::string, Picture> pictures_;
+    SDL_Texture* backdrop_ = nullptr;
+    Backdrop backdropOf_;
     std::map<std::tuple<std::string, int, std::string>, TextTexture> texts_;
     std::set<std::string> warned_;
 };

@@ -8,6 +8,8 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+# the house's SVG helpers, shared with the interface pictures
+sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools'))
 
 from svgkit import Doc  # noqa: E402
 import props  # noqa: E402

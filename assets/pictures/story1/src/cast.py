@@ -51,12 +51,12 @@ for fr in (1, 2):
     add(f'c_cat2_{fr}', 150, 150, 420, lambda d, fr=fr: K.sit(d, eyes_open=fr == 1))
 
 L = animals.big_cat()
-add('l_cat1', 240, 320, 450, lambda d: L.sit(d, 'stern'))
-add('l_cat2', 240, 320, 450, lambda d: L.sit(d, 'gentle'))
-add('l_cat3', 240, 320, 450, lambda d: L.sit(d, 'surprised'))
+add('l_cat1', 330, 520, 450, lambda d: L.sit(d, 'stern'))
+add('l_cat2', 330, 520, 450, lambda d: L.sit(d, 'gentle'))
+add('l_cat3', 330, 520, 450, lambda d: L.sit(d, 'surprised'))
 for fr in (1, 2):
-    add(f'l_cat4_{fr}', 240, 320, 450, lambda d, fr=fr: L.walk(d, fr, eyes_open=True))
-    add(f'l_cat5_{fr}', 240, 320, 450, lambda d, fr=fr: L.walk(d, fr, eyes_open=True), mirror=True)
+    add(f'l_cat4_{fr}', 350, 520, 450, lambda d, fr=fr: L.walk(d, fr, eyes_open=True))
+    add(f'l_cat5_{fr}', 350, 520, 450, lambda d, fr=fr: L.walk(d, fr, eyes_open=True), mirror=True)
 
 D = animals.Dog()
 for fr in (1, 2):

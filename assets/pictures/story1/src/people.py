@@ -8,15 +8,15 @@ BLUSH = '#ffa9a9'
 def eyes(d, cx, cy, sp, open_, r=7.5, lash=False, gentle=False):
     for ex in (cx - sp, cx + sp):
         if open_ and not gentle:
-            d.add(f'<ellipse cx="{f(ex)}" cy="{f(cy)}" rx="{f(r * 0.78)}" ry="{f(r)}" fill="{OUT}"/>')
+            d.add(f'<ellipse cx="{f(ex)}" cy="{f(cy)}" rx="{f(r * 0.78)}" ry="{f(r)}" fill="{INK}"/>')
             d.add(f'<circle cx="{f(ex + r * 0.25)}" cy="{f(cy - r * 0.4)}" r="{f(r * 0.32)}" fill="#fff"/>')
             if lash:
                 side = -1 if ex < cx else 1
-                line(d, f'M{f(ex + side * r * 0.6)},{f(cy - r * 0.7)} l{f(side * 4)},-3', 2.4)
+                stroke_line(d, f'M{f(ex + side * r * 0.6)},{f(cy - r * 0.7)} l{f(side * 4)},-3', 2.4)
         elif open_ and gentle:
-            line(d, f'M{f(ex - r)},{f(cy + 1)} Q{f(ex)},{f(cy - r * 1.1)} {f(ex + r)},{f(cy + 1)}', 3)
+            stroke_line(d, f'M{f(ex - r)},{f(cy + 1)} Q{f(ex)},{f(cy - r * 1.1)} {f(ex + r)},{f(cy + 1)}', 3)
         else:
-            line(d, f'M{f(ex - r)},{f(cy - 1)} Q{f(ex)},{f(cy + r * 0.9)} {f(ex + r)},{f(cy - 1)}', 3)
+            stroke_line(d, f'M{f(ex - r)},{f(cy - 1)} Q{f(ex)},{f(cy + r * 0.9)} {f(ex + r)},{f(cy - 1)}', 3)
 
 
 class Person:
@@ -31,33 +31,33 @@ class Person:
         sh = P.leg_sh
         # leg (skin or trouser)
         d.add('<g>')
-        shape(d, limb(hx, P.hip_y, fx, ay - 2, P.lw + 2, P.lw - 2), col, sh, 3, 0)
+        cel_shape(d, limb(hx, P.hip_y, fx, ay - 2, P.lw + 2, P.lw - 2), col, sh, 3, 0)
         if P.sock:
             sy = ay - P.sock_h
             t = (sy - P.hip_y) / (ay - P.hip_y)
             sx = hx + (fx - hx) * t
-            shape(d, limb(sx, sy, fx, ay - 2, P.lw, P.lw - 2), P.sock if not far else P.sock_far, '#e2e4ec', 2, 0)
+            cel_shape(d, limb(sx, sy, fx, ay - 2, P.lw, P.lw - 2), P.sock if not far else P.sock_far, '#e2e4ec', 2, 0)
         # shoe
         dxs = -6 if walk else 0
-        shape(d, smooth([(fx - P.shoe_w + dxs, -6), (fx - P.shoe_w * 0.6 + dxs, ay - 6), (fx + P.shoe_w * 0.7, ay - 5),
+        cel_shape(d, smooth([(fx - P.shoe_w + dxs, -6), (fx - P.shoe_w * 0.6 + dxs, ay - 6), (fx + P.shoe_w * 0.7, ay - 5),
                          (fx + P.shoe_w * 0.9, -4), (fx, 0)]),
               P.shoe if not far else P.shoe_sh, P.shoe_sh, 2, 3)
         if P.shoe_sole:
-            line(d, f'M{f(fx - P.shoe_w * 0.9 + dxs)},-3 L{f(fx + P.shoe_w * 0.8)},-3', 2.6, P.shoe_sole)
+            stroke_line(d, f'M{f(fx - P.shoe_w * 0.9 + dxs)},-3 L{f(fx + P.shoe_w * 0.8)},-3', 2.6, P.shoe_sole)
         d.add('</g>')
 
     def arm(self, d, sx, sy, hx, hy, far):
         P = self
         skin = SKIN if not far else SKIN_SH
-        shape(d, limb(sx, sy, hx, hy, P.aw, P.aw - 3), skin, SKIN_SH, 3, 0)
+        cel_shape(d, limb(sx, sy, hx, hy, P.aw, P.aw - 3), skin, SKIN_SH, 3, 0)
         # sleeve
         t = P.sleeve
         ex, ey = sx + (hx - sx) * t, sy + (hy - sy) * t
         scol = P.sleeve_col if not far else P.top_sh
-        shape(d, limb(sx, sy, ex, ey, P.aw + 6, P.aw + 5), scol, P.top_sh, 3, 0)
+        cel_shape(d, limb(sx, sy, ex, ey, P.aw + 6, P.aw + 5), scol, P.top_sh, 3, 0)
         if P.cuff and t > 0.2:
             tx, ty = sx + (hx - sx) * (t - 0.02), sy + (hy - sy) * (t - 0.02)
-            line(d, f'M{f(tx - P.aw * 0.55)},{f(ty)} L{f(tx + P.aw * 0.55)},{f(ty)}', 4, P.cuff)
+            stroke_line(d, f'M{f(tx - P.aw * 0.55)},{f(ty)} L{f(tx + P.aw * 0.55)},{f(ty)}', 4, P.cuff)
         circle(d, hx, hy, P.aw * 0.62, skin, SKIN_SH, sw=3)
 
     # ---------------------------------------------------------------- whole
@@ -117,7 +117,7 @@ class Person:
             if not walk:
                 circle(d, cx - r * 0.98, cy + 6, r * 0.2, SKIN, SKIN_SH, sw=3)
             circle(d, cx + r * 0.98, cy + 6, r * 0.2, SKIN, SKIN_SH, sw=3)
-        shape(d, ell(cx, cy, r, r * 0.94), SKIN, SKIN_SH, r * 0.08, r * 0.1)
+        cel_shape(d, ell(cx, cy, r, r * 0.94), SKIN, SKIN_SH, r * 0.08, r * 0.1)
         fx = cx + look
         ey = cy + r * 0.14
         sp = r * (0.36 if not walk else 0.33)
@@ -126,17 +126,17 @@ class Person:
         eyes(d, fx, ey, sp, eyes_open, r=r * 0.13, lash=P.lash, gentle=P.gentle)
         my = cy + r * 0.5
         if P.mouth == 'open':
-            shape(d, f'M{f(fx - 8)},{f(my - 3)} Q{f(fx)},{f(my + 11)} {f(fx + 8)},{f(my - 3)}Z', '#e86f6f', None, sw=2.6)
+            cel_shape(d, f'M{f(fx - 8)},{f(my - 3)} Q{f(fx)},{f(my + 11)} {f(fx + 8)},{f(my - 3)}Z', '#e86f6f', None, sw=2.6)
         else:
-            line(d, f'M{f(fx - 7)},{f(my - 2)} Q{f(fx)},{f(my + 5)} {f(fx + 7)},{f(my - 2)}', 2.8)
+            stroke_line(d, f'M{f(fx - 7)},{f(my - 2)} Q{f(fx)},{f(my + 5)} {f(fx + 7)},{f(my - 2)}', 2.8)
         if P.extra_face:
             P.extra_face(P, d, cx, cy, r, look, walk)
         P.hair_front(P, d, cx, cy, r, look, walk)
         if P.glasses:
             for ex in (fx - sp, fx + sp):
                 d.add(f'<circle cx="{f(ex)}" cy="{f(ey)}" r="{f(r * 0.22)}" fill="#ffffff" fill-opacity="0.25" '
-                      f'stroke="{OUT}" stroke-width="3"/>')
-            line(d, f'M{f(fx - sp + r * 0.22)},{f(ey)} L{f(fx + sp - r * 0.22)},{f(ey)}', 3)
+                      f'stroke="{INK}" stroke-width="3"/>')
+            stroke_line(d, f'M{f(fx - sp + r * 0.22)},{f(ey)} L{f(fx + sp - r * 0.22)},{f(ey)}', 3)
 
 
 # ====================================================================== girl
@@ -144,7 +144,7 @@ def girl_hair_back(P, d, walk):
     cx = -5 if walk else 0
     r = P.head_r
     cy = P.head_y
-    shape(d, smooth([(cx - r * 1.08, cy - 4), (cx - r * 0.9, cy - r * 0.8), (cx, cy - r * 1.12), (cx + r * 0.9, cy - r * 0.8),
+    cel_shape(d, smooth([(cx - r * 1.08, cy - 4), (cx - r * 0.9, cy - r * 0.8), (cx, cy - r * 1.12), (cx + r * 0.9, cy - r * 0.8),
                      (cx + r * 1.1, cy), (cx + r * 1.12, cy + r * 0.9), (cx + r * 0.86, cy + r * 1.16),
                      (cx, cy + r * 0.9), (cx - r * 0.86, cy + r * 1.16), (cx - r * 1.12, cy + r * 0.9)]),
           P.hair, P.hair_sh, 6, 6)
@@ -156,14 +156,14 @@ def girl_hair_front(P, d, cx, cy, r, look, walk):
            (cx + r * 0.5, cy - r * 0.94), (cx + r * 1.0, cy - r * 0.4), (cx + r * 1.06, cy + r * 0.36),
            (cx + r * 0.82, cy - r * 0.12), (fx + r * 0.46, cy - r * 0.42), (fx + r * 0.16, cy - r * 0.22),
            (fx - r * 0.08, cy - r * 0.5), (fx - r * 0.42, cy - r * 0.24), (cx - r * 0.78, cy - r * 0.2)]
-    shape(d, smooth(pts), P.hair, P.hair_sh, 4, 5)
-    line(d, f'M{f(cx - r * 0.2)},{f(cy - r * 0.96)} Q{f(fx - r * 0.1)},{f(cy - r * 0.7)} {f(fx - r * 0.08)},{f(cy - r * 0.5)}', 2.4,
+    cel_shape(d, smooth(pts), P.hair, P.hair_sh, 4, 5)
+    stroke_line(d, f'M{f(cx - r * 0.2)},{f(cy - r * 0.96)} Q{f(fx - r * 0.1)},{f(cy - r * 0.7)} {f(fx - r * 0.08)},{f(cy - r * 0.5)}', 2.4,
          extra='opacity="0.55"')
     shine(d, cx - r * 0.52, cy - r * 0.62, r * 0.2, r * 0.07, op=0.5, rot=-40)
     # ribbon on the right side
     bx, by = cx + r * 0.78, cy - r * 0.7
-    shape(d, smooth([(bx, by), (bx + 26, by - 16), (bx + 28, by + 8)]), '#f27c7c', '#d65f5f', 3, 3, sw=3)
-    shape(d, smooth([(bx, by), (bx - 8, by - 28), (bx + 14, by - 26)]), '#f27c7c', '#d65f5f', 3, 3, sw=3)
+    cel_shape(d, smooth([(bx, by), (bx + 26, by - 16), (bx + 28, by + 8)]), '#f27c7c', '#d65f5f', 3, 3, sw=3)
+    cel_shape(d, smooth([(bx, by), (bx - 8, by - 28), (bx + 14, by - 26)]), '#f27c7c', '#d65f5f', 3, 3, sw=3)
     circle(d, bx, by, 6, '#f27c7c', '#d65f5f', sw=3)
 
 
@@ -175,18 +175,18 @@ def girl_outfit(P, d, walk):
     flare = P.skirt_flare
     pts = [(-ww, sk_top), (ww, sk_top), (flare, sk_bot - 4), (flare * 0.5, sk_bot + 2), (0, sk_bot),
            (-flare * 0.5, sk_bot + 2), (-flare, sk_bot - 4)]
-    shape(d, poly(pts), P.bottom, P.bottom_sh, 8, 0)
+    cel_shape(d, poly(pts), P.bottom, P.bottom_sh, 8, 0)
     for k in (-0.62, -0.22, 0.22, 0.62):
-        line(d, f'M{f(ww * k)},{f(sk_top + 6)} L{f(flare * k * 1.05)},{f(sk_bot - 2)}', 2.4, extra='opacity="0.6"')
+        stroke_line(d, f'M{f(ww * k)},{f(sk_top + 6)} L{f(flare * k * 1.05)},{f(sk_bot - 2)}', 2.4, extra='opacity="0.6"')
     # blouse
     body = smooth([(-sw + 2, sh + 4), (-sw * 0.4, sh - 4), (sw * 0.4, sh - 4), (sw - 2, sh + 4),
                    (ww + 4, hp - 24), (ww + 2, sk_top + 6), (0, sk_top + 10), (-ww - 2, sk_top + 6), (-ww - 4, hp - 24)], t=0.35)
-    shape(d, body, P.top, P.top_sh, 7, 0)
+    cel_shape(d, body, P.top, P.top_sh, 7, 0)
     # sailor collar and scarf
-    shape(d, poly([(-sw * 0.78, sh), (-sw * 0.18, sh - 4), (0, sh + 38), (sw * 0.18, sh - 4), (sw * 0.78, sh),
+    cel_shape(d, poly([(-sw * 0.78, sh), (-sw * 0.18, sh - 4), (0, sh + 38), (sw * 0.18, sh - 4), (sw * 0.78, sh),
                    (sw * 0.6, sh + 20), (0, sh + 56), (-sw * 0.6, sh + 20)]), P.collar, P.collar_sh, 3, 3, sw=3.2)
-    line(d, f'M{f(-sw * 0.52)},{f(sh + 14)} L0,{f(sh + 46)} L{f(sw * 0.52)},{f(sh + 14)}', 2.2, '#ffffff')
-    shape(d, poly([(0, sh + 42), (-16, sh + 56), (-10, sh + 84), (0, sh + 62), (10, sh + 84), (16, sh + 56)]),
+    stroke_line(d, f'M{f(-sw * 0.52)},{f(sh + 14)} L0,{f(sh + 46)} L{f(sw * 0.52)},{f(sh + 14)}', 2.2, '#ffffff')
+    cel_shape(d, poly([(0, sh + 42), (-16, sh + 56), (-10, sh + 84), (0, sh + 62), (10, sh + 84), (16, sh + 56)]),
           '#f27c7c', '#d65f5f', 2, 2, sw=3)
     circle(d, 0, sh + 50, 7, '#f27c7c', '#d65f5f', sw=3)
 
@@ -209,13 +209,13 @@ def tee_outfit(P, d, walk):
     # shorts
     top = hp - 22
     bot = hp + 26
-    shape(d, smooth([(-ww - 2, top), (ww + 2, top), (ww + 8, bot - 4), (ww + 4, bot), (4, bot), (0, hp + 6),
+    cel_shape(d, smooth([(-ww - 2, top), (ww + 2, top), (ww + 8, bot - 4), (ww + 4, bot), (4, bot), (0, hp + 6),
                      (-4, bot), (-ww - 4, bot), (-ww - 8, bot - 4)], t=0.25), P.bottom, P.bottom_sh, 7, 0)
-    line(d, f'M0,{f(top + 4)} L0,{f(hp + 4)}', 2.2, extra='opacity="0.6"')
+    stroke_line(d, f'M0,{f(top + 4)} L0,{f(hp + 4)}', 2.2, extra='opacity="0.6"')
     body = smooth([(-sw + 2, sh + 4), (-sw * 0.4, sh - 4), (sw * 0.4, sh - 4), (sw - 2, sh + 4),
                    (ww + 4, hp - 34), (ww + 4, top + 8), (0, top + 10), (-ww - 4, top + 8), (-ww - 4, hp - 34)], t=0.35)
-    shape(d, body, P.top, P.top_sh, 7, 0, hi=P.top_pattern(P) if P.top_pattern else None)
-    line(d, f'M{f(-14)},{f(sh - 2)} Q0,{f(sh + 12)} 14,{f(sh - 2)}', 3)
+    cel_shape(d, body, P.top, P.top_sh, 7, 0, hi=P.top_pattern(P) if P.top_pattern else None)
+    stroke_line(d, f'M{f(-14)},{f(sh - 2)} Q0,{f(sh + 12)} 14,{f(sh - 2)}', 3)
     if P.badge:
         P.badge(P, d)
 
@@ -228,7 +228,7 @@ def stripes(P):
 
 def star_badge(P, d):
     from props import star_d
-    shape(d, star_d(0, P.sh_y + 40, 15, 7), '#fff3b0', '#f6d66a', 2, 2, sw=3)
+    cel_shape(d, star_d(0, P.sh_y + 40, 15, 7), '#fff3b0', '#f6d66a', 2, 2, sw=3)
 
 
 def spiky_front(P, d, cx, cy, r, look, walk):
@@ -242,7 +242,7 @@ def spiky_front(P, d, cx, cy, r, look, walk):
     pts = [(cx - r * 1.02, cy + r * 0.12)] + pts + [(cx + r * 1.02, cy + r * 0.12), (cx + r * 0.8, cy - r * 0.22),
            (fx + r * 0.5, cy - r * 0.36), (fx + r * 0.26, cy - r * 0.24), (fx, cy - r * 0.44), (fx - r * 0.3, cy - r * 0.26),
            (fx - r * 0.56, cy - r * 0.4), (cx - r * 0.82, cy - r * 0.2)]
-    shape(d, poly(pts), P.hair, P.hair_sh, 4, 5)
+    cel_shape(d, poly(pts), P.hair, P.hair_sh, 4, 5)
     shine(d, cx - r * 0.4, cy - r * 0.7, r * 0.2, r * 0.07, op=0.45, rot=-25)
 
 
@@ -252,8 +252,8 @@ def neat_front(P, d, cx, cy, r, look, walk):
            (cx + r * 0.5, cy - r * 1.02), (cx + r * 1.0, cy - r * 0.44), (cx + r * 1.03, cy + r * 0.14),
            (cx + r * 0.84, cy - r * 0.16), (fx + r * 0.3, cy - r * 0.38), (fx - r * 0.3, cy - r * 0.62),
            (fx - r * 0.5, cy - r * 0.36), (cx - r * 0.84, cy - r * 0.22)]
-    shape(d, smooth(pts), P.hair, P.hair_sh, 4, 5)
-    line(d, f'M{f(fx - r * 0.3)},{f(cy - r * 0.62)} Q{f(cx + r * 0.1)},{f(cy - r * 0.9)} {f(cx + r * 0.6)},{f(cy - r * 0.8)}', 2.4,
+    cel_shape(d, smooth(pts), P.hair, P.hair_sh, 4, 5)
+    stroke_line(d, f'M{f(fx - r * 0.3)},{f(cy - r * 0.62)} Q{f(cx + r * 0.1)},{f(cy - r * 0.9)} {f(cx + r * 0.6)},{f(cy - r * 0.8)}', 2.4,
          extra='opacity="0.55"')
     shine(d, cx - r * 0.55, cy - r * 0.58, r * 0.18, r * 0.07, op=0.5, rot=-45)
 
@@ -264,7 +264,7 @@ def short_front(P, d, cx, cy, r, look, walk):
            (cx + r * 0.5, cy - r * 0.98), (cx + r * 1.0, cy - r * 0.5), (cx + r * 1.02, cy + r * 0.05),
            (cx + r * 0.86, cy - r * 0.3), (fx + r * 0.36, cy - r * 0.5), (fx + r * 0.12, cy - r * 0.4),
            (fx - r * 0.14, cy - r * 0.54), (fx - r * 0.4, cy - r * 0.42), (cx - r * 0.86, cy - r * 0.32)]
-    shape(d, smooth(pts), P.hair, P.hair_sh, 4, 5)
+    cel_shape(d, smooth(pts), P.hair, P.hair_sh, 4, 5)
     # cowlick
     oline(d, f'M{f(cx + 4)},{f(cy - r * 0.98)} C{f(cx + 2)},{f(cy - r * 1.3)} {f(cx + 26)},{f(cy - r * 1.34)} {f(cx + 22)},{f(cy - r * 1.16)}',
           5, P.hair, sw=3)
@@ -275,8 +275,8 @@ def plaster(P, d, cx, cy, r, look, walk):
     fx = cx + look
     x, y = fx + r * 0.5, cy + r * 0.36
     d.add(f'<g transform="rotate(-20 {f(x)} {f(y)})">')
-    shape(d, rrect(x - 11, y - 5, 22, 10, 4), '#ffe6b8', None, sw=2.4)
-    line(d, f'M{f(x - 3)},{f(y - 2)} v4 M{f(x + 3)},{f(y - 2)} v4', 1.6)
+    cel_shape(d, rrect(x - 11, y - 5, 22, 10, 4), '#ffe6b8', None, sw=2.4)
+    stroke_line(d, f'M{f(x - 3)},{f(y - 2)} v4 M{f(x + 3)},{f(y - 2)} v4', 1.6)
     d.add('</g>')
 
 
@@ -306,8 +306,8 @@ def boy(kind):
 def bun_back(P, d, walk):
     cx = -4 if walk else 0
     r, cy = P.head_r, P.head_y
-    shape(d, ell(cx + r * 0.5, cy - r * 0.92, r * 0.42, r * 0.38), P.hair, P.hair_sh, 4, 4)
-    shape(d, smooth([(cx - r * 1.06, cy + r * 0.2), (cx - r * 0.9, cy - r * 0.7), (cx, cy - r * 1.08), (cx + r * 0.9, cy - r * 0.7),
+    cel_shape(d, ell(cx + r * 0.5, cy - r * 0.92, r * 0.42, r * 0.38), P.hair, P.hair_sh, 4, 4)
+    cel_shape(d, smooth([(cx - r * 1.06, cy + r * 0.2), (cx - r * 0.9, cy - r * 0.7), (cx, cy - r * 1.08), (cx + r * 0.9, cy - r * 0.7),
                      (cx + r * 1.06, cy + r * 0.2), (cx + r * 0.9, cy + r * 0.62), (cx - r * 0.9, cy + r * 0.62)]),
           P.hair, P.hair_sh, 5, 5)
 
@@ -318,12 +318,12 @@ def mom_front(P, d, cx, cy, r, look, walk):
            (cx + r * 0.5, cy - r * 1.0), (cx + r * 1.0, cy - r * 0.46), (cx + r * 1.06, cy + r * 0.3),
            (cx + r * 0.86, cy - r * 0.1), (cx + r * 0.56, cy - r * 0.44), (fx + r * 0.1, cy - r * 0.56),
            (fx - r * 0.5, cy - r * 0.3), (cx - r * 0.86, cy - r * 0.1)]
-    shape(d, smooth(pts), P.hair, P.hair_sh, 4, 5)
-    line(d, f'M{f(fx - r * 0.4)},{f(cy - r * 0.4)} Q{f(cx)},{f(cy - r * 0.8)} {f(cx + r * 0.7)},{f(cy - r * 0.62)}', 2.2,
+    cel_shape(d, smooth(pts), P.hair, P.hair_sh, 4, 5)
+    stroke_line(d, f'M{f(fx - r * 0.4)},{f(cy - r * 0.4)} Q{f(cx)},{f(cy - r * 0.8)} {f(cx + r * 0.7)},{f(cy - r * 0.62)}', 2.2,
          extra='opacity="0.5"')
     shine(d, cx - r * 0.5, cy - r * 0.62, r * 0.2, r * 0.07, op=0.45, rot=-40)
     # hair pin
-    line(d, f'M{f(cx - r * 0.72)},{f(cy - r * 0.5)} l12,-10', 4, '#ffd66b')
+    stroke_line(d, f'M{f(cx - r * 0.72)},{f(cy - r * 0.5)} l12,-10', 4, '#ffd66b')
 
 
 def mom_outfit(P, d, walk):
@@ -331,25 +331,25 @@ def mom_outfit(P, d, walk):
     top = hp - 20
     bot = -30
     sway = 6 if walk else 0
-    shape(d, smooth([(-ww, top), (ww, top), (ww + 22 + sway, bot - 6), (ww + 16 + sway, bot), (0, bot + 4),
+    cel_shape(d, smooth([(-ww, top), (ww, top), (ww + 22 + sway, bot - 6), (ww + 16 + sway, bot), (0, bot + 4),
                      (-ww - 16 + sway, bot), (-ww - 22 + sway, bot - 6)], t=0.3), P.bottom, P.bottom_sh, 8, 0)
     for k in (-0.5, 0.5):
-        line(d, f'M{f(ww * k)},{f(top + 20)} Q{f(ww * k * 1.2 + sway)},{f(bot - 30)} {f(ww * k * 1.5 + sway)},{f(bot - 4)}', 2.2,
+        stroke_line(d, f'M{f(ww * k)},{f(top + 20)} Q{f(ww * k * 1.2 + sway)},{f(bot - 30)} {f(ww * k * 1.5 + sway)},{f(bot - 4)}', 2.2,
              extra='opacity="0.5"')
     body = smooth([(-sw + 2, sh + 4), (-sw * 0.4, sh - 4), (sw * 0.4, sh - 4), (sw - 2, sh + 4),
                    (ww + 2, hp - 40), (ww + 4, top + 8), (0, top + 10), (-ww - 4, top + 8), (-ww - 2, hp - 40)], t=0.35)
-    shape(d, body, P.top, P.top_sh, 7, 0)
-    line(d, f'M-16,{f(sh - 2)} Q0,{f(sh + 14)} 16,{f(sh - 2)}', 3)
+    cel_shape(d, body, P.top, P.top_sh, 7, 0)
+    stroke_line(d, f'M-16,{f(sh - 2)} Q0,{f(sh + 14)} 16,{f(sh - 2)}', 3)
     # apron
     ab = -72
-    shape(d, smooth([(-ww + 2, sh + 46), (ww - 2, sh + 46), (ww + 2, top), (ww + 14 + sway * 0.6, ab - 8),
+    cel_shape(d, smooth([(-ww + 2, sh + 46), (ww - 2, sh + 46), (ww + 2, top), (ww + 14 + sway * 0.6, ab - 8),
                      (ww + 8 + sway * 0.6, ab), (-ww - 8 + sway * 0.6, ab), (-ww - 14 + sway * 0.6, ab - 8), (-ww - 2, top)], t=0.25),
           '#fffaf0', '#eee5d4', 5, 0)
-    line(d, f'M{f(-ww + 4)},{f(sh + 46)} L{f(-sw + 8)},{f(sh + 4)} M{f(ww - 4)},{f(sh + 46)} L{f(sw - 8)},{f(sh + 4)}', 3)
-    line(d, f'M{f(-ww - 2)},{f(top)} L{f(ww + 2)},{f(top)}', 5, '#f3a6b5')
-    shape(d, rrect(-20 + sway * 0.5, top + 26, 40, 28, 6), '#fffaf0', None, sw=2.6)
+    stroke_line(d, f'M{f(-ww + 4)},{f(sh + 46)} L{f(-sw + 8)},{f(sh + 4)} M{f(ww - 4)},{f(sh + 46)} L{f(sw - 8)},{f(sh + 4)}', 3)
+    stroke_line(d, f'M{f(-ww - 2)},{f(top)} L{f(ww + 2)},{f(top)}', 5, '#f3a6b5')
+    cel_shape(d, rrect(-20 + sway * 0.5, top + 26, 40, 28, 6), '#fffaf0', None, sw=2.6)
     from props import heart_d
-    shape(d, heart_d(sway * 0.5, top + 40, 0.28), '#ffb0c0', None, sw=2)
+    cel_shape(d, heart_d(sway * 0.5, top + 40, 0.28), '#ffb0c0', None, sw=2)
 
 
 def mother():
@@ -371,8 +371,8 @@ def man_front(P, d, cx, cy, r, look, walk):
            (cx - r * 0.1, cy - r * 1.18), (cx + r * 0.5, cy - r * 1.1), (cx + r * 1.04, cy - r * 0.6), (cx + r * 1.06, cy + r * 0.1),
            (cx + r * 0.9, cy - r * 0.24), (fx + r * 0.6, cy - r * 0.34), (fx + r * 0.4, cy - r * 0.3),
            (fx + r * 0.1, cy - r * 0.46), (fx - r * 0.2, cy - r * 0.3), (fx - r * 0.5, cy - r * 0.44), (cx - r * 0.88, cy - r * 0.2)]
-    shape(d, smooth(pts, t=0.45), P.hair, P.hair_sh, 4, 5)
-    line(d, f'M{f(cx - r * 0.2)},{f(cy - r * 1.1)} Q{f(cx)},{f(cy - r * 0.7)} {f(fx + r * 0.1)},{f(cy - r * 0.46)}', 2.2,
+    cel_shape(d, smooth(pts, t=0.45), P.hair, P.hair_sh, 4, 5)
+    stroke_line(d, f'M{f(cx - r * 0.2)},{f(cy - r * 1.1)} Q{f(cx)},{f(cy - r * 0.7)} {f(fx + r * 0.1)},{f(cy - r * 0.46)}', 2.2,
          extra='opacity="0.5"')
     shine(d, cx - r * 0.5, cy - r * 0.72, r * 0.22, r * 0.07, op=0.45, rot=-30)
 
@@ -380,22 +380,22 @@ def man_front(P, d, cx, cy, r, look, walk):
 def man_outfit(P, d, walk):
     sh, hp, sw, ww = P.sh_y, P.hip_y, P.sw, P.ww
     # hips of the trousers
-    shape(d, smooth([(-ww - 2, hp - 26), (ww + 2, hp - 26), (ww + 4, hp + 16), (0, hp + 22), (-ww - 4, hp + 16)], t=0.3),
+    cel_shape(d, smooth([(-ww - 2, hp - 26), (ww + 2, hp - 26), (ww + 4, hp + 16), (0, hp + 22), (-ww - 4, hp + 16)], t=0.3),
           P.leg_col, P.leg_sh, 6, 0)
     # tee
     body = smooth([(-sw + 2, sh + 4), (-sw * 0.4, sh - 4), (sw * 0.4, sh - 4), (sw - 2, sh + 4),
                    (ww + 4, hp - 40), (ww + 4, hp - 16), (0, hp - 12), (-ww - 4, hp - 16), (-ww - 4, hp - 40)], t=0.35)
-    shape(d, body, '#fbfbf6', '#e2e3e8', 6, 0)
-    line(d, f'M-16,{f(sh - 2)} Q0,{f(sh + 14)} 16,{f(sh - 2)}', 3)
+    cel_shape(d, body, '#fbfbf6', '#e2e3e8', 6, 0)
+    stroke_line(d, f'M-16,{f(sh - 2)} Q0,{f(sh + 14)} 16,{f(sh - 2)}', 3)
     # open shirt panels
     for s in (-1, 1):
         pts = [(s * (sw - 2), sh + 4), (s * 14, sh - 4), (s * 18, sh + 30), (s * 14, hp - 8), (s * (ww + 8), hp - 6),
                (s * (ww + 6), hp - 40)]
-        shape(d, smooth(pts, t=0.25), P.top, P.top_sh, 4 * s, 0)
-        line(d, f'M{s * 14},{f(sh - 4)} L{s * 26},{f(sh + 22)} L{s * 20},{f(sh + 30)}', 2.6)
+        cel_shape(d, smooth(pts, t=0.25), P.top, P.top_sh, 4 * s, 0)
+        stroke_line(d, f'M{s * 14},{f(sh - 4)} L{s * 26},{f(sh + 22)} L{s * 20},{f(sh + 30)}', 2.6)
     dot(d, 24, sh + 60, 2.4)
     dot(d, 24, sh + 90, 2.4)
-    line(d, f'M{f(-ww)},{f(hp - 20)} L{f(ww)},{f(hp - 20)}', 0.1)
+    stroke_line(d, f'M{f(-ww)},{f(hp - 20)} L{f(ww)},{f(hp - 20)}', 0.1)
 
 
 def young_man():

@@ -1,0 +1,191 @@
+#!/usr/bin/env python3
+"""Measures the built sounds as the game hears them.
+
+Every MP3 is decoded by SDL_mixer (the desktop host's own decoder, through
+ctypes, on SDL's dummy audio device at the game's 44.1 kHz stereo), so the
+loop length and the seam are those of the real playback, encoder delay and
+padding included.
+
+Per file it prints:
+  rate      the sample rate stored in the MP3 (the game's device runs at 44100)
+  length    decoded length in seconds
+  LUFS      integrated loudness (ITU-R BS.1770: K-weighting, 400 ms blocks,
+            absolute and relative gates); a file shorter than one block is
+            measured padded with silence to 400 ms
+  Mmax      the loudest 400 ms (maximum momentary loudness), which is how loud a
+            short effect strikes the ear
+  game      Mmax (effects) or LUFS (music, loops) at the volume the game plays it
+            with: music and looped effects at 0.5, one-shot effects at 1.0
+  peak      sample peak, dBFS
+  >16k      energy above 16 kHz relative to the whole file, dB (an imaging band
+            from resampling shows up here)
+For the looping files (ikusei, story, rain1) also the seam, the step across the
+loop point from the last sample back to the first:
+  jump      that step relative to the 99.9th percentile of all steps inside the
+            file (below 1: no larger than the file's own motion)
+  spec      the spectral distance (dB, one-third-octave bands) between the 46 ms
+            before and after the loop point, then the median and the 99th
+            percentile of the same distance between all other adjacent 46 ms
+            windows of the file (a note onset inside the music scores high too)
+  click     the energy above 16.5 kHz in the 3 ms at the loop point, in dB above
+            the 99th percentile of the file's own 3 ms windows (a click at the
+            loop point shows up here; below 0: quieter than the file's busiest
+            1 % of moments)
+
+With --check it also fails (exit 1, one line per fault) unless every file is
+stored at 44.1 kHz, peaks below -1 dBFS, and every loop's seam is no larger than
+the file's own motion (jump below 1) and clicks no louder than its busiest
+moments (click below 0).
+
+    measure.py [--check] DIR        (DIR holds the built *.mp3, e.g. build/res/sound)
+"""
+import ctypes
+import ctypes.util
+import os
+import subprocess
+import sys
+
+import numpy as np
+from scipy.signal import butter, sosfilt
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import loudness  # noqa: E402
+
+RATE = 44100
+LOOPS = ("ikusei.mp3", "story.mp3", "rain1.mp3")
+MUSIC = ("ikusei.mp3", "story.mp3", "opening.mp3", "ending.mp3")
+ORDER = MUSIC + tuple("st%d.mp3" % i for i in range(1, 10)) + ("itemget.mp3", "rain1.mp3")
+
+
+class _Chunk(ctypes.Structure):
+    _fields_ = [("allocated", ctypes.c_int), ("abuf", ctypes.POINTER(ctypes.c_uint8)),
+                ("alen", ctypes.c_uint32), ("volume", ctypes.c_uint8)]
+
+
+class Decoder:
+    """SDL_mixer opened on the dummy device; decodes a file to float stereo."""
+
+    def __init__(self):
+        os.environ["SDL_AUDIODRIVER"] = "dummy"
+        self.sdl = ctypes.CDLL(ctypes.util.find_library("SDL2-2.0") or "libSDL2-2.0.so.0")
+        self.mix = ctypes.CDLL(ctypes.util.find_library("SDL2_mixer-2.0") or "libSDL2_mixer-2.0.so.0")
+        self.sdl.SDL_RWFromFile.restype = ctypes.c_void_p
+        self.sdl.SDL_RWFromFile.argtypes = [ctypes.c_char_p, ctypes.c_char_p]
+        self.mix.Mix_LoadWAV_RW.restype = ctypes.POINTER(_Chunk)
+        self.mix.Mix_LoadWAV_RW.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.mix.Mix_FreeChunk.argtypes = [ctypes.POINTER(_Chunk)]
+        if self.sdl.SDL_Init(0x10) != 0:  # SDL_INIT_AUDIO
+            raise RuntimeError("SDL audio does not start")
+        self.mix.Mix_Init(0x8)  # MIX_INIT_MP3
+        if self.mix.Mix_OpenAudio(RATE, 0x8010, 2, 1024) != 0:  # AUDIO_S16LSB, stereo
+            raise RuntimeError("SDL_mixer does not open")
+
+    def decode(self, path):
+        rw = self.sdl.SDL_RWFromFile(path.encode(), b"rb")
+        chunk = self.mix.Mix_LoadWAV_RW(rw, 1)
+        if not chunk:
+            raise RuntimeError("SDL_mixer cannot decode " + path)
+        c = chunk.contents
+        raw = ctypes.string_at(c.abuf, c.alen)
+        self.mix.Mix_FreeChunk(chunk)
+        return np.frombuffer(raw, dtype="<i2").reshape(-1, 2).astype(np.float64) / 32768.0
+
+
+def band_db(x, lo, hi=None):
+    spec = np.abs(np.fft.rfft(x.mean(axis=1))) ** 2
+    f = np.fft.rfftfreq(len(x), 1 / RATE)
+    sel = (f >= lo) & (f < (hi if hi else RATE))
+    return 10 * np.log10(max(spec[sel].sum(), 1e-30) / max(spec.sum(), 1e-30))
+
+
+def _third_octaves(frames):
+    """Energy (dB) in one-third-octave bands 50 Hz .. 16 kHz of each Hann window."""
+    win = np.hanning(frames.shape[1])
+    spec = np.abs(np.fft.rfft(frames * win, axis=1)) ** 2
+    f = np.fft.rfftfreq(frames.shape[1], 1 / RATE)
+    edges = 50 * 2 ** (np.arange(0, 26) / 3)
+    bands = [spec[:, (f >= lo) & (f < hi)].sum(axis=1) for lo, hi in zip(edges[:-1], edges[1:])]
+    return 10 * np.log10(np.maximum(np.array(bands).T, 1e-12))
+
+
+def seam(x):
+    mono = x.mean(axis=1)
+    steps = np.abs(np.diff(x, axis=0)).max(axis=1)
+    jump = np.abs(x[0] - x[-1]).max()
+    ref = np.percentile(steps, 99.9)
+    n = 2048
+    across = np.concatenate([mono[-n:], mono[:n]])
+    pair = _third_octaves(np.stack([across[:n], across[n:]]))
+    count = len(mono) // n
+    bands = _third_octaves(mono[:count * n].reshape(count, n))
+    inside = np.sqrt(np.mean(np.diff(bands, axis=0) ** 2, axis=1))
+    # The loop point moved to the middle, so the filter runs across it as in playback.
+    hf = sosfilt(butter(4, 16500, "highpass", fs=RATE, output="sos"), np.roll(mono, len(mono) // 2))
+    w = 128
+    e = np.add.reduceat(hf ** 2, np.arange(0, len(hf) - w, w)) + 1e-20
+    mid = len(mono) // 2 // w
+    click = 10 * np.log10(e[mid - 2:mid + 2].max() / np.percentile(e, 99))
+    return (jump / max(ref, 1e-12), float(np.sqrt(np.mean((pair[1] - pair[0]) ** 2))),
+            float(np.median(inside)), float(np.percentile(inside, 99)), click)
+
+
+def rate_of(path):
+    r = subprocess.run(["soxi", "-r", path], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    return r.stdout.strip() or "?"
+
+
+def faults_of(name, rate, peak, loop):
+    faults = []
+    if rate != str(RATE):
+        faults.append("stored at %s Hz, not %d" % (rate, RATE))
+    if peak > -1.0:
+        faults.append("peaks at %.1f dBFS, above -1" % peak)
+    if loop and loop[0] >= 1.0:
+        faults.append("its loop point jumps %.2f times the file's own largest steps" % loop[0])
+    if loop and loop[4] >= 0.0:
+        faults.append("its loop point clicks %.1f dB above its busiest moments" % loop[4])
+    return ["%s: %s" % (name, f) for f in faults]
+
+
+def main():
+    args = sys.argv[1:]
+    check = args[:1] == ["--check"]
+    if check:
+        args = args[1:]
+    if len(args) != 1:
+        print(__doc__.strip().splitlines()[-1].strip(), file=sys.stderr)
+        return 2
+    folder = args[0]
+    faults = []
+    dec = Decoder()
+    print("%-12s %6s %8s %7s %7s %7s %6s %6s   %s" %
+          ("file", "rate", "length", "LUFS", "Mmax", "game", "peak", ">16k", "seam: jump  spec (inside: median, p99)  click"))
+    for name in ORDER:
+        path = os.path.join(folder, name)
+        if not os.path.exists(path):
+            print("%-12s missing" % name)
+            faults.append("%s: missing" % name)
+            continue
+        x = dec.decode(path)
+        b = loudness.blocks(x, RATE)
+        lufs, mmax = loudness.integrated(b), float(b.max())
+        oneshot = name not in MUSIC and name not in LOOPS
+        game = (mmax if oneshot else lufs) + (0.0 if oneshot else 20 * np.log10(0.5))
+        peak = 20 * np.log10(max(np.abs(x).max(), 1e-9))
+        rate = rate_of(path)
+        line = "%-12s %6s %7.3fs %7.1f %7.1f %7.1f %6.1f %6.1f" % (
+            name, rate, len(x) / RATE, lufs, mmax, game, peak, band_db(x, 16000))
+        loop = seam(x) if name in LOOPS else None
+        if loop:
+            line += "   %5.2f %5.1f (%.1f, %.1f) %6.1f" % loop
+        print(line)
+        faults += faults_of(name, rate, peak, loop)
+    if check:
+        for f in faults:
+            print("sound check failed: " + f)
+        return 1 if faults else 0
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

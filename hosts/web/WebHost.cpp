@@ -1,5 +1,7 @@
 #include "hosts/web/WebHost.h"
 
+#include <utility>
+
 #include "engine/backends/web/IdbSyncedStore.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -8,19 +10,6 @@ using engine::Director;
 
 namespace {
 constexpr const char* kTitle = "nekoniwa";
-
-bool sameCommand(const engine::DrawCommand& a, const engine::DrawCommand& b) {
-    return a.kind == b.kind && a.corners == b.corners && a.color == b.color &&
-           a.fontSize == b.fontSize && a.content == b.content && a.font == b.font;
-}
-
-bool sameList(const engine::DrawList& a, const engine::DrawList& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (!sameCommand(a[i], b[i])) return false;
-    }
-    return true;
-}
 }  // namespace
 
 WebHost::WebHost(std::string resRoot, engine::ApplicationFactory makeApp)
@@ -42,7 +31,7 @@ bool WebHost::launch(engine::Size pixels) {
     backends_.install(s);
     s.files = &files_;
     s.fonts = &fonts_;
-    s.renderer = &lastFrame_;
+    s.renderer = &frameChange_;
     app_ = makeApp_();
     if (!app_ || !app_->didFinishLaunching()) {
         engine::log("error: the game's launch hook reported a failure");
@@ -57,22 +46,25 @@ void WebHost::animationFrame(double nowMillis) {
     const uint64_t now = uint64_t(nowMillis * 1000.0);
     if (!pacer_) pacer_ = std::make_unique<FramePacer>(1000000, now);
     const int64_t interval = d.frameIntervalMicros();
-    int ran = 0;
-    for (int n = pacer_->framesDue(now, interval); n > 0; --n) ran += d.step() ? 1 : 0;
+    for (int n = pacer_->framesDue(now, interval); n > 0; --n) d.step();
     backends_.video.update(d.clock().nowMicros());
-    if (ran > 0 || redraw_ || !screen_.lastFrameComplete() || backends_.video.isPlaying()) draw();
+    draw();
     backends_.writeLog();
 }
 
 void WebHost::draw() {
     auto& d = Director::instance();
-    engine::DrawList list = lastFrame_.list();
-    backends_.banner.appendOverlay(list, d.designSize(), &fonts_);
-    backends_.video.appendOverlay(list, d.designSize(), &fonts_, d.clock().nowMicros());
-    if (!redraw_ && screen_.lastFrameComplete() && sameList(list, shown_)) return;
-    screen_.render(list);
+    overlay_.clear();
+    backends_.banner.appendOverlay(overlay_, d.designSize(), &fonts_);
+    backends_.video.appendOverlay(overlay_, d.designSize(), &fonts_, d.clock().nowMicros());
+    bool changed = frameChange_.take();
+    if (!(overlay_ == drawnOverlay_)) {
+        std::swap(overlay_, drawnOverlay_);
+        changed = true;
+    }
+    if (!changed && !redraw_ && screen_.lastFrameComplete()) return;
     redraw_ = false;
-    shown_ = std::move(list);
+    screen_.render(d.drawList(), drawnOverlay_);
 }
 
 void WebHost::touch(engine::InputDispatcher::Phase phase, float x, float y) {

@@ -8,9 +8,9 @@
 //   - Touches and mouse presses arrive from the page in backing-store pixels; the back key from
 //     Escape and the browser's back gesture.
 //   - The page hidden or left is the background; shown again, the foreground.
-//   - A pass that ran frames draws only when its draw list (the game's, with the banner and
-//     reward-video placeholders on top) differs from the one on the canvas, or the canvas still
-//     lacks a picture.
+//   - A pass draws only when a frame changed the game's picture (the director tells), the
+//     banner and reward-video placeholders on top changed, the canvas was resized or shown
+//     again, or it still lacks a picture.
 //   - While a reward video plays it takes every touch and key.
 #include <cstdint>
 #include <memory>
@@ -20,8 +20,8 @@
 #include "engine/core/ApplicationFactory.h"
 #include "engine/core/InputDispatcher.h"
 #include "engine/services/Files.h"
+#include "hosts/desktop/FrameChange.h"
 #include "hosts/desktop/FramePacer.h"
-#include "hosts/desktop/LastFrame.h"
 #include "hosts/web/WebBackends.h"
 
 class WebHost {
@@ -46,12 +46,12 @@ private:
     engine::Files files_;
     engine::WebFonts fonts_;
     engine::CanvasRenderer screen_;
-    LastFrame lastFrame_;
+    FrameChange frameChange_;
     WebBackends backends_;
     engine::ApplicationFactory makeApp_;
     std::unique_ptr<engine::Application> app_;
     std::unique_ptr<FramePacer> pacer_;
-    engine::DrawList shown_;  // the list on the canvas
+    engine::DrawList overlay_, drawnOverlay_;  // the placeholders, built each pass; drawn
     bool redraw_ = true;
     bool hidden_ = false;
 };

@@ -71,7 +71,7 @@ EMSCRIPTEN_KEEPALIVE const char* nw_store() {
     for (const auto& e : store ? store->entries() : std::vector<engine::StoredEntry>{}) {
         text += e.key + " = ";
         if (auto* b = std::get_if<bool>(&e.value)) text += *b ? "true" : "false";
-        if (auto* i = std::get_if<int>(&e.value)) text += std::to_string(*i);
+        if (auto* i = std::get_if<int64_t>(&e.value)) text += std::to_string(*i);
         if (auto* s = std::get_if<std::string>(&e.value)) text += engine::quoteText(*s);
         text += "\n";
     }

@@ -36,38 +36,35 @@ namespace engine {
 CanvasRenderer::CanvasRenderer(std::string resRoot, Fonts& fonts, Size design)
     : root_(std::move(resRoot)), fonts_(fonts), design_(design) {}
 
-const std::string& CanvasRenderer::urlOf(const std::string& picture) {
+std::string CanvasRenderer::urlOf(const std::string& picture) {
     const Files* files = Director::instance().services().files;
-    const size_t paths = files ? files->searchPaths().size() : 0;
-    if (paths != searchPathsSeen_) {
-        urls_.clear();
-        searchPathsSeen_ = paths;
-    }
-    auto it = urls_.find(picture);
-    if (it != urls_.end()) return it->second;
     std::string path = files ? files->fullPath(picture) : std::string();
-    std::string url;
     // The page serves the asset folder as "res/", the same tree the wasm file system mirrors.
-    if (path.rfind(root_ + "/", 0) == 0) {
-        url = "res/" + path.substr(root_.size() + 1);
-    } else {
+    if (path.rfind(root_ + "/", 0) == 0) return "res/" + path.substr(root_.size() + 1);
+    if (warned_.insert(picture).second) {
         log("warning: picture \"%s\" cannot be drawn: not found", picture.c_str());
     }
-    return urls_.emplace(picture, std::move(url)).first->second;
+    return {};
 }
 
-void CanvasRenderer::render(const DrawList& list) {
-    complete_ = true;
+bool CanvasRenderer::picturesReady(const DrawList& list) {
+    bool ready = true;
     for (const auto& c : list) {
         if (c.kind != DrawCommand::Kind::Picture || c.color.a == 0) continue;
-        const std::string& url = urlOf(c.content);
-        if (!url.empty() && !nw_canvas_picture_ready(url.c_str())) complete_ = false;
+        std::string url = urlOf(c.content);
+        if (!url.empty() && !nw_canvas_picture_ready(url.c_str())) ready = false;
     }
+    return ready;
+}
+
+void CanvasRenderer::render(const DrawList& list, const DrawList& over) {
+    complete_ = picturesReady(list) && picturesReady(over);
     if (!complete_) return;
     float size[2];
     nw_canvas_begin(size);
     const float sx = size[0] / design_.width, sy = size[1] / design_.height;
     for (const auto& c : list) draw(c, sx, sy);
+    for (const auto& c : over) draw(c, sx, sy);
 }
 
 void CanvasRenderer::draw(const DrawCommand& c, float sx, float sy) {

@@ -10,7 +10,8 @@
 // Pictures are fetched the first time a frame names them. A frame that names a picture still
 // on its way is not drawn: the canvas keeps the previous frame, and render() reports the frame
 // as incomplete so that the host draws it again once the picture has come.
-#include <map>
+// A picture that no search folder holds is one warning and is left out.
+#include <set>
 #include <string>
 
 #include "engine/services/Renderer.h"
@@ -24,22 +25,24 @@ public:
     // `fonts` measures the web panels' captions; not owned.
     CanvasRenderer(std::string resRoot, Fonts& fonts, Size design = {640, 1136});
 
-    void render(const DrawList& list) override;
+    void render(const DrawList& list) override { render(list, {}); }
+    // The game's list, then `over` (the host's placeholders) on top.
+    void render(const DrawList& list, const DrawList& over);
     // False when the last render() was held back for a picture still loading.
     bool lastFrameComplete() const { return complete_; }
 
 private:
     void draw(const DrawCommand& c, float sx, float sy);
     // The address the page fetches a picture from; empty when no search folder holds it.
-    // Looked up once per name: a look-up costs a file-system query per search folder.
-    const std::string& urlOf(const std::string& picture);
+    std::string urlOf(const std::string& picture);
+    // False when a picture of the list is still loading (and asks for it).
+    bool picturesReady(const DrawList& list);
 
     std::string root_;
     Fonts& fonts_;
     Size design_;
     bool complete_ = true;
-    std::map<std::string, std::string> urls_;
-    size_t searchPathsSeen_ = 0;  // the cache holds for these search folders
+    std::set<std::string> warned_;
 };
 
 }  // namespace engine

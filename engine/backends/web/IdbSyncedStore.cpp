@@ -12,7 +12,7 @@ bool IdbSyncedStore::getBool(const std::string& key, bool def) {
     return inner_->getBool(key, def);
 }
 
-int IdbSyncedStore::getInt(const std::string& key, int def) {
+int64_t IdbSyncedStore::getInt(const std::string& key, int64_t def) {
     return inner_->getInt(key, def);
 }
 
@@ -24,7 +24,7 @@ void IdbSyncedStore::setBool(const std::string& key, bool value) {
     inner_->setBool(key, value);
 }
 
-void IdbSyncedStore::setInt(const std::string& key, int value) {
+void IdbSyncedStore::setInt(const std::string& key, int64_t value) {
     inner_->setInt(key, value);
 }
 

@@ -18,10 +18,10 @@ public:
     explicit IdbSyncedStore(std::unique_ptr<Store> inner);
 
     bool getBool(const std::string& key, bool def) override;
-    int getInt(const std::string& key, int def) override;
+    int64_t getInt(const std::string& key, int64_t def) override;
     std::string getString(const std::string& key, const std::string& def) override;
     void setBool(const std::string& key, bool value) override;
-    void setInt(const std::string& key, int value) override;
+    void setInt(const std::string& key, int64_t value) override;
     void setString(const std::string& key, const std::string& value) override;
     void remove(const std::string& key) override;
     void flush() override;

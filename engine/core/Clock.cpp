@@ -2,6 +2,8 @@
 
 #include <sys/time.h>
 
+#include "engine/core/LocalTime.h"
+
 namespace engine {
 
 int64_t Clock::nowMicros() const {
@@ -18,10 +20,7 @@ int64_t Clock::nowSeconds() const {
 }
 
 std::tm Clock::localTime() const {
-    std::time_t t = std::time_t(nowSeconds());
-    std::tm out{};
-    localtime_r(&t, &out);
-    return out;
+    return toLocalTime(nowSeconds()).value_or(std::tm{});
 }
 
 void Clock::setVirtual(int64_t epochMicros) {

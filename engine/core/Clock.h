@@ -14,7 +14,8 @@ public:
     // Whole seconds since the epoch, rounded down (also before 1970, where dividing would round
     // towards the epoch and make two seconds of one).
     int64_t nowSeconds() const;
-    // Local calendar time of the process's time zone.
+    // Local calendar time of the process's time zone (see LocalTime.h); all fields zero past
+    // what the platform represents.
     std::tm localTime() const;
 
     void setVirtual(int64_t epochMicros);

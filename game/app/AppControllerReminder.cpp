@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 
 #include "engine/core/Director.h"
+#include "engine/core/LocalTime.h"
 #include "game/app/AppController.h"
 #include "game/app/NativeManager.h"
 
@@ -41,8 +43,10 @@ void AppController::setLPT() {
     target.tm_hour = kTargetHour;
     target.tm_min = 0;
     target.tm_sec = 0;
-    target.tm_isdst = -1;  // whichever applies on that day
-    int64_t delay = int64_t(std::mktime(&target)) - minuteStart;
+    // The offset in force on that day applies, whichever it is.
+    std::optional<int64_t> at = engine::fromLocalTime(target);
+    if (!at) return;  // a clock beyond any calendar the platform knows
+    int64_t delay = *at - minuteStart;
 
     // The play scene seeds the generator later; at launch it still has its start-up state.
     const char* message = kMessages[lrand48() % 6];

@@ -12,6 +12,7 @@
 #include "engine/backends/sdl/SdlSoftwareTarget.h"
 #include "engine/backends/sqlite/SqliteStore.h"
 #include "engine/core/Director.h"
+#include "engine/core/LocalTime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/WebView.h"
 #include "hosts/script/SceneQueries.h"
@@ -72,8 +73,7 @@ int64_t startOfClock() {
     std::tm tm{};
     tm.tm_year = 2025 - 1900;
     tm.tm_mday = 1;
-    tm.tm_isdst = -1;
-    return int64_t(std::mktime(&tm)) * 1000000;
+    return *engine::fromLocalTime(tm) * 1000000;
 }
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/core/Clock.h"
+#include "engine/core/LocalTime.h"
 #include "engine/core/Log.h"
 #include "engine/services/Browser.h"
 
@@ -65,9 +66,7 @@ bool parseInt64(const std::string& s, int64_t& out) {
 }
 
 std::string localStamp(int64_t seconds) {
-    std::time_t t = std::time_t(seconds);
-    std::tm tm{};
-    localtime_r(&t, &tm);
+    std::tm tm = toLocalTime(seconds).value_or(std::tm{});
     char buf[32];
     std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
     return buf;

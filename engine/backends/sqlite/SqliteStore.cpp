@@ -442,13 +442,8 @@ Attempt openFile(const std::string& path, SqliteStore::Sync sync, Connection& c)
 }
 
 std::string timeStamp(const Clock* clock) {
-    std::tm t{};
-    if (clock) {
-        t = clock->localTime();
-    } else {
-        std::time_t now = std::time(nullptr);
-        localtime_r(&now, &t);
-    }
+    const Clock real;
+    std::tm t = (clock ? clock : &real)->localTime();
     char buf[32];
     std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &t);
     return buf;

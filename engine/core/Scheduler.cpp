@@ -7,9 +7,7 @@
 namespace engine {
 
 Scheduler::Timer* Scheduler::find(const Node* target, const std::string& key) const {
-    auto it = byNode_.find(target);
-    if (it == byNode_.end()) return nullptr;
-    for (Timer* t : it->second) {
+    for (Timer* t = target->timers_; t; t = t->nextOfNode) {
         if (t->key == key) return t;
     }
     return nullptr;
@@ -17,41 +15,43 @@ Scheduler::Timer* Scheduler::find(const Node* target, const std::string& key) co
 
 void Scheduler::schedule(Node* target, const std::string& key, int64_t interval,
                          std::function<void(float)> fn, uint64_t frame) {
-    auto shared = std::make_shared<std::function<void(float)>>(std::move(fn));
     if (Timer* t = find(target, key)) {
         t->interval = interval;
-        t->fn = std::move(shared);
+        t->fn = std::move(fn);
+        if (t == firing_) firingReplaced_ = true;
         return;
     }
     timers_.push_back(std::make_unique<Timer>(
-        Timer{target, key, interval, 0, 0, std::move(shared), frame, false}));
-    byNode_[target].push_back(timers_.back().get());
+        Timer{target, key, interval, 0, 0, std::move(fn), frame, false, target->timers_}));
+    target->timers_ = timers_.back().get();
 }
 
 void Scheduler::end(Timer& t) {
     t.dead = true;
+    t.nextOfNode = nullptr;
     ++dead_;
 }
 
 void Scheduler::unschedule(Node* target, const std::string& key) {
-    auto it = byNode_.find(target);
-    if (it == byNode_.end()) return;
-    auto& mine = it->second;
-    for (size_t i = 0; i < mine.size(); ++i) {
-        if (mine[i]->key != key) continue;
-        end(*mine[i]);
-        mine.erase(mine.begin() + long(i));
+    for (Timer** link = &target->timers_; *link; link = &(*link)->nextOfNode) {
+        Timer* t = *link;
+        if (t->key != key) continue;
+        *link = t->nextOfNode;
+        end(*t);
         break;
     }
-    if (mine.empty()) byNode_.erase(it);
     if (!updating_ && dead_ * 2 > timers_.size()) sweep();
 }
 
 void Scheduler::unscheduleAll(Node* target) {
-    auto it = byNode_.find(target);
-    if (it == byNode_.end()) return;
-    for (Timer* t : it->second) end(*t);
-    byNode_.erase(it);
+    Timer* t = target->timers_;
+    if (!t) return;
+    target->timers_ = nullptr;
+    while (t) {
+        Timer* next = t->nextOfNode;
+        end(*t);
+        t = next;
+    }
     if (!updating_ && dead_ * 2 > timers_.size()) sweep();
 }
 
@@ -63,6 +63,8 @@ void Scheduler::update(int64_t dt, uint64_t frame) {
     updating_ = true;
     size_t n = timers_.size();
     for (size_t i = 0; i < n; ++i) {
+        // Timers stay where they are until the sweep after the frame, so t outlives its
+        // callback even when the callback ends it or schedules more.
         Timer& t = *timers_[i];
         if (t.dead || t.addedFrame >= frame || !t.target->isRunning()) continue;
         t.elapsed += dt;
@@ -73,8 +75,13 @@ void Scheduler::update(int64_t dt, uint64_t frame) {
         // Keep the remainder, so that a 0.05 s timer on 0.01 s frames never drifts; a timer
         // shorter than a frame fires once a frame and carries less than one interval over.
         t.elapsed = t.interval > 0 ? t.elapsed % t.interval : 0;
-        auto fn = t.fn;  // the callback may reschedule or remove its own timer
-        (*fn)(seconds);
+        // The callback runs from a local: it may give its own timer a new callback.
+        std::function<void(float)> fn = std::move(t.fn);
+        firing_ = &t;
+        firingReplaced_ = false;
+        fn(seconds);
+        firing_ = nullptr;
+        if (!firingReplaced_) t.fn = std::move(fn);
     }
     updating_ = false;
     if (dead_ > 0) sweep();
@@ -88,8 +95,10 @@ void Scheduler::sweep() {
 }
 
 void Scheduler::clear() {
+    for (auto& t : timers_) {
+        if (!t->dead) t->target->timers_ = nullptr;
+    }
     timers_.clear();
-    byNode_.clear();
     dead_ = 0;
 }
 

@@ -17,8 +17,13 @@ void Scheduler::schedule(Node* target, const std::string& key, int64_t interval,
                          std::function<void(float)> fn, uint64_t frame) {
     if (Timer* t = find(target, key)) {
         t->interval = interval;
-        t->fn = std::move(fn);
-        if (t == firing_) firingReplaced_ = true;
+        if (t == firing_) {
+            // Its callback is running: the new one takes over when that returns.
+            replacement_ = std::move(fn);
+            firingReplaced_ = true;
+        } else {
+            t->fn = std::move(fn);
+        }
         return;
     }
     timers_.push_back(std::make_unique<Timer>(
@@ -63,8 +68,8 @@ void Scheduler::update(int64_t dt, uint64_t frame) {
     updating_ = true;
     size_t n = timers_.size();
     for (size_t i = 0; i < n; ++i) {
-        // Timers stay where they are until the sweep after the frame, so t outlives its
-        // callback even when the callback ends it or schedules more.
+        // Timers stay where they are until the sweep after the frame, so t and its callback
+        // outlive the call even when the callback ends its timer or schedules more.
         Timer& t = *timers_[i];
         if (t.dead || t.addedFrame >= frame || !t.target->isRunning()) continue;
         t.elapsed += dt;
@@ -75,13 +80,14 @@ void Scheduler::update(int64_t dt, uint64_t frame) {
         // Keep the remainder, so that a 0.05 s timer on 0.01 s frames never drifts; a timer
         // shorter than a frame fires once a frame and carries less than one interval over.
         t.elapsed = t.interval > 0 ? t.elapsed % t.interval : 0;
-        // The callback runs from a local: it may give its own timer a new callback.
-        std::function<void(float)> fn = std::move(t.fn);
         firing_ = &t;
-        firingReplaced_ = false;
-        fn(seconds);
+        t.fn(seconds);
         firing_ = nullptr;
-        if (!firingReplaced_) t.fn = std::move(fn);
+        if (firingReplaced_) {
+            t.fn = std::move(replacement_);
+            replacement_ = nullptr;
+            firingReplaced_ = false;
+        }
     }
     updating_ = false;
     if (dead_ > 0) sweep();

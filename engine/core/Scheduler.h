@@ -54,8 +54,9 @@ private:
     std::vector<std::unique_ptr<Timer>> timers_;  // in the order scheduled
     size_t dead_ = 0;                             // ended timers still in timers_
     bool updating_ = false;
-    // The timer whose callback runs, and whether that callback gave it a new one.
+    // The timer whose callback runs, and the callback it was given meanwhile, if any.
     Timer* firing_ = nullptr;
+    std::function<void(float)> replacement_;
     bool firingReplaced_ = false;
 };
 

@@ -1,7 +1,5 @@
 #include "engine/action/ActionManager.h"
 
-#include <algorithm>
-
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -10,9 +8,13 @@ Action* ActionManager::add(Node* target, ActionPtr action, uint64_t frame) {
     Action* raw = action.get();
     raw->start(target);
     Entry* head = target->actions_;
-    entries_.push_back(
-        std::make_unique<Entry>(Entry{target, std::move(action), frame, false, nullptr, head}));
-    Entry* e = entries_.back().get();
+    Entry* e = pool_.make(Entry{target, std::move(action), frame, false, nullptr, head});
+    try {
+        entries_.push_back(e);
+    } catch (...) {
+        pool_.destroy(e);
+        throw;
+    }
     if (head) head->prevOfNode = e;
     target->actions_ = e;
     byAction_[raw] = e;
@@ -79,19 +81,31 @@ void ActionManager::update(int64_t dt, uint64_t frame) {
 }
 
 void ActionManager::sweep() {
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                  [](const std::unique_ptr<Entry>& e) { return e->dead; }),
-                   entries_.end());
+    size_t kept = 0;
+    for (Entry* e : entries_) {
+        if (e->dead) {
+            pool_.destroy(e);
+        } else {
+            entries_[kept++] = e;
+        }
+    }
+    entries_.resize(kept);
     dead_ = 0;
 }
 
 void ActionManager::clear() {
-    for (auto& e : entries_) {
+    for (Entry* e : entries_) {
         if (!e->dead) e->target->actions_ = nullptr;
+        pool_.destroy(e);
     }
     entries_.clear();
     byAction_.clear();
     dead_ = 0;
+}
+
+// At exit the nodes may be gone before the director: the actions go without touching them.
+ActionManager::~ActionManager() {
+    for (Entry* e : entries_) pool_.destroy(e);
 }
 
 }  // namespace engine

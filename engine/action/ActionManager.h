@@ -10,11 +10,17 @@
 #include <vector>
 
 #include "engine/action/Action.h"
+#include "engine/core/SlotPool.h"
 
 namespace engine {
 
 class ActionManager {
 public:
+    ActionManager() = default;
+    ActionManager(const ActionManager&) = delete;
+    ActionManager& operator=(const ActionManager&) = delete;
+    ~ActionManager();
+
     // Starts `action` on `target` now (it captures its start values) and keeps it; it first
     // advances in the frame after `frame`, the number of the frame it was started in.
     Action* add(Node* target, ActionPtr action, uint64_t frame);
@@ -45,7 +51,8 @@ private:
     // Drops ended entries: after a frame, or once they are half the list.
     void sweep();
 
-    std::vector<std::unique_ptr<Entry>> entries_;  // in the order started
+    SlotPool<Entry> pool_;
+    std::vector<Entry*> entries_;  // in the order started, made in pool_
     // The live ones by address: a caller may still hold the address of one that has ended.
     std::unordered_map<const Action*, Entry*> byAction_;
     size_t dead_ = 0;  // ended entries still in entries_

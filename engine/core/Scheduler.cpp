@@ -1,7 +1,5 @@
 #include "engine/core/Scheduler.h"
 
-#include <algorithm>
-
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -26,9 +24,15 @@ void Scheduler::schedule(Node* target, const std::string& key, int64_t interval,
         }
         return;
     }
-    timers_.push_back(std::make_unique<Timer>(
-        Timer{target, key, interval, 0, 0, std::move(fn), frame, false, target->timers_}));
-    target->timers_ = timers_.back().get();
+    Timer* t = pool_.make(
+        Timer{target, key, interval, 0, 0, std::move(fn), frame, false, target->timers_});
+    try {
+        timers_.push_back(t);
+    } catch (...) {
+        pool_.destroy(t);
+        throw;
+    }
+    target->timers_ = t;
 }
 
 void Scheduler::end(Timer& t) {
@@ -94,18 +98,30 @@ void Scheduler::update(int64_t dt, uint64_t frame) {
 }
 
 void Scheduler::sweep() {
-    timers_.erase(std::remove_if(timers_.begin(), timers_.end(),
-                                 [](const std::unique_ptr<Timer>& t) { return t->dead; }),
-                  timers_.end());
+    size_t kept = 0;
+    for (Timer* t : timers_) {
+        if (t->dead) {
+            pool_.destroy(t);
+        } else {
+            timers_[kept++] = t;
+        }
+    }
+    timers_.resize(kept);
     dead_ = 0;
 }
 
 void Scheduler::clear() {
-    for (auto& t : timers_) {
+    for (Timer* t : timers_) {
         if (!t->dead) t->target->timers_ = nullptr;
+        pool_.destroy(t);
     }
     timers_.clear();
     dead_ = 0;
+}
+
+// At exit the nodes may be gone before the director: the timers go without touching them.
+Scheduler::~Scheduler() {
+    for (Timer* t : timers_) pool_.destroy(t);
 }
 
 }  // namespace engine

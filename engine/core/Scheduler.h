@@ -7,9 +7,10 @@
 // cost the same however many other nodes have timers, and need no table of their own.
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/core/SlotPool.h"
 
 namespace engine {
 
@@ -17,6 +18,11 @@ class Node;
 
 class Scheduler {
 public:
+    Scheduler() = default;
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+    ~Scheduler();
+
     // A timer for (node, key) scheduled in frame `frame`. An existing (node, key) timer gets the
     // new interval and callback and keeps its elapsed time.
     void schedule(Node* target, const std::string& key, int64_t intervalMicros,
@@ -51,8 +57,9 @@ private:
     // Drops ended timers: after a frame, or once they are half the list.
     void sweep();
 
-    std::vector<std::unique_ptr<Timer>> timers_;  // in the order scheduled
-    size_t dead_ = 0;                             // ended timers still in timers_
+    SlotPool<Timer> pool_;
+    std::vector<Timer*> timers_;  // in the order scheduled, made in pool_
+    size_t dead_ = 0;             // ended timers still in timers_
     bool updating_ = false;
     // The timer whose callback runs, and the callback it was given meanwhile, if any.
     Timer* firing_ = nullptr;

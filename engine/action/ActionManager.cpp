@@ -1,7 +1,5 @@
 #include "engine/action/ActionManager.h"
 
-#include <algorithm>
-
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -9,9 +7,16 @@ namespace engine {
 Action* ActionManager::add(Node* target, ActionPtr action, uint64_t frame) {
     Action* raw = action.get();
     raw->start(target);
-    entries_.push_back(std::make_unique<Entry>(Entry{target, std::move(action), frame, false}));
-    Entry* e = entries_.back().get();
-    byNode_[target].push_back(e);
+    Entry* head = target->actions_;
+    Entry* e = pool_.make(Entry{target, std::move(action), frame, false, nullptr, head});
+    try {
+        entries_.push_back(e);
+    } catch (...) {
+        pool_.destroy(e);
+        throw;
+    }
+    if (head) head->prevOfNode = e;
+    target->actions_ = e;
     byAction_[raw] = e;
     return raw;
 }
@@ -20,10 +25,13 @@ void ActionManager::end(Entry& e) {
     e.dead = true;
     ++dead_;
     byAction_.erase(e.action.get());
-    auto it = byNode_.find(e.target);
-    auto& mine = it->second;
-    mine.erase(std::find(mine.begin(), mine.end(), &e));
-    if (mine.empty()) byNode_.erase(it);
+    if (e.prevOfNode) {
+        e.prevOfNode->nextOfNode = e.nextOfNode;
+    } else {
+        e.target->actions_ = e.nextOfNode;
+    }
+    if (e.nextOfNode) e.nextOfNode->prevOfNode = e.prevOfNode;
+    e.prevOfNode = e.nextOfNode = nullptr;
 }
 
 void ActionManager::remove(Action* action) {
@@ -36,22 +44,28 @@ void ActionManager::remove(Action* action) {
 }
 
 void ActionManager::removeAll(Node* target) {
-    auto it = byNode_.find(target);
-    if (it == byNode_.end()) return;
-    std::vector<Entry*> mine = std::move(it->second);
-    byNode_.erase(it);
-    for (Entry* e : mine) {
-        e->dead = true;
+    Entry* e = target->actions_;
+    if (!e) return;
+    // Every one is out of the indexes before the first is cancelled.
+    target->actions_ = nullptr;
+    for (Entry* i = e; i; i = i->nextOfNode) {
+        i->dead = true;
         ++dead_;
-        byAction_.erase(e->action.get());
+        byAction_.erase(i->action.get());
+    }
+    while (e) {
+        Entry* next = e->nextOfNode;
+        e->prevOfNode = e->nextOfNode = nullptr;
         e->action->cancel();
+        e = next;
     }
     if (!updating_ && dead_ * 2 > entries_.size()) sweep();
 }
 
 int ActionManager::count(const Node* target) const {
-    auto it = byNode_.find(target);
-    return it == byNode_.end() ? 0 : int(it->second.size());
+    int n = 0;
+    for (const Entry* e = target->actions_; e; e = e->nextOfNode) ++n;
+    return n;
 }
 
 void ActionManager::update(int64_t dt, uint64_t frame) {
@@ -67,17 +81,31 @@ void ActionManager::update(int64_t dt, uint64_t frame) {
 }
 
 void ActionManager::sweep() {
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                  [](const std::unique_ptr<Entry>& e) { return e->dead; }),
-                   entries_.end());
+    size_t kept = 0;
+    for (Entry* e : entries_) {
+        if (e->dead) {
+            pool_.destroy(e);
+        } else {
+            entries_[kept++] = e;
+        }
+    }
+    entries_.resize(kept);
     dead_ = 0;
 }
 
 void ActionManager::clear() {
+    for (Entry* e : entries_) {
+        if (!e->dead) e->target->actions_ = nullptr;
+        pool_.destroy(e);
+    }
     entries_.clear();
-    byNode_.clear();
     byAction_.clear();
     dead_ = 0;
+}
+
+// At exit the nodes may be gone before the director: the actions go without touching them.
+ActionManager::~ActionManager() {
+    for (Entry* e : entries_) pool_.destroy(e);
 }
 
 }  // namespace engine

@@ -1,19 +1,26 @@
 #pragma once
 // Runs the actions of every node, once a frame, in the order they were started. Actions of a
 // node that is not in the running scene wait; actions started during a frame first advance in
-// the next one. The actions are indexed by node and by action, so starting, stopping and
-// counting cost the same however many other actions run.
+// the next one. Each node's live actions are linked from the node itself and the actions are
+// indexed by address, so starting, stopping and counting cost the same however many other
+// actions run.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/action/Action.h"
+#include "engine/core/SlotPool.h"
 
 namespace engine {
 
 class ActionManager {
 public:
+    ActionManager() = default;
+    ActionManager(const ActionManager&) = delete;
+    ActionManager& operator=(const ActionManager&) = delete;
+    ~ActionManager();
+
     // Starts `action` on `target` now (it captures its start values) and keeps it; it first
     // advances in the frame after `frame`, the number of the frame it was started in.
     Action* add(Node* target, ActionPtr action, uint64_t frame);
@@ -29,20 +36,24 @@ public:
     // Actions that have not finished.
     size_t size() const { return entries_.size() - dead_; }
 
-private:
     struct Entry {
         Node* target;
         ActionPtr action;
         uint64_t addedFrame;
         bool dead;
+        Entry* prevOfNode;  // the target's other live actions
+        Entry* nextOfNode;
     };
+
+private:
     // Marks a live entry finished or cancelled and takes it out of the indexes.
     void end(Entry& e);
     // Drops ended entries: after a frame, or once they are half the list.
     void sweep();
 
-    std::vector<std::unique_ptr<Entry>> entries_;                  // in the order started
-    std::unordered_map<const Node*, std::vector<Entry*>> byNode_;  // the live ones
+    SlotPool<Entry> pool_;
+    std::vector<Entry*> entries_;  // in the order started, made in pool_
+    // The live ones by address: a caller may still hold the address of one that has ended.
     std::unordered_map<const Action*, Entry*> byAction_;
     size_t dead_ = 0;  // ended entries still in entries_
     bool updating_ = false;

@@ -1,15 +1,11 @@
 #include "engine/core/Scheduler.h"
 
-#include <algorithm>
-
 #include "engine/scene/Node.h"
 
 namespace engine {
 
 Scheduler::Timer* Scheduler::find(const Node* target, const std::string& key) const {
-    auto it = byNode_.find(target);
-    if (it == byNode_.end()) return nullptr;
-    for (Timer* t : it->second) {
+    for (Timer* t = target->timers_; t; t = t->nextOfNode) {
         if (t->key == key) return t;
     }
     return nullptr;
@@ -17,41 +13,54 @@ Scheduler::Timer* Scheduler::find(const Node* target, const std::string& key) co
 
 void Scheduler::schedule(Node* target, const std::string& key, int64_t interval,
                          std::function<void(float)> fn, uint64_t frame) {
-    auto shared = std::make_shared<std::function<void(float)>>(std::move(fn));
     if (Timer* t = find(target, key)) {
         t->interval = interval;
-        t->fn = std::move(shared);
+        if (t == firing_) {
+            // Its callback is running: the new one takes over when that returns.
+            replacement_ = std::move(fn);
+            firingReplaced_ = true;
+        } else {
+            t->fn = std::move(fn);
+        }
         return;
     }
-    timers_.push_back(std::make_unique<Timer>(
-        Timer{target, key, interval, 0, 0, std::move(shared), frame, false}));
-    byNode_[target].push_back(timers_.back().get());
+    Timer* t = pool_.make(
+        Timer{target, key, interval, 0, 0, std::move(fn), frame, false, target->timers_});
+    try {
+        timers_.push_back(t);
+    } catch (...) {
+        pool_.destroy(t);
+        throw;
+    }
+    target->timers_ = t;
 }
 
 void Scheduler::end(Timer& t) {
     t.dead = true;
+    t.nextOfNode = nullptr;
     ++dead_;
 }
 
 void Scheduler::unschedule(Node* target, const std::string& key) {
-    auto it = byNode_.find(target);
-    if (it == byNode_.end()) return;
-    auto& mine = it->second;
-    for (size_t i = 0; i < mine.size(); ++i) {
-        if (mine[i]->key != key) continue;
-        end(*mine[i]);
-        mine.erase(mine.begin() + long(i));
+    for (Timer** link = &target->timers_; *link; link = &(*link)->nextOfNode) {
+        Timer* t = *link;
+        if (t->key != key) continue;
+        *link = t->nextOfNode;
+        end(*t);
         break;
     }
-    if (mine.empty()) byNode_.erase(it);
     if (!updating_ && dead_ * 2 > timers_.size()) sweep();
 }
 
 void Scheduler::unscheduleAll(Node* target) {
-    auto it = byNode_.find(target);
-    if (it == byNode_.end()) return;
-    for (Timer* t : it->second) end(*t);
-    byNode_.erase(it);
+    Timer* t = target->timers_;
+    if (!t) return;
+    target->timers_ = nullptr;
+    while (t) {
+        Timer* next = t->nextOfNode;
+        end(*t);
+        t = next;
+    }
     if (!updating_ && dead_ * 2 > timers_.size()) sweep();
 }
 
@@ -63,6 +72,8 @@ void Scheduler::update(int64_t dt, uint64_t frame) {
     updating_ = true;
     size_t n = timers_.size();
     for (size_t i = 0; i < n; ++i) {
+        // Timers stay where they are until the sweep after the frame, so t and its callback
+        // outlive the call even when the callback ends its timer or schedules more.
         Timer& t = *timers_[i];
         if (t.dead || t.addedFrame >= frame || !t.target->isRunning()) continue;
         t.elapsed += dt;
@@ -73,24 +84,44 @@ void Scheduler::update(int64_t dt, uint64_t frame) {
         // Keep the remainder, so that a 0.05 s timer on 0.01 s frames never drifts; a timer
         // shorter than a frame fires once a frame and carries less than one interval over.
         t.elapsed = t.interval > 0 ? t.elapsed % t.interval : 0;
-        auto fn = t.fn;  // the callback may reschedule or remove its own timer
-        (*fn)(seconds);
+        firing_ = &t;
+        t.fn(seconds);
+        firing_ = nullptr;
+        if (firingReplaced_) {
+            t.fn = std::move(replacement_);
+            replacement_ = nullptr;
+            firingReplaced_ = false;
+        }
     }
     updating_ = false;
     if (dead_ > 0) sweep();
 }
 
 void Scheduler::sweep() {
-    timers_.erase(std::remove_if(timers_.begin(), timers_.end(),
-                                 [](const std::unique_ptr<Timer>& t) { return t->dead; }),
-                  timers_.end());
+    size_t kept = 0;
+    for (Timer* t : timers_) {
+        if (t->dead) {
+            pool_.destroy(t);
+        } else {
+            timers_[kept++] = t;
+        }
+    }
+    timers_.resize(kept);
     dead_ = 0;
 }
 
 void Scheduler::clear() {
+    for (Timer* t : timers_) {
+        if (!t->dead) t->target->timers_ = nullptr;
+        pool_.destroy(t);
+    }
     timers_.clear();
-    byNode_.clear();
     dead_ = 0;
+}
+
+// At exit the nodes may be gone before the director: the timers go without touching them.
+Scheduler::~Scheduler() {
+    for (Timer* t : timers_) pool_.destroy(t);
 }
 
 }  // namespace engine

@@ -3,14 +3,14 @@
 // frame), at most once a frame, and gets the seconds since it last fired (or began); it runs
 // only while its node is in the running scene, and a timer scheduled during a frame first
 // counts time in the next one. Timers fire in the order they were scheduled.
-// The timers are indexed by node, so scheduling, ending and asking cost the same however many
-// other nodes have timers.
+// Each node's live timers are linked from the node itself, so scheduling, ending and asking
+// cost the same however many other nodes have timers, and need no table of their own.
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
+
+#include "engine/core/SlotPool.h"
 
 namespace engine {
 
@@ -18,6 +18,11 @@ class Node;
 
 class Scheduler {
 public:
+    Scheduler() = default;
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+    ~Scheduler();
+
     // A timer for (node, key) scheduled in frame `frame`. An existing (node, key) timer gets the
     // new interval and callback and keeps its elapsed time.
     void schedule(Node* target, const std::string& key, int64_t intervalMicros,
@@ -33,26 +38,33 @@ public:
     // Timers that have not ended.
     size_t size() const { return timers_.size() - dead_; }
 
-private:
     struct Timer {
         Node* target;
         std::string key;
         int64_t interval;
         int64_t elapsed;     // towards the next firing
         int64_t sinceFired;  // what the callback is given
-        std::shared_ptr<std::function<void(float)>> fn;
+        std::function<void(float)> fn;
         uint64_t addedFrame;
         bool dead;
+        Timer* nextOfNode;  // the target's next live timer
     };
+
+private:
     Timer* find(const Node* target, const std::string& key) const;
+    // Marks a live timer ended; the caller has taken it out of its node's list.
     void end(Timer& t);
     // Drops ended timers: after a frame, or once they are half the list.
     void sweep();
 
-    std::vector<std::unique_ptr<Timer>> timers_;                   // in the order scheduled
-    std::unordered_map<const Node*, std::vector<Timer*>> byNode_;  // the live ones
-    size_t dead_ = 0;                                              // ended timers still in timers_
+    SlotPool<Timer> pool_;
+    std::vector<Timer*> timers_;  // in the order scheduled, made in pool_
+    size_t dead_ = 0;             // ended timers still in timers_
     bool updating_ = false;
+    // The timer whose callback runs, and the callback it was given meanwhile, if any.
+    Timer* firing_ = nullptr;
+    std::function<void(float)> replacement_;
+    bool firingReplaced_ = false;
 };
 
 }  // namespace engine

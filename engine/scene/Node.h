@@ -18,8 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/action/ActionManager.h"
 #include "engine/core/DrawList.h"
 #include "engine/core/Geometry.h"
+#include "engine/core/Scheduler.h"
 
 namespace engine {
 
@@ -62,7 +64,10 @@ public:
     virtual void setContentSize(Size s) { contentSize_ = s; }
     Size contentSize() const { return contentSize_; }
     void setScale(float s) { scaleX_ = scaleY_ = s; }
-    void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
+    void setScale(float sx, float sy) {
+        scaleX_ = sx;
+        scaleY_ = sy;
+    }
     void setScaleX(float s) { scaleX_ = s; }
     void setScaleY(float s) { scaleY_ = s; }
     float scaleX() const { return scaleX_; }
@@ -144,6 +149,8 @@ protected:
     Node();
 
 private:
+    friend class Scheduler;
+    friend class ActionManager;
 
     int refs_ = 0;
     Node* parent_ = nullptr;
@@ -164,6 +171,10 @@ private:
     std::string name_;
     bool running_ = false;
     bool pooled_ = false;
+    // The first of this node's live timers and actions, kept by the scheduler and the action
+    // manager: finding a node's own needs no lookup.
+    Scheduler::Timer* timers_ = nullptr;
+    ActionManager::Entry* actions_ = nullptr;
 };
 
 }  // namespace engine

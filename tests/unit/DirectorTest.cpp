@@ -42,6 +42,31 @@ TEST_F(DirectorTest, ReplacingTheSceneCancelsTheOldScenesActionsAndTimers) {
     EXPECT_EQ(d.scheduler().size(), 0u);
 }
 
+TEST_F(DirectorTest, ANodeKeptThroughAResetStartsAfreshWithNoTimersOrActions) {
+    // Kept by the test outside any scene, so its timer and action wait rather than end.
+    enginetest::runScene();
+    Node* kept = Node::create();
+    kept->retain();
+    kept->schedule("t", 0, [](float) {});
+    kept->runAction(DelayTime::create(1));
+    auto& d = Director::instance();
+    d.reset();
+    EXPECT_FALSE(kept->isScheduled("t"));
+    EXPECT_EQ(kept->numberOfRunningActions(), 0);
+    int ticks = 0;
+    enginetest::runScene()->addChild(kept);
+    kept->schedule("t", 0, [&](float) { ++ticks; });
+    kept->runAction(DelayTime::create(1));
+    frames(2);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_EQ(kept->numberOfRunningActions(), 1);
+    kept->removeFromParent();
+    kept->release();
+    frames(1);
+    EXPECT_EQ(d.actions().size(), 0u);
+    EXPECT_EQ(d.scheduler().size(), 0u);
+}
+
 TEST_F(DirectorTest, ReplacingFromACallbackTakesEffectAtTheEndOfThatFrame) {
     Scene* first = enginetest::runScene();
     Scene* second = Scene::create();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "EngineTestSupport.h"
@@ -62,6 +63,17 @@ TEST_F(Timers, ATimerMayRescheduleOrRemoveItselfWhileFiring) {
     });
     frames(5);
     EXPECT_EQ(n, 3);
+}
+
+TEST_F(Timers, ACallbackThatGivesItsTimerANewOneKeepsItsOwnCapturesUntilItReturns) {
+    std::vector<std::string> got;
+    std::string mine(40, 'a');  // long enough to live on the heap
+    node->schedule("t", 0, [&, mine](float) {
+        node->schedule("t", 0, [&](float) { got.push_back("new"); });
+        got.push_back(mine);
+    });
+    frames(3);
+    EXPECT_EQ(got, (std::vector<std::string>{mine, "new", "new"}));
 }
 
 TEST_F(Timers, StopWhenTheNodeLeavesTheSceneAndNotWhenLoopIsStopped) {

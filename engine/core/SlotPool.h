@@ -71,7 +71,9 @@ private:
             return s;
         }
         if (used_ == blocks_.size() * kBlockSlots) {
-            blocks_.push_back(std::make_unique_for_overwrite<Slot[]>(kBlockSlots));
+            // Slots left uninitialised, as make_unique_for_overwrite would (missing from the web
+            // build's library).
+            blocks_.push_back(std::unique_ptr<Slot[]>(new Slot[kBlockSlots]));
         }
         Slot* s = &blocks_[used_ / kBlockSlots][used_ % kBlockSlots];
         ++used_;

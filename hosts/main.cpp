@@ -1,6 +1,7 @@
 // nekoniwa: the game in a window, or a script run without one (see HostOptions.h).
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -8,10 +9,26 @@
 #include "engine/core/Log.h"
 #include "hosts/CreateApplication.h"
 #include "hosts/HostOptions.h"
-#include "hosts/desktop/DesktopHost.h"
 #include "hosts/script/ScriptRunner.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
+#include "hosts/desktop/DesktopHost.h"
+#endif
+
 namespace {
+#ifdef __EMSCRIPTEN__
+// Under node the program is the .js file, and /proc/self/exe would be node itself.
+EM_JS(char*, scriptFolder, (), { return allocateUTF8(__dirname); });
+
+std::string executableFolder() {
+    char* folder = scriptFolder();
+    std::string path(folder);
+    free(folder);
+    return path;
+}
+#else
 std::string executableFolder() {
     char buf[4096];
     ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
@@ -19,6 +36,7 @@ std::string executableFolder() {
     std::string path(buf, size_t(n));
     return path.substr(0, path.rfind('/'));
 }
+#endif
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -37,7 +55,12 @@ int main(int argc, char** argv) {
         engine::log("warning: asset folder %s not found", options->resDir.c_str());
     }
     if (options->mode == HostOptions::Mode::Window) {
+#ifdef __EMSCRIPTEN__
+        std::cerr << "nekoniwa: this build runs scripts only (--script FILE)\n";
+        return 2;
+#else
         return DesktopHost(*options, createApplication).run();
+#endif
     }
     ScriptRunner runner(options->resDir, createApplication, std::cout);
     if (options->script == "-") return runner.run(std::cin);

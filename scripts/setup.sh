@@ -9,6 +9,12 @@ packages=(
   fonts-noto-cjk fonts-motoya-l-maruberi fonts-dejavu-core librsvg2-bin fluidsynth fluid-soundfont-gm
   musescore-general-soundfont-small lame sox libsox-fmt-mp3 imagemagick python3 python3-numpy
   python3-scipy xvfb xauth tzdata
+  # The web build: emscripten, and what scripts/web-deps.sh needs to unpack Debian's source
+  # packages and make SQLite's amalgamation; Pillow compares its shots with the native ones.
+  emscripten dpkg-dev xz-utils tcl python3-pil
+  # The browser page and its tests: fonttools (with brotli for WOFF2) subsets the web fonts,
+  # Chromium runs the end-to-end tests and the web benchmarks.
+  python3-fonttools python3-brotli chromium
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,7 +1,10 @@
 #include "engine/services/Plist.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <pugixml.hpp>
 #include <unordered_set>
 #include <vector>
@@ -27,6 +30,25 @@ std::string_view trim(std::string_view s) {
     while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
     while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
     return s;
+}
+
+// The whole of `t` as a number in the form std::from_chars reads (an optional '-', no
+// hexadecimal), with strtod: not every C++ library has the floating-point from_chars. The
+// process keeps the C locale, so the decimal point is '.'.
+std::errc parseReal(std::string_view t, double& out) {
+    const size_t first = !t.empty() && t.front() == '-' ? 1 : 0;
+    if (first >= t.size() || isSpace(t[first]) || t[first] == '+' || t[first] == '-' ||
+        t.find_first_of("xX") != std::string_view::npos) {
+        return std::errc::invalid_argument;
+    }
+    const std::string s(t);
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(s.c_str(), &end);
+    if (end != s.c_str() + s.size()) return std::errc::invalid_argument;
+    if (errno == ERANGE && (std::isinf(v) || v == 0)) return std::errc::result_out_of_range;
+    out = v;
+    return {};
 }
 
 bool isText(const pugi::xml_node& n) {
@@ -230,10 +252,8 @@ private:
         std::string_view t = trim(s);
         if (!t.empty() && t.front() == '+') t.remove_prefix(1);
         double v = 0;
-        auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-        if (t.empty() || ec == std::errc::invalid_argument || end != t.data() + t.size()) {
-            return fail(el, "\"" + s + "\" is not a number");
-        }
+        const std::errc ec = parseReal(t, v);
+        if (ec == std::errc::invalid_argument) return fail(el, "\"" + s + "\" is not a number");
         if (ec == std::errc::result_out_of_range) {
             return fail(el, "real " + s + " is out of range");
         }

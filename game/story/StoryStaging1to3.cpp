@@ -199,10 +199,11 @@ void StoryLayer::dispAnm2_8() {
     fadeIn(item7);
 }
 
-// The cat nudges its bowl toward the kitten.
+// The cat pushes its bowl over to the kitten, far enough for the kitten to eat from it on the
+// next page.
 void StoryLayer::dispAnm2_9() {
     item1->runAction(engine::Sequence::create(
-        engine::DelayTime::create(1.2), engine::MoveBy::create(0.4, {20, 20}),
+        engine::DelayTime::create(1.2), engine::MoveBy::create(0.4, {70, 0}),
         engine::CallFunc::create(onStepPage([this] { AnmFinCallback(); }))));
 }
 

@@ -21,7 +21,7 @@ void StoryLayer::initChr04() {
 
 void StoryLayer::initItem04() {
     item1 = placeItem("item20.png", 450, 820, 4, kHiddenPlace);
-    item2 = placeItem("item6.png", 140, 440, 4, kHiddenPlace);
+    item2 = placeItem("item6.png", 141, 452, 4, kHiddenPlace);  // a tear from the right eye
     item3 = placeItem("item3.png", 240, 430, 4);
     item4 = placeItem("item30.png", 115, 426, 4, {.scale = kBoxScale, .hidden = true});
 }
@@ -136,6 +136,9 @@ void StoryLayer::tapSt05() {
             break;
         case 12:
             after(chrTime(8), [this] { dispAnm5_3(); });
+            break;
+        case 13:
+            chr1->chgImgNoAnm("cat7_2.png");  // dozing off, the head drooping
             break;
         case 14:
             park(item3);  // page 12's fade may not have started yet

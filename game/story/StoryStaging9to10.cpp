@@ -18,7 +18,7 @@ void StoryLayer::initItem09() {
     item1 = placeItem("item21.png", 140, 410, 4, {.scale = 0.5f});
     item2 = placeItem("item9_2.png", 170, 620, 4, kHiddenPlace);
     item3 = placeItem("item10.png", 130, 680, 4, kHiddenPlace);
-    item4 = placeItem("item6.png", 140, 440, 4, kHiddenPlace);
+    item4 = placeItem("item6.png", 151, 452, 4, kHiddenPlace);  // a tear from the right eye
 }
 
 void StoryLayer::tapSt09() {
@@ -125,7 +125,7 @@ void StoryLayer::initItem10() {
     item8 = placeItem("bg_white.png", 320, 568, 5, kHiddenPlace);
     item1 = placeItem("item17.png", 310, 640, 4, kHiddenPlace);
     item2 = placeItem("ending02.png", 320, 568, 6, kHiddenPlace);
-    item3 = placeItem("item6.png", 140, 440, 4, kHiddenPlace);
+    item3 = placeItem("item6.png", 141, 452, 4, kHiddenPlace);  // a tear from the right eye
 }
 
 void StoryLayer::tapSt10() {

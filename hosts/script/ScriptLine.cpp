@@ -1,10 +1,16 @@
 #include "hosts/script/ScriptLine.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <ctime>
 #include <sstream>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace {
 
@@ -27,9 +33,18 @@ std::string after(const std::string& s, int n) {
     return i == std::string::npos ? std::string() : s.substr(i);
 }
 
+// A number in the form std::from_chars reads (an optional '-', no '+', no hexadecimal), with
+// strtof: not every C++ library has the floating-point from_chars. The C locale's '.' is the
+// decimal point.
 bool toFloat(const std::string& s, float& out) {
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
+    const size_t first = !s.empty() && s.front() == '-' ? 1 : 0;
+    if (first >= s.size() || std::isspace(static_cast<unsigned char>(s[first])) ||
+        s[first] == '+' || s[first] == '-' || s.find_first_of("xX") != std::string::npos) {
+        return false;
+    }
+    char* end = nullptr;
+    out = std::strtof(s.c_str(), &end);
+    return end == s.c_str() + s.size() && std::isfinite(out);
 }
 
 template <typename Int>
@@ -57,6 +72,49 @@ bool toMicros(const std::string& s, int64_t& out) {
     return true;
 }
 
+#ifdef __EMSCRIPTEN__
+// The web build's C library has a 32-bit time_t, which ends in 2038; JavaScript's Date has the
+// same local time (the TZ of the process under node) over a far wider range.
+EM_JS(double, localEpochSecondsJs, (int* fields), {
+    const d = new Date(2000, 0, 1);
+    d.setFullYear(HEAP32[fields >> 2], HEAP32[(fields >> 2) + 1], HEAP32[(fields >> 2) + 2]);
+    d.setHours(HEAP32[(fields >> 2) + 3], HEAP32[(fields >> 2) + 4], HEAP32[(fields >> 2) + 5], 0);
+    HEAP32[fields >> 2] = d.getFullYear();
+    HEAP32[(fields >> 2) + 1] = d.getMonth();
+    HEAP32[(fields >> 2) + 2] = d.getDate();
+    HEAP32[(fields >> 2) + 3] = d.getHours();
+    HEAP32[(fields >> 2) + 4] = d.getMinutes();
+    HEAP32[(fields >> 2) + 5] = d.getSeconds();
+    return d.getTime() / 1000;
+});
+
+// The seconds since the epoch of a local time, normalising `tm` as mktime does.
+bool localEpochSeconds(std::tm& tm, int64_t& out) {
+    int fields[6] = {tm.tm_year + 1900, tm.tm_mon, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+    double seconds = localEpochSecondsJs(fields);
+    if (std::isnan(seconds)) return false;
+    tm.tm_year = fields[0] - 1900;
+    tm.tm_mon = fields[1];
+    tm.tm_mday = fields[2];
+    tm.tm_hour = fields[3];
+    tm.tm_min = fields[4];
+    tm.tm_sec = fields[5];
+    out = int64_t(seconds);
+    return true;
+}
+#else
+// The seconds since the epoch of a local time, normalising `tm` as mktime does.
+bool localEpochSeconds(std::tm& tm, int64_t& out) {
+    tm.tm_isdst = -1;
+    // -1 is also the second before 1970 in UTC, so failure is told by the untouched weekday.
+    tm.tm_wday = -1;
+    std::time_t t = std::mktime(&tm);
+    if (tm.tm_wday == -1) return false;
+    out = int64_t(t);
+    return true;
+}
+#endif
+
 bool toTime(const std::string& date, const std::string& time, int64_t& out) {
     std::tm tm{};
     char tail = 0;
@@ -69,16 +127,14 @@ bool toTime(const std::string& date, const std::string& time, int64_t& out) {
     std::tm asked = tm;
     tm.tm_year -= 1900;
     tm.tm_mon -= 1;
-    tm.tm_isdst = -1;
-    // -1 is also the second before 1970 in UTC, so failure is told by the untouched weekday.
-    tm.tm_wday = -1;
-    std::time_t t = std::mktime(&tm);
-    // mktime moves impossible dates (Feb 30, 25:00) on; those are mistakes in the script.
-    if (tm.tm_wday == -1 || tm.tm_year + 1900 != asked.tm_year || tm.tm_mon + 1 != asked.tm_mon ||
-        tm.tm_mday != asked.tm_mday || tm.tm_min != asked.tm_min || tm.tm_sec != asked.tm_sec) {
+    int64_t seconds = 0;
+    // Impossible dates (Feb 30, 25:00) are moved on; those are mistakes in the script.
+    if (!localEpochSeconds(tm, seconds) || tm.tm_year + 1900 != asked.tm_year ||
+        tm.tm_mon + 1 != asked.tm_mon || tm.tm_mday != asked.tm_mday || tm.tm_min != asked.tm_min ||
+        tm.tm_sec != asked.tm_sec) {
         return false;
     }
-    out = int64_t(t) * 1000000;
+    out = seconds * 1000000;
     return true;
 }
 

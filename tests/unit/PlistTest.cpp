@@ -157,6 +157,12 @@ TEST(Plist, RefusesWhatIsNotAPropertyList) {
         {wrap("<integer>99999999999999999999999</integer>"), 3, "does not fit"},
         {wrap("<real>abc</real>"), 3, "not a number"},
         {wrap("<real>1e999</real>"), 3, "out of range"},
+        {wrap("<real>1e-999</real>"), 3, "out of range"},
+        {wrap("<real>0x10</real>"), 3, "not a number"},
+        {wrap("<real>++1</real>"), 3, "not a number"},
+        {wrap("<real>--1</real>"), 3, "not a number"},
+        {wrap("<real>- 1</real>"), 3, "not a number"},
+        {wrap("<real>1.5.</real>"), 3, "not a number"},
         {wrap("<true>yes</true>"), 3, "must be empty"},
         {wrap("<string>a<b/></string>"), 3, "<b> inside <string>"},
         {wrap("<key>k</key>"), 3, "<key> outside a <dict>"},
@@ -182,11 +188,12 @@ TEST(Plist, AcceptsTheUsualVariations) {
     // No declaration, no DOCTYPE, comments anywhere, CRLF line ends, a byte order mark.
     PlistResult r = Plist::parse(
         "<plist><!-- c --><array><!-- d --><integer>+5</integer>"
-        "<real> 1.5 </real><real>+2</real></array></plist>");
+        "<real> 1.5 </real><real>+2</real><real>-.25e1</real></array></plist>");
     ASSERT_TRUE(r.ok) << r.error();
     EXPECT_EQ(r.value[0].asInteger(), 5);
     EXPECT_EQ(r.value[1].asReal(), 1.5);
     EXPECT_EQ(r.value[2].asReal(), 2.0);
+    EXPECT_EQ(r.value[3].asReal(), -2.5);
 
     r = Plist::parse(
         "\xEF\xBB\xBF<?xml version=\"1.0\"?>\r\n<plist>\r\n<string>a\r\nb</string>"

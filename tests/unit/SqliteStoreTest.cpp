@@ -77,6 +77,23 @@ void writeAll(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+// Saves one value in a child process that then ends; one that does not close the store first
+// ends as a killed game does, its last flushes still in the WAL beside the file.
+bool saveInAGameThatEnds(const std::string& folder, const char* key, int value, bool closed) {
+    pid_t pid = ::fork();
+    if (pid < 0) return false;
+    if (pid == 0) {
+        auto s = SqliteStore::open(folder);
+        s->setInt(key, value);
+        if (!s->tryFlush()) _exit(1);
+        if (closed) s.reset();
+        _exit(0);
+    }
+    int status = 0;
+    return ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+           fs::exists(folder + "/save.db-wal") != closed;
+}
+
 }  // namespace
 
 TEST(SqliteStore, ReadsGiveTheDefaultForMissingKeysAndOtherTypes) {
@@ -654,53 +671,58 @@ TEST(SqliteStoreCrash, SigkillAtRandomMomentsNeverLosesAFlushedValue) {
 }
 
 TEST(SqliteStore, AReadOnlySaveFileIsLoadedLeftAloneAndSaidOnce) {
-    StoreDir dir;
-    {
-        auto s = SqliteStore::open(dir.path);
-        s->setInt("x", 1);
-        s->flush();
+    const struct {
+        const char* name;
+        bool closed;
+    } cases[] = {{"a store that was closed", true}, {"a store left open by a killed game", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreDir dir;
+        ASSERT_TRUE(saveInAGameThatEnds(dir.path, "x", 1, c.closed));
+        std::vector<std::string> files = {dir.file()};
+        if (!c.closed) files.push_back(dir.file("save.db-wal"));
+        for (const auto& f : files) ::chmod(f.c_str(), 0444);
+        // Root ignores file modes, so as root the check runs in a child that is "nobody"; the
+        // folder stays root's, so that SQLite cannot make the side file it reads a WAL with.
+        const bool asRoot = ::geteuid() == 0;
+        const uid_t nobody = 65534;
+        if (asRoot) {
+            for (const auto& f : files) ASSERT_EQ(::chown(f.c_str(), nobody, nobody), 0);
+            ASSERT_EQ(::chmod(dir.path.c_str(), 0755), 0);
+        }
+        const std::string bytes = readAll(dir.file());
+        auto check = [&]() -> int {
+            LogCapture logs;
+            Told told;
+            auto s = SqliteStore::open(dir.path, told.options());
+            if (s->isPersistent()) return 10;
+            if (!s->brokenFileMovedTo().empty()) return 11;
+            if (s->getInt("x", 0) != 1) return 12;
+            if (logs.lines.size() != 1) return 13;
+            if (logs.lines[0].find("read-only") == std::string::npos) return 14;
+            s->setInt("x", 2);
+            if (s->tryFlush() || s->tryFlush()) return 15;
+            if (logs.lines.size() != 1 || told.sentences.size() != 1) return 16;
+            if (told.sentences[0].find("will not be kept") == std::string::npos) return 17;
+            s.reset();
+            if (readAll(dir.file()) != bytes) return 18;
+            return 0;
+        };
+        if (!asRoot) {
+            EXPECT_EQ(check(), 0);
+            continue;
+        }
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            if (::setgid(nobody) != 0 || ::setuid(nobody) != 0) _exit(20);
+            _exit(check());
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "see the return codes of check()";
     }
-    ::chmod(dir.file().c_str(), 0444);
-    // Root ignores file modes, so as root the check runs in a child that is "nobody".
-    const bool asRoot = ::geteuid() == 0;
-    const uid_t nobody = 65534;
-    if (asRoot) {
-        ASSERT_EQ(::chown(dir.path.c_str(), nobody, nobody), 0);
-        ASSERT_EQ(::chown(dir.file().c_str(), nobody, nobody), 0);
-        ASSERT_EQ(::chmod(dir.path.c_str(), 0755), 0);
-    }
-    const std::string bytes = readAll(dir.file());
-    auto check = [&]() -> int {
-        LogCapture logs;
-        Told told;
-        auto s = SqliteStore::open(dir.path, told.options());
-        if (s->isPersistent()) return 10;
-        if (!s->brokenFileMovedTo().empty()) return 11;
-        if (s->getInt("x", 0) != 1) return 12;
-        if (logs.lines.size() != 1) return 13;
-        if (logs.lines[0].find("read-only") == std::string::npos) return 14;
-        s->setInt("x", 2);
-        if (s->tryFlush() || s->tryFlush()) return 15;
-        if (logs.lines.size() != 1 || told.sentences.size() != 1) return 16;
-        if (told.sentences[0].find("will not be kept") == std::string::npos) return 17;
-        s.reset();
-        if (readAll(dir.file()) != bytes) return 18;
-        return 0;
-    };
-    if (!asRoot) {
-        EXPECT_EQ(check(), 0);
-        return;
-    }
-    pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        if (::setgid(nobody) != 0 || ::setuid(nobody) != 0) _exit(20);
-        _exit(check());
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "see the return codes of check()";
 }
 
 TEST(SqliteStore, AnUnreadableSaveIsNeverOverwrittenWithANewGame) {
@@ -824,23 +846,26 @@ TEST(SqliteStoreDisk, ADiskThatFillsDuringPlayIsOneLineAndSavingResumesWithRoom)
 }
 
 TEST(SqliteStoreDisk, ASaveOnAReadOnlyMountIsLoadedAndSaidOnce) {
-    SmallDisk disk(256);
-    if (!disk.mounted) GTEST_SKIP() << disk.why;
-    {
-        auto s = SqliteStore::open(disk.path);
-        s->setInt("my_lebel", 8);
-        s->flush();
+    const struct {
+        const char* name;
+        bool closed;
+    } cases[] = {{"a store that was closed", true}, {"a store left open by a killed game", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmallDisk disk(256);
+        if (!disk.mounted) GTEST_SKIP() << disk.why;
+        ASSERT_TRUE(saveInAGameThatEnds(disk.path, "my_lebel", 8, c.closed));
+        if (!disk.remountReadOnly()) GTEST_SKIP() << "cannot remount the tmpfs read-only";
+        LogCapture logs;
+        Told told;
+        auto s = SqliteStore::open(disk.path, told.options());
+        EXPECT_EQ(s->getInt("my_lebel", 0), 8);
+        EXPECT_FALSE(s->isPersistent());
+        s->setInt("my_lebel", 9);
+        EXPECT_FALSE(s->tryFlush());
+        ASSERT_EQ(logs.lines.size(), 1u);
+        EXPECT_NE(logs.lines[0].find("read-only"), std::string::npos) << logs.lines[0];
+        ASSERT_EQ(told.sentences.size(), 1u);
+        EXPECT_NE(told.sentences[0].find("will not be kept"), std::string::npos);
     }
-    if (!disk.remountReadOnly()) GTEST_SKIP() << "cannot remount the tmpfs read-only";
-    LogCapture logs;
-    Told told;
-    auto s = SqliteStore::open(disk.path, told.options());
-    EXPECT_EQ(s->getInt("my_lebel", 0), 8);
-    EXPECT_FALSE(s->isPersistent());
-    s->setInt("my_lebel", 9);
-    EXPECT_FALSE(s->tryFlush());
-    ASSERT_EQ(logs.lines.size(), 1u);
-    EXPECT_NE(logs.lines[0].find("read-only"), std::string::npos) << logs.lines[0];
-    ASSERT_EQ(told.sentences.size(), 1u);
-    EXPECT_NE(told.sentences[0].find("will not be kept"), std::string::npos);
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <functional>
 
 #include "engine/core/Clock.h"
@@ -329,6 +330,38 @@ bool readImmutable(const std::string& path, Connection& c, Attempt& a) {
     return ok;
 }
 
+// Reads a private copy of the file and its WAL: SQLite cannot read a WAL where it may not write
+// (a read-only file, folder or mount), and a killed game leaves its last flushes there. The copy
+// lives in a fresh temporary folder, removed at once. Damage found here is reported in `a`.
+bool readCopy(const std::string& path, Connection& c, Attempt& a) {
+    std::error_code ec;
+    std::string folder = (std::filesystem::temp_directory_path(ec) / "nekoniwa-read-XXXXXX");
+    if (ec || !::mkdtemp(folder.data())) return false;
+    const std::string copy = folder + "/" + SqliteStore::kFileName;
+    std::string tables, reason, text;
+    bool hasStore = false;
+    int rc = SQLITE_CANTOPEN;
+    // The copies keep the originals' modes; SQLite must be able to write them.
+    auto copyWritable = [&ec](const std::string& from, const std::string& to) {
+        using std::filesystem::perms;
+        if (!std::filesystem::copy_file(from, to, ec)) return false;
+        std::filesystem::permissions(to, perms::owner_read | perms::owner_write, ec);
+        return !ec;
+    };
+    bool ok = copyWritable(path, copy) && copyWritable(path + "-wal", copy + "-wal");
+    if (ok) {
+        rc = sqlite3_open_v2(copy.c_str(), &c.db, SQLITE_OPEN_READWRITE, nullptr);
+        ok = rc == SQLITE_OK &&
+             queryText(c.db, "PRAGMA locking_mode=EXCLUSIVE", text, reason, rc) &&
+             readFile(c, tables, hasStore, rc, reason);
+    }
+    if (!ok && isDamage(rc)) fail(a, Outcome::Damaged, rc, reason);
+    sqlite3_close(c.db);
+    c.db = nullptr;
+    std::filesystem::remove_all(folder, ec);
+    return ok;
+}
+
 // Opens path for reading and writing and reads it; on failure says how far it got.
 Attempt openFile(const std::string& path, SqliteStore::Sync sync, Connection& c) {
     Attempt a;
@@ -362,7 +395,8 @@ Attempt openFile(const std::string& path, SqliteStore::Sync sync, Connection& c)
         int primary = a.rc & 0xff;
         c.close();
         // Busy: another program is writing it, and a read without locks could see half of that.
-        if (primary != SQLITE_BUSY && primary != SQLITE_LOCKED && readImmutable(path, c, a)) {
+        if (primary != SQLITE_BUSY && primary != SQLITE_LOCKED &&
+            (readImmutable(path, c, a) || (sizeOf(path + "-wal") > 0 && readCopy(path, c, a)))) {
             a.outcome = readOnly ? Outcome::ReadOnly : Outcome::Unwritable;
         }
     }

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# The browser build's figures (bench/web/measure.js) and the save's durability in the browser
+# (bench/web/store-durability.js), in Debian's Chromium.
+#
+#   bench/web/run.sh NATIVE_BUILD WEB_BUILD     e.g. bench/web/run.sh build build-web
+set -euo pipefail
+if [ $# -ne 2 ]; then
+  echo "usage: $0 NATIVE_BUILD WEB_BUILD" >&2
+  exit 2
+fi
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+native="$(cd "$1" && pwd)"
+web="$(cd "$2" && pwd)"
+( cd "$here/../../tests/web" && npm ci --no-audit --no-fund --loglevel=error )
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+mkdir "$tmp/save"
+{ echo "save-dir $tmp/save"; cat "$here/returning-player.scn"; } |
+  "$native/hosts/nekoniwa" --script - --res "$native/res" >/dev/null
+node "$here/measure.js" "$web/site" "$tmp/save"
+node "$here/store-durability.js"

@@ -1,0 +1,48 @@
+#pragma once
+// Draws the engine's draw list on the page's 2-D canvas (engine/backends/web/js/canvas.js).
+//   Picture  - the picture file as the browser decodes it, under the quad's affine transform;
+//              the colour's alpha is the opacity (the game draws no tinted pictures).
+//   Text     - drawn by the browser in the web font of the command's font name (WebFonts),
+//              laid out as SdlFonts measures it: lines left-aligned, one line skip apart.
+//   Fill     - a plain coloured quad.
+//   WebPanel - the framed "web page" placeholder with the address's path (WebPanelPlaceholder).
+// Design space (origin bottom left) is stretched over the whole canvas backing store, y flipped.
+// Pictures are fetched the first time a frame names them. A frame that names a picture still
+// on its way is not drawn: the canvas keeps the previous frame, and render() reports the frame
+// as incomplete so that the host draws it again once the picture has come.
+// A picture that no search folder holds is one warning and is left out.
+#include <set>
+#include <string>
+
+#include "engine/services/Renderer.h"
+
+namespace engine {
+
+class Fonts;
+
+class CanvasRenderer : public Renderer {
+public:
+    // `fonts` measures the web panels' captions; not owned.
+    CanvasRenderer(std::string resRoot, Fonts& fonts, Size design = {640, 1136});
+
+    void render(const DrawList& list) override { render(list, {}); }
+    // The game's list, then `over` (the host's placeholders) on top.
+    void render(const DrawList& list, const DrawList& over);
+    // False when the last render() was held back for a picture still loading.
+    bool lastFrameComplete() const { return complete_; }
+
+private:
+    void draw(const DrawCommand& c, float sx, float sy);
+    // The address the page fetches a picture from; empty when no search folder holds it.
+    std::string urlOf(const std::string& picture);
+    // False when a picture of the list is still loading (and asks for it).
+    bool picturesReady(const DrawList& list);
+
+    std::string root_;
+    Fonts& fonts_;
+    Size design_;
+    bool complete_ = true;
+    std::set<std::string> warned_;
+};
+
+}  // namespace engine

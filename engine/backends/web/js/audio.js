@@ -1,0 +1,190 @@
+// The page side of engine::WebAudio. One AudioContext, made at once (decoding works while it
+// is suspended) and resumed by unlock(), which the host calls on the first touch or key: a
+// browser plays no sound before one. Until then music is remembered and started on unlock,
+// looped effects too (a rain that began before the first touch is still heard), and one-shot
+// effects are dropped. Preloads wait until release() (the page's first frame), so that they do
+// not hold up what the first frame shows. A music track that was not preloaded is decoded
+// when it starts and dropped when another one does, so that at most the tracks asked for
+// ahead stay decoded.
+'use strict';
+var NekoAudio = {
+  ctx: null,
+  unlocked: false,
+  buffers: new Map(), // url -> Promise of AudioBuffer (null when it cannot be decoded)
+  preloaded: new Set(), // music urls kept decoded
+  lastTrack: null, // the url of the last music started
+  held: [], // preloads asked for before release()
+  released: false,
+  musicGain: null,
+  effectsGain: null,
+  music: null, // {url, loop, source, startedAt, offset, paused}
+  effects: new Map(), // id -> {source, gain} (or {pending} before unlock)
+  log: [], // what was started, for the tests: 'music URL', 'effect URL'
+
+  init() {
+    const Ctx = window.AudioContext || window.webkitAudioContext;
+    if (!Ctx) {
+      console.warn('audio: no Web Audio in this browser; the game is silent');
+      return;
+    }
+    this.ctx = new Ctx();
+    this.musicGain = this.ctx.createGain();
+    this.musicGain.connect(this.ctx.destination);
+    this.effectsGain = this.ctx.createGain();
+    this.effectsGain.connect(this.ctx.destination);
+  },
+
+  // Called on every touch and key until the browser lets the context run (a touch's press is
+  // not yet a gesture for some browsers, its release is).
+  unlock() {
+    if (!this.ctx || this.ctx.state === 'running') return;
+    this.ctx.resume().then(() => {
+      if (this.unlocked || this.ctx.state !== 'running') return;
+      this.unlocked = true;
+      console.log('audio: unlocked by the first touch');
+      if (this.music && !this.music.source && !this.music.paused) this.startMusic(this.music, 0);
+      this.effects.forEach((e, id) => {
+        if (e.pending) this.startEffect(id, e.pending);
+      });
+    }, () => {});
+  },
+
+  buffer(url) {
+    let b = this.buffers.get(url);
+    if (!b) {
+      b = fetch(url)
+        .then((r) => {
+          if (!r.ok) throw new Error('HTTP ' + r.status);
+          return r.arrayBuffer();
+        })
+        .then((data) => this.ctx.decodeAudioData(data))
+        .catch((e) => {
+          console.warn('audio: ' + url + ' cannot be played: ' + e);
+          return null;
+        });
+      this.buffers.set(url, b);
+    }
+    return b;
+  },
+
+  preload(url) {
+    if (!this.ctx) return;
+    this.preloaded.add(url);
+    if (this.released) this.buffer(url);
+    else this.held.push(url);
+  },
+
+  release() {
+    this.released = true;
+    this.held.splice(0).forEach((url) => this.buffer(url));
+  },
+
+  playMusic(url, loop) {
+    if (!this.ctx) return;
+    const last = this.lastTrack;
+    if (last && last !== url && !this.preloaded.has(last)) this.buffers.delete(last);
+    this.lastTrack = url;
+    this.stopMusic(false);
+    this.music = { url, loop, source: null, startedAt: 0, offset: 0, paused: false };
+    if (this.unlocked) this.startMusic(this.music, 0);
+  },
+
+  startMusic(m, offset) {
+    this.buffer(m.url).then((buf) => {
+      if (!buf || this.music !== m || m.paused || m.source) return;
+      const s = this.ctx.createBufferSource();
+      s.buffer = buf;
+      s.loop = m.loop;
+      s.connect(this.musicGain);
+      s.onended = () => {
+        if (m.source === s && !m.loop) m.source = null;
+      };
+      m.source = s;
+      m.offset = offset % buf.duration;
+      m.startedAt = this.ctx.currentTime - m.offset;
+      s.start(0, m.offset);
+      this.log.push('music ' + m.url);
+      console.log('audio: music ' + m.url + (m.loop ? ' looped' : ''));
+    });
+  },
+
+  stopMusic(release) {
+    const m = this.music;
+    this.music = null;
+    if (m && m.source) m.source.stop();
+    if (m && release) {
+      this.buffers.delete(m.url);
+      this.preloaded.delete(m.url);
+    }
+  },
+
+  pauseMusic() {
+    const m = this.music;
+    if (!m || m.paused) return;
+    m.paused = true;
+    if (m.source) {
+      m.offset = this.ctx.currentTime - m.startedAt;
+      const s = m.source;
+      m.source = null;
+      s.stop();
+    }
+  },
+
+  resumeMusic() {
+    const m = this.music;
+    if (!m || !m.paused) return;
+    m.paused = false;
+    if (this.unlocked) this.startMusic(m, m.offset);
+  },
+
+  setMusicVolume(v) {
+    if (this.musicGain) this.musicGain.gain.value = v;
+  },
+
+  playEffect(id, url, loop, pitch, pan, gain) {
+    if (!this.ctx) return;
+    const p = { url, loop, pitch, pan, gain };
+    if (this.unlocked) this.startEffect(id, p);
+    else if (loop) this.effects.set(id, { pending: p });
+  },
+
+  startEffect(id, p) {
+    const e = { source: null };
+    this.effects.set(id, e);
+    this.buffer(p.url).then((buf) => {
+      if (!buf || this.effects.get(id) !== e) return;
+      const s = this.ctx.createBufferSource();
+      s.buffer = buf;
+      s.loop = p.loop;
+      s.playbackRate.value = p.pitch;
+      const g = this.ctx.createGain();
+      g.gain.value = p.gain;
+      let out = g;
+      if (this.ctx.createStereoPanner) {
+        const pan = this.ctx.createStereoPanner();
+        pan.pan.value = p.pan;
+        g.connect(pan);
+        out = pan;
+      }
+      out.connect(this.effectsGain);
+      s.connect(g);
+      s.onended = () => {
+        if (this.effects.get(id) === e) this.effects.delete(id);
+      };
+      e.source = s;
+      s.start();
+      this.log.push('effect ' + p.url);
+    });
+  },
+
+  stopEffect(id) {
+    const e = this.effects.get(id);
+    if (!e) return;
+    this.effects.delete(id);
+    if (e.source) e.source.stop();
+  },
+
+  setEffectsVolume(v) {
+    if (this.effectsGain) this.effectsGain.gain.value = v;
+  },
+};

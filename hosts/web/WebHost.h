@@ -1,0 +1,57 @@
+#pragma once
+// The game in a browser page (hosts/web/page), on the real clock.
+//   - The page's animation frames run frames of the director's interval (0.01 s) from real
+//     time with the desktop's FramePacer, at most 10 in one pass, whatever the display's rate;
+//     a page the browser stops animating (hidden) runs no frames at all.
+//   - The canvas is portrait, letterboxed in the page at the device pixel ratio; the view is its
+//     backing store in pixels, installed before the launch hook runs.
+//   - Touches and mouse presses arrive from the page in backing-store pixels; the back key from
+//     Escape and the browser's back gesture.
+//   - The page hidden or left is the background; shown again, the foreground.
+//   - A pass draws only when a frame changed the game's picture (the director tells), the
+//     banner and reward-video placeholders on top changed, the canvas was resized or shown
+//     again, or it still lacks a picture.
+//   - While a reward video plays it takes every touch and key.
+#include <cstdint>
+#include <memory>
+
+#include "engine/backends/web/CanvasRenderer.h"
+#include "engine/backends/web/WebFonts.h"
+#include "engine/core/ApplicationFactory.h"
+#include "engine/core/InputDispatcher.h"
+#include "engine/services/Files.h"
+#include "hosts/desktop/FrameChange.h"
+#include "hosts/desktop/FramePacer.h"
+#include "hosts/web/WebBackends.h"
+
+class WebHost {
+public:
+    // `resRoot` is the asset folder in the module's file system, which the page fills.
+    WebHost(std::string resRoot, engine::ApplicationFactory makeApp);
+    ~WebHost();
+    // Launches the game in a view of `pixels`; false when its launch hook failed.
+    bool launch(engine::Size pixels);
+    // One animation frame of the page at `nowMillis` (the page's clock).
+    void animationFrame(double nowMillis);
+
+    // From the page.
+    void touch(engine::InputDispatcher::Phase phase, float x, float y);
+    void backKey(bool released);
+    void resize(engine::Size pixels);
+    void setHidden(bool hidden);
+
+private:
+    void draw();
+
+    engine::Files files_;
+    engine::WebFonts fonts_;
+    engine::CanvasRenderer screen_;
+    FrameChange frameChange_;
+    WebBackends backends_;
+    engine::ApplicationFactory makeApp_;
+    std::unique_ptr<engine::Application> app_;
+    std::unique_ptr<FramePacer> pacer_;
+    engine::DrawList overlay_, drawnOverlay_;  // the placeholders, built each pass; drawn
+    bool redraw_ = true;
+    bool hidden_ = false;
+};

@@ -1,0 +1,103 @@
+// nekoniwa in a browser page: the module's entry and the calls the page makes into it
+// (hosts/web/page/boot.js).
+#include <emscripten.h>
+#include <emscripten/console.h>
+#include <emscripten/html5.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/backends/record/TextFormat.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/Store.h"
+#include "hosts/CreateApplication.h"
+#include "hosts/script/SceneQueries.h"
+#include "hosts/web/WebHost.h"
+
+namespace {
+std::unique_ptr<WebHost> host;
+
+EM_BOOL onAnimationFrame(double nowMillis, void*) {
+    host->animationFrame(nowMillis);
+    return EM_TRUE;
+}
+}  // namespace
+
+EM_JS(void, nw_page_pixels, (float* out), {
+    const s = NekoPage.pixels();
+    HEAPF32[out >> 2] = s[0];
+    HEAPF32[(out >> 2) + 1] = s[1];
+});
+
+EM_JS(void, nw_page_started, (int ok), { NekoPage.started(!!ok); });
+
+extern "C" {
+
+// phase: 0 began, 1 moved, 2 ended, 3 cancelled; x, y in backing-store pixels from the top left.
+EMSCRIPTEN_KEEPALIVE void nw_touch(int phase, float x, float y) {
+    if (host && phase >= 0 && phase <= 3) {
+        host->touch(engine::InputDispatcher::Phase(phase), x, y);
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void nw_back(int released) {
+    if (host) host->backKey(released != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void nw_resize(float width, float height) {
+    if (host) host->resize({width, height});
+}
+
+EMSCRIPTEN_KEEPALIVE void nw_hidden(int hidden) {
+    if (host) host->setHidden(hidden != 0);
+}
+
+// What the page's tests read, as the script runner prints it: the running scene, one node a
+// line; the stored values, one "KEY = VALUE" a line; the centre in design points of the n-th
+// tappable node of a class (false when there is none).
+EMSCRIPTEN_KEEPALIVE const char* nw_tree() {
+    static std::string text;
+    const auto* scene = engine::Director::instance().runningScene();
+    text = scene ? treeLines(scene) : std::string();
+    return text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* nw_store() {
+    static std::string text;
+    text.clear();
+    engine::Store* store = engine::Director::instance().services().store;
+    for (const auto& e : store ? store->entries() : std::vector<engine::StoredEntry>{}) {
+        text += e.key + " = ";
+        if (auto* b = std::get_if<bool>(&e.value)) text += *b ? "true" : "false";
+        if (auto* i = std::get_if<int64_t>(&e.value)) text += std::to_string(*i);
+        if (auto* s = std::get_if<std::string>(&e.value)) text += engine::quoteText(*s);
+        text += "\n";
+    }
+    return text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int nw_node_center(const char* className, int n, float* out) {
+    auto& d = engine::Director::instance();
+    if (!d.runningScene() || n < 0) return 0;
+    auto nodes =
+        tappableNodes(d.runningScene(), className, d.designSize().width, d.designSize().height);
+    if (size_t(n) >= nodes.size()) return 0;
+    engine::Rect box = nodes[size_t(n)]->worldBoundingBox();
+    out[0] = box.center().x;
+    out[1] = box.center().y;
+    return 1;
+}
+}
+
+int main() {
+    engine::setLogSink([](const std::string& line) { emscripten_console_log(line.c_str()); });
+    float pixels[2];
+    nw_page_pixels(pixels);
+    host = std::make_unique<WebHost>("/res", createApplication);
+    const bool ok = host->launch({pixels[0], pixels[1]});
+    nw_page_started(ok);
+    if (ok) emscripten_request_animation_frame_loop(onAnimationFrame, nullptr);
+    return 0;
+}

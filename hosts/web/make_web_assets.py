@@ -1,0 +1,175 @@
+#!/usr/bin/python3
+"""Builds the browser page in SITE from the page's files (hosts/web/page), the compiled module
+in MODULE_DIR (nekoniwa.js, nekoniwa.wasm) and the built assets in RES:
+
+  core.json     what the module's file system holds before the game starts: the text assets
+                (chapter files) whole, every picture's size (the file system keeps only its PNG
+                header), every other asset's name; the fonts' metrics; which pictures the page
+                fetches first (first-pictures.txt)
+  fonts/*.woff2 subsets of the desktop's faces with the characters the game's sources, its
+                chapters and the engine's placeholders use (fontTools, Debian's python3-fonttools)
+  icons/*.png   the home-screen icons, from the cat's picture (ImageMagick)
+  res           the built assets, as the page fetches them (a link to RES)
+  sw.js         the service worker, with the list of every file above and a hash of them all
+
+  make_web_assets.py SOURCE_DIR RES MODULE_DIR SITE
+"""
+import fnmatch
+import glob
+import hashlib
+import json
+import os
+import shutil
+import struct
+import subprocess
+import sys
+
+FACES = {  # the game's font names, as engine::WebFonts maps them
+    "regular": ("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 0),
+    "bold": ("/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", 0),
+    "soft": ("/usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf", 0),
+}
+TEXT_SUFFIXES = (".plist", ".txt", ".json")
+ICON_PICTURE = "cat/cat1_1.png"  # the cat sitting, as the play field shows it
+ICON_BACK = "#f6e7c8"
+
+
+def picture_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    if len(head) < 24 or head[:8] != b"\x89PNG\r\n\x1a\n":
+        return None
+    return list(struct.unpack(">II", head[16:24]))
+
+
+def used_characters(source_dir, res):
+    files = glob.glob(os.path.join(source_dir, "game", "**", "*.cpp"), recursive=True)
+    files += glob.glob(os.path.join(source_dir, "game", "**", "*.h"), recursive=True)
+    files += glob.glob(os.path.join(source_dir, "engine", "backends", "**", "*.cpp"),
+                       recursive=True)
+    files += glob.glob(os.path.join(res, "**", "*.plist"), recursive=True)
+    chars = {chr(c) for c in range(0x20, 0x7F)}
+    for name in files:
+        with open(name, encoding="utf-8", errors="ignore") as f:
+            chars.update(ch for ch in f.read() if ord(ch) > 0x7E)
+    return "".join(sorted(chars))
+
+
+def make_fonts(chars, site):
+    from fontTools.ttLib import TTFont
+    os.makedirs(os.path.join(site, "fonts"), exist_ok=True)
+    text_file = os.path.join(site, "fonts", "characters.txt")
+    unchanged = os.path.exists(text_file) and open(text_file, encoding="utf-8").read() == chars
+    with open(text_file, "w", encoding="utf-8") as f:
+        f.write(chars)
+    metrics = {}
+    for name, (path, number) in FACES.items():
+        out = os.path.join(site, "fonts", name + ".woff2")
+        if not (unchanged and os.path.exists(out)):
+            subprocess.run([sys.executable, "-m", "fontTools.subset", path,
+                            "--font-number=%d" % number, "--text-file=" + text_file,
+                            "--flavor=woff2", "--layout-features=*", "--output-file=" + out],
+                           check=True)
+        font = TTFont(path, fontNumber=number)
+        em = font["head"].unitsPerEm
+        hhea = font["hhea"]
+        metrics[name] = {"ascent": hhea.ascent / em, "descent": hhea.descent / em,
+                         "lineGap": hhea.lineGap / em}
+    return metrics
+
+
+def make_icons(res, site):
+    os.makedirs(os.path.join(site, "icons"), exist_ok=True)
+    cat = os.path.join(res, ICON_PICTURE)
+    for size in (192, 512):
+        inner = size * 3 // 4
+        subprocess.run(["convert", "-size", "%dx%d" % (size, size), "xc:" + ICON_BACK,
+                        "(", cat, "-trim", "+repage", "-resize", "%dx%d" % (inner, inner), ")",
+                        "-gravity", "center", "-composite",
+                        os.path.join(site, "icons", "icon-%d.png" % size)],
+                       check=True)
+
+
+def first_pictures(source_dir, pictures):
+    listed = []
+    with open(os.path.join(source_dir, "hosts", "web", "first-pictures.txt")) as f:
+        for line in f:
+            line = line.split("#", 1)[0].strip()
+            if not line:
+                continue
+            matches = sorted(p for p in pictures if fnmatch.fnmatch(p, line))
+            if not matches:
+                sys.exit("first-pictures.txt: %s matches no picture" % line)
+            listed += [m for m in matches if m not in listed]
+    return listed
+
+
+def write_service_worker(source_dir, site, res, assets):
+    """sw.js with SITE filled in: every file the game may fetch, and a hash of their contents."""
+    files = ["./"] + sorted(PAGE_FILES + MODULE_FILES + ["core.json"] +
+                            ["fonts/%s.woff2" % f for f in FACES] +
+                            ["icons/icon-192.png", "icons/icon-512.png"])
+    digest = hashlib.sha256()
+    for name in files[1:]:
+        digest.update(name.encode())
+        with open(os.path.join(site, name), "rb") as f:
+            digest.update(f.read())
+    for rel in sorted(assets):
+        digest.update(rel.encode())
+        with open(os.path.join(res, rel), "rb") as f:
+            digest.update(f.read())
+    site_json = json.dumps({"version": digest.hexdigest()[:16],
+                            "files": files + ["res/" + a for a in sorted(assets)]})
+    with open(os.path.join(source_dir, "hosts", "web", "page", "sw.js"), encoding="utf-8") as f:
+        text = f.read()
+    marker = "const SITE = { version: 'unbuilt', files: [] }; // SITE"
+    if marker not in text:
+        sys.exit("sw.js: the SITE line is missing")
+    with open(os.path.join(site, "sw.js"), "w", encoding="utf-8") as f:
+        f.write(text.replace(marker, "const SITE = %s;" % site_json))
+
+
+PAGE_FILES = ["index.html", "boot.js", "manifest.webmanifest"]
+MODULE_FILES = ["nekoniwa.js", "nekoniwa.wasm"]
+
+
+def main():
+    source_dir, res, module_dir, site = sys.argv[1:5]
+    os.makedirs(site, exist_ok=True)
+    for name in PAGE_FILES:
+        shutil.copyfile(os.path.join(source_dir, "hosts", "web", "page", name),
+                        os.path.join(site, name))
+    for name in MODULE_FILES:
+        shutil.copyfile(os.path.join(module_dir, name), os.path.join(site, name))
+    texts, pictures, others = {}, {}, []
+    for root, _, names in os.walk(res):
+        for name in sorted(names):
+            full = os.path.join(root, name)
+            rel = os.path.relpath(full, res)
+            size = picture_size(full) if name.endswith(".png") else None
+            if size:
+                pictures[rel] = size
+            elif name.endswith(TEXT_SUFFIXES):
+                with open(full, encoding="utf-8") as f:
+                    texts[rel] = f.read()
+            else:
+                others.append(rel)
+    core = {
+        "texts": texts,
+        "pictures": pictures,
+        "others": sorted(others),
+        "first": first_pictures(source_dir, pictures),
+        "fonts": make_fonts(used_characters(source_dir, res), site),
+    }
+    with open(os.path.join(site, "core.json"), "w", encoding="utf-8") as f:
+        json.dump(core, f, ensure_ascii=False, separators=(",", ":"), sort_keys=True)
+    make_icons(res, site)
+    link = os.path.join(site, "res")
+    if os.path.islink(link):
+        os.remove(link)
+    os.symlink(os.path.abspath(res), link)
+    write_service_worker(source_dir, site, res, list(texts) + list(pictures) + others)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,228 @@
+// The page around the game module: fits the canvas, fills the module's file system from
+// core.json, loads the web fonts, mounts the save, then lets the game start; afterwards it
+// feeds touches, keys and the page's visibility to the host (hosts/web/WebMain.cpp) and
+// fetches the pictures the first scenes show in the background and registers the service worker.
+'use strict';
+
+var NekoPage = {
+  design: [640, 1136],
+  canvas: null,
+  core: null,
+  ready: null, // resolves with core.json once the fonts are in
+  startedAt: 0, // performance.now() when main() returned
+  pointer: null, // id of the pointer that is the finger
+  hidden: false,
+
+  // The canvas backing store in pixels (the engine's view).
+  pixels() {
+    return [this.canvas.width, this.canvas.height];
+  },
+
+  // Portrait, as large as the page allows, letterboxed; the backing store at the device
+  // pixel ratio so that a phone shows sharp pictures and text.
+  fit() {
+    const [dw, dh] = this.design;
+    const vw = window.innerWidth, vh = window.innerHeight;
+    const k = Math.min(vw / dw, vh / dh);
+    const cssW = Math.max(1, Math.floor(dw * k)), cssH = Math.max(1, Math.floor(dh * k));
+    const dpr = window.devicePixelRatio || 1;
+    const c = this.canvas;
+    c.style.width = cssW + 'px';
+    c.style.height = cssH + 'px';
+    const w = Math.round(cssW * dpr), h = Math.round(cssH * dpr);
+    if (c.width !== w || c.height !== h) {
+      c.width = w;
+      c.height = h;
+      if (Module.calledRun) Module._nw_resize(w, h);
+    }
+  },
+
+  // The game's font names and the web font files that stand for them (engine::WebFonts).
+  faces: { '': 'regular', 'HiraKakuProN-W6': 'bold', 'NIS-WKL7.ttc': 'soft' },
+
+  async loadCore() {
+    const core = await (await fetch('core.json')).json();
+    await Promise.all(Object.values(this.faces).map(async (file) => {
+      const face = new FontFace('nekoniwa-' + file, 'url(fonts/' + file + '.woff2)');
+      document.fonts.add(await face.load());
+    }));
+    this.core = core;
+    return core;
+  },
+
+  installFonts(core) {
+    for (const [fontName, file] of Object.entries(this.faces)) {
+      NekoCanvas.fonts[fontName] = Object.assign({ family: 'nekoniwa-' + file }, core.fonts[file]);
+    }
+  },
+
+  // The module's asset folder: chapter files whole, pictures as their PNG header (the sizes
+  // the engine reads; the browser decodes the pictures themselves), other assets as names.
+  fillFileSystem(FS, core) {
+    const put = (path, data) => {
+      FS.mkdirTree('/res/' + path.substring(0, path.lastIndexOf('/')));
+      FS.writeFile('/res/' + path, data);
+    };
+    for (const [path, text] of Object.entries(core.texts)) put(path, text);
+    for (const [path, [w, h]] of Object.entries(core.pictures)) {
+      const head = new Uint8Array(24);
+      head.set([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13, 73, 72, 68, 82]);
+      new DataView(head.buffer).setUint32(16, w);
+      new DataView(head.buffer).setUint32(20, h);
+      put(path, head);
+    }
+    for (const path of core.others) put(path, new Uint8Array(0));
+  },
+
+  // For the tests, as the script runner prints them: the running scene and the stored values;
+  // and where on the page (client pixels) the n-th tappable node of a class is, or null.
+  tree() {
+    return Module.UTF8ToString(Module._nw_tree());
+  },
+  store() {
+    return Module.UTF8ToString(Module._nw_store());
+  },
+  nodeAt(className, n) {
+    const out = Module._malloc(8 + className.length * 4 + 1);
+    Module.stringToUTF8(className, out + 8, className.length * 4 + 1);
+    const found = Module._nw_node_center(out + 8, n || 0, out);
+    const x = Module.HEAPF32[out >> 2], y = Module.HEAPF32[(out >> 2) + 1];
+    Module._free(out);
+    if (!found) return null;
+    const r = this.canvas.getBoundingClientRect();
+    const [dw, dh] = this.design;
+    return [r.left + x / dw * r.width, r.top + (dh - y) / dh * r.height];
+  },
+
+  started(ok) {
+    this.startedAt = performance.now();
+    document.getElementById('note').style.display = ok ? 'none' : '';
+    if (!ok) document.getElementById('note').textContent = 'ゲームを始められませんでした';
+    if (!ok) return;
+    this.listen();
+    // Nothing else is fetched before the first frame has what it shows.
+    NekoCanvas.onFirstFrame = () => {
+      NekoAudio.release();
+      this.prefetch();
+      if ('serviceWorker' in navigator) {
+        navigator.serviceWorker.register('sw.js').catch((e) =>
+          console.warn('page: no offline play: ' + e));
+      }
+    };
+  },
+
+  // The pictures of the prologue and the play field decoded; without a service worker (which
+  // caches everything itself), the rest fetched ahead too.
+  async prefetch() {
+    const core = this.core;
+    await Promise.all(core.first.map((p) => new Promise((resolve) => {
+      const url = 'res/' + p;
+      if (NekoCanvas.pictureReady(url)) return resolve();
+      const image = NekoCanvas.pictures.get(url).image;
+      image.addEventListener('load', resolve);
+      image.addEventListener('error', resolve);
+    })));
+    if ('serviceWorker' in navigator) return;
+    const rest = Object.keys(core.pictures).concat(core.others).map((p) => 'res/' + p)
+      .filter((url) => !NekoCanvas.pictures.has(url));
+    const next = async () => {
+      for (let url; (url = rest.shift());) {
+        try {
+          await (await fetch(url)).arrayBuffer();
+        } catch (e) {
+          // Offline: the picture loads when it is drawn.
+        }
+      }
+    };
+    await Promise.all([next(), next(), next(), next()]);
+  },
+
+  listen() {
+    const c = this.canvas;
+    const at = (e) => {
+      const r = c.getBoundingClientRect();
+      return [(e.clientX - r.left) * c.width / r.width, (e.clientY - r.top) * c.height / r.height];
+    };
+    const gesture = () => NekoAudio.unlock();
+    c.addEventListener('pointerdown', (e) => {
+      gesture();
+      e.preventDefault();
+      if (this.pointer !== null || (e.pointerType === 'mouse' && e.button !== 0)) return;
+      this.pointer = e.pointerId;
+      c.setPointerCapture(e.pointerId);
+      Module._nw_touch(0, ...at(e));
+    });
+    c.addEventListener('pointermove', (e) => {
+      if (e.pointerId === this.pointer) Module._nw_touch(1, ...at(e));
+    });
+    const end = (phase) => (e) => {
+      if (phase === 2) gesture();
+      if (e.pointerId !== this.pointer) return;
+      this.pointer = null;
+      Module._nw_touch(phase, ...at(e));
+    };
+    c.addEventListener('pointerup', end(2));
+    c.addEventListener('pointercancel', end(3));
+    c.addEventListener('contextmenu', (e) => e.preventDefault());
+    c.addEventListener('touchstart', (e) => e.preventDefault(), { passive: false });
+    window.addEventListener('touchend', gesture);
+
+    const isBack = (e) => e.key === 'Escape' || e.key === 'Backspace';
+    window.addEventListener('keydown', (e) => {
+      gesture();
+      if (!isBack(e)) return;
+      e.preventDefault();
+      if (!e.repeat) Module._nw_back(0);
+    });
+    window.addEventListener('keyup', (e) => {
+      if (!isBack(e)) return;
+      e.preventDefault();
+      Module._nw_back(1);
+    });
+    // The browser's back gesture is the back key: the page keeps one history entry of its own
+    // above the first, and puts it back each time the gesture takes it.
+    history.replaceState({ nekoniwa: 'base' }, '');
+    history.pushState({ nekoniwa: 'game' }, '');
+    window.addEventListener('popstate', (e) => {
+      if (e.state && e.state.nekoniwa === 'game') return;
+      Module._nw_back(0);
+      Module._nw_back(1);
+      history.pushState({ nekoniwa: 'game' }, '');
+    });
+
+    const visibility = (hidden) => {
+      if (hidden === this.hidden) return;
+      this.hidden = hidden;
+      if (NekoAudio.ctx && NekoAudio.unlocked) {
+        if (hidden) NekoAudio.ctx.suspend();
+        else NekoAudio.ctx.resume();
+      }
+      Module._nw_hidden(hidden ? 1 : 0);
+    };
+    document.addEventListener('visibilitychange', () => visibility(document.hidden));
+    window.addEventListener('pagehide', () => visibility(true));
+    window.addEventListener('pageshow', () => visibility(document.hidden));
+    window.addEventListener('resize', () => this.fit());
+  },
+};
+
+var Module = {
+  preRun: [() => {
+    NekoPage.canvas = document.getElementById('game');
+    NekoCanvas.attach(NekoPage.canvas);
+    NekoAudio.init();
+    NekoPage.fit();
+    Module.addRunDependency('nekoniwa-page');
+    NekoPage.ready.then((core) => {
+      NekoPage.installFonts(core);
+      NekoPage.fillFileSystem(Module.FS, core);
+      NekoSave.mount(Module.FS, () => Module.removeRunDependency('nekoniwa-page'));
+    }, (e) => {
+      document.getElementById('note').textContent = '読み込めませんでした: ' + e;
+    });
+  }],
+  print: (text) => console.log(text),
+  printErr: (text) => console.warn(text),
+};
+
+NekoPage.ready = NekoPage.loadCore();

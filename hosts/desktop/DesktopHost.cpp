@@ -14,8 +14,8 @@
 #include "engine/core/Log.h"
 #include "engine/services/Files.h"
 #include "hosts/desktop/DesktopBackends.h"
-#include "hosts/desktop/FramePacer.h"
 #include "hosts/desktop/FrameChange.h"
+#include "hosts/desktop/FramePacer.h"
 #include "hosts/desktop/QuitSignal.h"
 
 using engine::Director;
@@ -159,7 +159,7 @@ void DesktopHost::loop(Running& r) {
         const int64_t interval = d.frameIntervalMicros();
         for (int n = pacer.framesDue(SDL_GetPerformanceCounter(), interval); n > 0; --n) d.step();
         r.backends.video.update(d.clock().nowMicros());
-        if (d.isLooping() || redraw_) draw(r);
+        draw(r);
         r.backends.writeLog();
         // Over a frame of the game, so that the player sees what the note is about.
         if (d.frameNumber() > 1) tellPlayer(SDL_RenderGetWindow(r.target));
@@ -268,13 +268,8 @@ void DesktopHost::draw(Running& r) {
     overlay_.clear();
     r.backends.banner.appendOverlay(overlay_, d.designSize(), &r.fonts);
     r.backends.video.appendOverlay(overlay_, d.designSize(), &r.fonts, d.clock().nowMicros());
-    bool changed = r.frameChange.take();
-    if (!(overlay_ == drawnOverlay_)) {
-        std::swap(overlay_, drawnOverlay_);
-        changed = true;
-    }
-    if (!changed && !redraw_) return;
+    if (!r.frameChange.take(overlay_, redraw_)) return;
     redraw_ = false;
-    r.screen.render(d.drawList(), drawnOverlay_);
+    r.screen.render(d.drawList(), r.frameChange.drawnOverlay());
     SDL_RenderPresent(r.target);
 }

@@ -9,8 +9,10 @@
 //     10 in one pass, so that a stall (a debugger, a dragged window) does not fast-forward the
 //     game.
 //   - A pass draws and presents only when the picture changed (the director gives its renderer
-//     only changed frames), or the window was exposed, resized or restored. While the game has
-//     stopped its loop (in the background) nothing is drawn and the host sleeps on events.
+//     only changed frames), the placeholders changed, or the window was exposed, resized or
+//     restored. While the game has stopped its loop (in the background) only a placeholder
+//     that moves on by itself (a reward video's countdown and its end) is drawn, and the host
+//     sleeps on events.
 //   - Banners and the reward video are drawn as placeholders over the game, and web panels by
 //     the renderer; F5 toggles whether a reward video is available. While a video plays it
 //     takes every click and key.
@@ -60,7 +62,8 @@ private:
     void leaveForeground(engine::Application& app);
     void returnToForeground(engine::Application& app);
     // Draws and presents only when the picture changed: a frame of the game, the placeholders
-    // over it, or the window itself (exposed, resized, restored).
+    // over it, or the window itself (exposed, resized, restored). Called on every pass, in the
+    // background too, where only the placeholders can change.
     void draw(Running& r);
     // Shows what waits to be told, one message box each.
     void tellPlayer(SDL_Window* window);
@@ -69,6 +72,6 @@ private:
     engine::ApplicationFactory makeApp_;
     bool background_ = false;
     bool redraw_ = true;
-    engine::DrawList overlay_, drawnOverlay_;  // the placeholders, this pass and last drawn
+    engine::DrawList overlay_;  // the placeholders of this pass
     std::vector<std::string> toTell_;
 };

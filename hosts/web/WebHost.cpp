@@ -57,14 +57,9 @@ void WebHost::draw() {
     overlay_.clear();
     backends_.banner.appendOverlay(overlay_, d.designSize(), &fonts_);
     backends_.video.appendOverlay(overlay_, d.designSize(), &fonts_, d.clock().nowMicros());
-    bool changed = frameChange_.take();
-    if (!(overlay_ == drawnOverlay_)) {
-        std::swap(overlay_, drawnOverlay_);
-        changed = true;
-    }
-    if (!changed && !redraw_ && screen_.lastFrameComplete()) return;
+    if (!frameChange_.take(overlay_, redraw_ || !screen_.lastFrameComplete())) return;
     redraw_ = false;
-    screen_.render(d.drawList(), drawnOverlay_);
+    screen_.render(d.drawList(), frameChange_.drawnOverlay());
 }
 
 void WebHost::touch(engine::InputDispatcher::Phase phase, float x, float y) {

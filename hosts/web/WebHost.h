@@ -51,7 +51,7 @@ private:
     engine::ApplicationFactory makeApp_;
     std::unique_ptr<engine::Application> app_;
     std::unique_ptr<FramePacer> pacer_;
-    engine::DrawList overlay_, drawnOverlay_;  // the placeholders, built each pass; drawn
+    engine::DrawList overlay_;  // the placeholders, built each pass
     bool redraw_ = true;
     bool hidden_ = false;
 };

@@ -111,10 +111,13 @@ class PlayThrough {
       await b.tapDesign(page, ...CENTRE);
       if (i + 1 === pages.length) break;
       // The next page starts its reveal when the marker goes (at once, or after a staging);
-      // the shortest page takes 1.4 s to reveal, far longer than this tap takes to arrive.
-      await page.waitForFunction((p) => !new RegExp(p, 'm').test(NekoPage.tree()), foot.source,
-                                 { timeout: 60000, polling: 50 });
-      await b.tapDesign(page, ...CENTRE);
+      // the shortest page takes 1.4 s to reveal, far longer than this tap takes to arrive. A
+      // staging may also keep the page on show with its marker (chapter 4, page 15 repeats
+      // page 14): then the marker stays and the next tap turns again.
+      const revealing = await page.waitForFunction(
+        (p) => !new RegExp(p, 'm').test(NekoPage.tree()), foot.source,
+        { timeout: 10000, polling: 50 }).then(() => true, () => false);
+      if (revealing) await b.tapDesign(page, ...CENTRE);
     }
     this.log('chapter ' + n + ': ' + pages.length + ' pages read');
   }

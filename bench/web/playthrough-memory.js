@@ -15,7 +15,9 @@ const [SITE, NATIVE] = process.argv.slice(2);
   try {
     const page = await browser.context.newPage();
     const started = Date.now();
-    await new PlayThrough({ page, url, site: SITE, native: NATIVE }).run();
+    const onLevel1 = async () => console.log('memory on the first play field: %s',
+                                             b.formatMemory(await b.memory(browser, page)));
+    await new PlayThrough({ page, url, site: SITE, native: NATIVE, onLevel1 }).run();
     console.log('memory after a full play-through (%d s, at the completion letter): %s',
                 ((Date.now() - started) / 1000).toFixed(0),
                 b.formatMemory(await b.memory(browser, page)));

@@ -35,8 +35,9 @@ function chapterPages(site, n) {
 class PlayThrough {
   // `site`: the page's folder; `native`: the native build (its script runner edits the save);
   // `shots`: where the screenshots go.
-  constructor({ page, url, site, native, shots, log = () => {} }) {
-    Object.assign(this, { page, url, site, native, shots, log });
+  // `onLevel1`: called on the first play field, before the first meal.
+  constructor({ page, url, site, native, shots, log = () => {}, onLevel1 = null }) {
+    Object.assign(this, { page, url, site, native, shots, log, onLevel1 });
   }
 
   async stored(key) {
@@ -56,8 +57,15 @@ class PlayThrough {
     { timeout, polling: 50 });
   }
 
+  // The canvas once every picture asked for has loaded (after a reload they arrive a moment
+  // after the first frames).
   async shot(name) {
-    if (this.shots) await require('./compare.js').saveFrame(this.page, path.join(this.shots, name));
+    if (!this.shots) return;
+    await this.page.waitForFunction(() =>
+      [...NekoCanvas.pictures.values()].every((p) => p.state !== 'loading'), null,
+    { timeout: 15000, polling: 100 });
+    await this.page.waitForTimeout(300);
+    await require('./compare.js').saveFrame(this.page, path.join(this.shots, name));
   }
 
   // Leaves the page, writes `values` into its save with the native runner, opens it again.
@@ -182,6 +190,7 @@ class PlayThrough {
       if (level === 1) {
         await this.clearOverlays();
         await this.shot('web-level1.png');
+        if (this.onLevel1) await this.onLevel1();
         for (let exp = 1; exp <= target; ++exp) await this.mealToward(exp);
       } else if (level < 9) {
         await this.seed({ exp_point: target - 1 });

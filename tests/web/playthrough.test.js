@@ -27,7 +27,9 @@ test('the whole game plays on a phone, to the ending and a new game', { timeout:
     const started = Date.now();
     const play = new PlayThrough({
       page, url, site: SITE, native: NATIVE, shots: SHOTS,
-      log: (line) => t.diagnostic(((Date.now() - started) / 1000).toFixed(0) + ' s: ' + line) });
+      log: (line) => t.diagnostic(((Date.now() - started) / 1000).toFixed(0) + ' s: ' + line),
+      onLevel1: async () => t.diagnostic('memory on the first play field: ' +
+                                         b.formatMemory(await b.memory(browser, page))) });
     await play.run();
     t.diagnostic('memory at the completion letter: ' + b.formatMemory(await b.memory(browser, page)));
     await play.newGame();

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The browser build's figures (bench/web/measure.js) and the save's durability in the browser
+# The browser build's figures (bench/web/measure.js), its memory after a full play-through
+# (bench/web/playthrough-memory.js, several minutes) and the save's durability in the browser
 # (bench/web/store-durability.js), in Debian's Chromium.
 #
 #   bench/web/run.sh NATIVE_BUILD WEB_BUILD     e.g. bench/web/run.sh build build-web
@@ -18,4 +19,5 @@ mkdir "$tmp/save"
 { echo "save-dir $tmp/save"; cat "$here/returning-player.scn"; } |
   "$native/hosts/nekoniwa" --script - --res "$native/res" >/dev/null
 node "$here/measure.js" "$web/site" "$tmp/save"
+node "$here/playthrough-memory.js" "$web/site" "$native"
 node "$here/store-durability.js"

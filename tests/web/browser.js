@@ -106,5 +106,128 @@ async function tapNode(page, className, n = 0) {
   await page.touchscreen.tap(at[0], at[1]);
 }
 
+// The page origin's save folder as Emscripten's IDBFS keeps it in IndexedDB: read it into
+// {name: bytes}, or replace it with such files, while the game is not loaded (the page shows
+// another address of the same origin).
+async function readSave(page) {
+  const files = await page.evaluate(async () => {
+    const db = await new Promise((resolve, reject) => {
+      const open = indexedDB.open('/save', 21);
+      open.onupgradeneeded = () => {
+        open.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp');
+      };
+      open.onsuccess = () => resolve(open.result);
+      open.onerror = () => reject(open.error);
+    });
+    const out = {};
+    await new Promise((resolve, reject) => {
+      const tx = db.transaction('FILE_DATA', 'readonly');
+      const cursor = tx.objectStore('FILE_DATA').openCursor();
+      cursor.onsuccess = () => {
+        const c = cursor.result;
+        if (!c) return;
+        if (c.value.contents) out[c.key.replace('/save/', '')] = Array.from(c.value.contents);
+        c.continue();
+      };
+      tx.oncomplete = resolve;
+      tx.onerror = () => reject(tx.error);
+    });
+    db.close();
+    return out;
+  });
+  return Object.fromEntries(Object.entries(files).map(([n, b]) => [n, Buffer.from(b)]));
+}
+
+async function writeSave(page, files) {
+  const list = Object.entries(files).map(([name, bytes]) => [name, Array.from(bytes)]);
+  await page.evaluate(async (files) => {
+    const db = await new Promise((resolve, reject) => {
+      const open = indexedDB.open('/save', 21);
+      open.onupgradeneeded = () => {
+        open.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp');
+      };
+      open.onsuccess = () => resolve(open.result);
+      open.onerror = () => reject(open.error);
+    });
+    await new Promise((resolve, reject) => {
+      const tx = db.transaction('FILE_DATA', 'readwrite');
+      const now = new Date();
+      const store = tx.objectStore('FILE_DATA');
+      store.clear();
+      store.put({ timestamp: now, mode: 16877 }, '/save');
+      for (const [name, bytes] of files) {
+        store.put({ timestamp: now, mode: 33188, contents: new Uint8Array(bytes) }, '/save/' + name);
+      }
+      tx.oncomplete = resolve;
+      tx.onerror = () => reject(tx.error);
+    });
+    db.close();
+  }, list);
+}
+
+// What the page holds after it has run: the wasm heap, the JS heap after a garbage
+// collection (CDP), the pictures and sounds it keeps decoded (outside both heaps), and the
+// proportional set size of every Chromium process of this browser (/proc, Linux).
+async function memory(browser, page) {
+  const cdp = await browser.context.newCDPSession(page);
+  await cdp.send('HeapProfiler.collectGarbage');
+  const heap = await cdp.send('Runtime.getHeapUsage');
+  await cdp.detach();
+  const held = await page.evaluate(async () => {
+    let sounds = 0, soundCount = 0;
+    for (const p of NekoAudio.buffers.values()) {
+      const buf = await p;
+      if (buf) {
+        sounds += buf.length * buf.numberOfChannels * 4;
+        soundCount += 1;
+      }
+    }
+    let pictures = 0, pictureCount = 0;
+    for (const p of NekoCanvas.pictures.values()) {
+      if (p.state !== 'ready') continue;
+      pictures += p.image.naturalWidth * p.image.naturalHeight * 4;
+      pictureCount += 1;
+    }
+    return { wasm: Module.HEAPU8.length, sounds, soundCount, pictures, pictureCount };
+  });
+  return { jsUsed: heap.usedSize, jsTotal: heap.totalSize, ...held, processes: processPss(browser) };
+}
+
+// The summed PSS in bytes of the browser's main process and all its descendants.
+function processPss(browser) {
+  const children = new Map();
+  for (const pid of fs.readdirSync('/proc').filter((p) => /^\d+$/.test(p))) {
+    try {
+      const stat = fs.readFileSync('/proc/' + pid + '/stat', 'utf8');
+      const ppid = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+      if (!children.has(ppid)) children.set(ppid, []);
+      children.get(ppid).push(Number(pid));
+    } catch (e) {
+      // ended meanwhile
+    }
+  }
+  let total = 0;
+  const visit = (pid) => {
+    try {
+      const m = fs.readFileSync('/proc/' + pid + '/smaps_rollup', 'utf8').match(/^Pss:\s+(\d+) kB/m);
+      if (m) total += Number(m[1]) * 1024;
+    } catch (e) {
+      // ended meanwhile
+    }
+    (children.get(pid) || []).forEach(visit);
+  };
+  visit(browserPid(browser.profile));
+  return total;
+}
+
+function formatMemory(m) {
+  const mib = (n) => (n / 1048576).toFixed(1) + ' MiB';
+  return 'wasm heap ' + mib(m.wasm) + ', JS heap ' + mib(m.jsUsed) + ' used (' + mib(m.jsTotal) +
+    ' total); wasm + JS ' + mib(m.wasm + m.jsUsed) + '; decoded pictures ' + mib(m.pictures) +
+    ' (' + m.pictureCount + '), decoded sounds ' + mib(m.sounds) + ' (' + m.soundCount +
+    '); Chromium processes ' + mib(m.processes) + ' PSS';
+}
+
 module.exports = { chromium, CHROMIUM_ARGS, PHONE, browserPid, startServer, launch, watchConsole, waitStarted, tree,
-                   store, storedValue, waitTree, tapDesign, tapNode };
+                   store, storedValue, waitTree, tapDesign, tapNode, readSave, writeSave, memory,
+                   formatMemory };

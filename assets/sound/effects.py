@@ -300,9 +300,9 @@ def _circular_noise(rng, n, shape):
     """Noise of exactly n samples whose spectrum has the given shape (a function of
     frequency): built from random phases, so it repeats after n without a seam."""
     f = np.fft.rfftfreq(n, 1 / RATE)
-    spec = shape(np.maximum(f, 1.0)) * np.exp(2j * np.pi * rng.random(len(f)))
-    spec[0] = 0
-    x = np.fft.irfft(spec, n)
+    spectrum = shape(np.maximum(f, 1.0)) * np.exp(2j * np.pi * rng.random(len(f)))
+    spectrum[0] = 0
+    x = np.fft.irfft(spectrum, n)
     return x / np.sqrt(np.mean(x ** 2))
 
 

@@ -23,7 +23,7 @@ For the looping files (ikusei, story, rain1) also the seam, the step across the
 loop point from the last sample back to the first:
   jump      that step relative to the 99.9th percentile of all steps inside the
             file (below 1: no larger than the file's own motion)
-  spec      the spectral distance (dB, one-third-octave bands) between the 46 ms
+  spectral  the spectral distance (dB, one-third-octave bands) between the 46 ms
             before and after the loop point, then the median and the 99th
             percentile of the same distance between all other adjacent 46 ms
             windows of the file (a note onset inside the music scores high too)
@@ -92,19 +92,19 @@ class Decoder:
 
 
 def band_db(x, lo, hi=None):
-    spec = np.abs(np.fft.rfft(x.mean(axis=1))) ** 2
+    power = np.abs(np.fft.rfft(x.mean(axis=1))) ** 2
     f = np.fft.rfftfreq(len(x), 1 / RATE)
     sel = (f >= lo) & (f < (hi if hi else RATE))
-    return 10 * np.log10(max(spec[sel].sum(), 1e-30) / max(spec.sum(), 1e-30))
+    return 10 * np.log10(max(power[sel].sum(), 1e-30) / max(power.sum(), 1e-30))
 
 
 def _third_octaves(frames):
     """Energy (dB) in one-third-octave bands 50 Hz .. 16 kHz of each Hann window."""
     win = np.hanning(frames.shape[1])
-    spec = np.abs(np.fft.rfft(frames * win, axis=1)) ** 2
+    power = np.abs(np.fft.rfft(frames * win, axis=1)) ** 2
     f = np.fft.rfftfreq(frames.shape[1], 1 / RATE)
     edges = 50 * 2 ** (np.arange(0, 26) / 3)
-    bands = [spec[:, (f >= lo) & (f < hi)].sum(axis=1) for lo, hi in zip(edges[:-1], edges[1:])]
+    bands = [power[:, (f >= lo) & (f < hi)].sum(axis=1) for lo, hi in zip(edges[:-1], edges[1:])]
     return 10 * np.log10(np.maximum(np.array(bands).T, 1e-12))
 
 
@@ -159,7 +159,7 @@ def main():
     faults = []
     dec = Decoder()
     print("%-12s %6s %8s %7s %7s %7s %6s %6s   %s" %
-          ("file", "rate", "length", "LUFS", "Mmax", "game", "peak", ">16k", "seam: jump  spec (inside: median, p99)  click"))
+          ("file", "rate", "length", "LUFS", "Mmax", "game", "peak", ">16k", "seam: jump  spectral (inside: median, p99)  click"))
     for name in ORDER:
         path = os.path.join(folder, name)
         if not os.path.exists(path):

@@ -9,46 +9,13 @@
 
 #include "engine/backends/sdl/SdlFonts.h"
 #include "engine/core/Log.h"
+#include "engine/scene/WebPanelPlaceholder.h"
 #include "engine/services/Files.h"
 
 namespace engine {
 
 namespace {
 constexpr uint64_t kTextKeptFrames = 300;
-const char* const kPanelFont = "";  // the default face
-const Color kPanelBack{236, 240, 246, 255};
-const Color kPanelFrame{40, 70, 140, 255};
-const Color kPanelInk{30, 30, 40, 255};
-
-// The path of an address ("/a/b.html" of "https://host/a/b.html?x"); the whole text when it
-// has no scheme.
-std::string pathOf(const std::string& url) {
-    size_t scheme = url.find("://");
-    if (scheme == std::string::npos) return url.empty() ? "(no page)" : url;
-    size_t slash = url.find('/', scheme + 3);
-    if (slash == std::string::npos) return "/";
-    size_t end = url.find_first_of("?#", slash);
-    return url.substr(slash, end == std::string::npos ? end : end - slash);
-}
-
-// A point of the parallelogram spanned by a quad's corners, at (u, v) in [0, 1]².
-Vec2 at(const std::array<Vec2, 4>& q, float u, float v) {
-    return q[0] + (q[1] - q[0]) * u + (q[3] - q[0]) * v;
-}
-
-std::array<Vec2, 4> subQuad(const std::array<Vec2, 4>& q, float u0, float v0, float u1, float v1) {
-    return {at(q, u0, v0), at(q, u1, v0), at(q, u1, v1), at(q, u0, v1)};
-}
-
-Color withAlpha(Color c, uint8_t alpha) {
-    c.a = uint8_t(unsigned(c.a) * alpha / 255);
-    return c;
-}
-
-float length(Vec2 v) {
-    return std::sqrt(v.x * v.x + v.y * v.y);
-}
-
 // Every pixel fully opaque (no alpha channel, or all of it 255, and no colour key).
 bool isOpaque(SDL_Surface* s) {
     if (SDL_HasColorKey(s)) return false;
@@ -110,9 +77,12 @@ void SdlRenderer::draw(const DrawCommand& c) {
         case DrawCommand::Kind::Fill:
             drawQuad(c.corners, c.color, nullptr, true);
             break;
-        case DrawCommand::Kind::WebPanel:
-            drawWebPanel(c);
+        case DrawCommand::Kind::WebPanel: {
+            DrawList parts;
+            appendWebPanelPlaceholder(parts, c, fonts_);
+            for (const auto& p : parts) draw(p);
             break;
+        }
     }
 }
 
@@ -182,37 +152,6 @@ void SdlRenderer::drawQuad(const std::array<Vec2, 4>& corners, Color color, SDL_
         v[i].tex_coord = {kU[i], kV[i]};
     }
     SDL_RenderGeometry(target_, texture, v, 4, kIndices, 6);
-}
-
-void SdlRenderer::drawWebPanel(const DrawCommand& c) {
-    const auto& q = c.corners;
-    float width = length(q[1] - q[0]), height = length(q[3] - q[0]);
-    if (width < 1 || height < 1) return;
-    uint8_t alpha = c.color.a;
-    float bu = std::min(0.5f, 4 / width), bv = std::min(0.5f, 4 / height);  // 4-point frame
-    drawQuad(q, withAlpha(kPanelFrame, alpha), nullptr, true);
-    drawQuad(subQuad(q, bu, bv, 1 - bu, 1 - bv), withAlpha(kPanelBack, alpha), nullptr, true);
-    // Two lines, centred: the mark and the page's path, each shrunk to fit the panel.
-    struct Line {
-        std::string text;
-        Color ink;
-        float v;  // centre height, as a fraction of the panel
-    } lines[] = {{"web page", kPanelFrame, 0.62f}, {pathOf(c.content), kPanelInk, 0.38f}};
-    float size = std::clamp(height / 5, 8.0f, 26.0f);
-    for (const auto& line : lines) {
-        Size s = fonts_.measure(kPanelFont, size, line.text);
-        if (s.width <= 0 || s.height <= 0) continue;
-        float k = std::min(1.0f, (width - 12) / s.width);
-        float tw = s.width * k / width, th = s.height * k / height;
-        DrawCommand t;
-        t.kind = DrawCommand::Kind::Text;
-        t.content = line.text;
-        t.font = kPanelFont;
-        t.fontSize = size * k;
-        t.corners = subQuad(q, 0.5f - tw / 2, line.v - th / 2, 0.5f + tw / 2, line.v + th / 2);
-        t.color = withAlpha(line.ink, alpha);
-        draw(t);
-    }
 }
 
 const SdlRenderer::Picture& SdlRenderer::picture(const std::string& name) {

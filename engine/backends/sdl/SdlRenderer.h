@@ -74,7 +74,6 @@ private:
     // `opaque`: the texture (or a plain fill) has no transparent pixel.
     void drawQuad(const std::array<Vec2, 4>& corners, Color color, SDL_Texture* texture,
                   bool opaque);
-    void drawWebPanel(const DrawCommand& c);
     const Picture& picture(const std::string& name);
     SDL_Texture* text(const DrawCommand& c);
     void dropUnusedText();

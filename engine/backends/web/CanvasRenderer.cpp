@@ -2,9 +2,9 @@
 
 #include <emscripten.h>
 
-#include "engine/backends/web/WebPanelPlaceholder.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/scene/WebPanelPlaceholder.h"
 #include "engine/services/Files.h"
 
 // The page's side: engine/backends/web/js/canvas.js.

@@ -1,4 +1,4 @@
-#include "engine/backends/web/WebPanelPlaceholder.h"
+#include "engine/scene/WebPanelPlaceholder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 namespace engine {
 
 namespace {
-// The same look as the desktop window's panels.
+// Cool greys and a blue frame, apart from the game's warm pastels.
 const Color kPanelBack{236, 240, 246, 255};
 const Color kPanelFrame{40, 70, 140, 255};
 const Color kPanelInk{30, 30, 40, 255};

@@ -54,33 +54,11 @@ async function firstFrame(url, throttled) {
   }
 }
 
-// Writes a save folder into the page origin's IndexedDB the way Emscripten's IDBFS keeps it,
-// before the game is loaded.
+// Puts a save folder where the page will find it, before the game is loaded.
 async function seedSave(page, url, folder) {
   await page.goto(url + 'manifest.webmanifest');
-  const files = fs.readdirSync(folder).map((f) => [f, Array.from(fs.readFileSync(path.join(folder, f)))]);
-  await page.evaluate(async (files) => {
-    const db = await new Promise((resolve, reject) => {
-      const open = indexedDB.open('/save', 21);
-      open.onupgradeneeded = () => {
-        open.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp');
-      };
-      open.onsuccess = () => resolve(open.result);
-      open.onerror = () => reject(open.error);
-    });
-    await new Promise((resolve, reject) => {
-      const tx = db.transaction('FILE_DATA', 'readwrite');
-      const now = new Date();
-      tx.objectStore('FILE_DATA').put({ timestamp: now, mode: 16877 }, '/save');
-      for (const [name, bytes] of files) {
-        tx.objectStore('FILE_DATA').put(
-          { timestamp: now, mode: 33188, contents: new Uint8Array(bytes) }, '/save/' + name);
-      }
-      tx.oncomplete = resolve;
-      tx.onerror = () => reject(tx.error);
-    });
-    db.close();
-  }, files);
+  const names = fs.readdirSync(folder);
+  await b.writeSave(page, Object.fromEntries(names.map((f) => [f, fs.readFileSync(path.join(folder, f))])));
 }
 
 async function playField(url) {

@@ -221,6 +221,11 @@ bool DesktopHost::handle(const SDL_Event& e, Running& r) {
                     break;
             }
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            r.screen.targetsLost();
+            redraw_ = true;
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT && !videoPlaying) {

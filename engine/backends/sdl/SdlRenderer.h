@@ -10,6 +10,10 @@
 // What cannot change the picture is left out: commands hidden under a later opaque command that
 // covers the whole design area (the play field's white layer under its background), and the
 // blending of opaque pictures and fills drawn at full opacity.
+// On a graphics device the picture is kept on a canvas (a texture as large as the target): a
+// frame draws again only the area where its commands differ from the last one's, clipped to
+// it, and the canvas is then copied to the target. Without one (SDL's software renderer, which
+// draws where it shows) every frame is drawn whole.
 // Picture textures are kept by file name for the life of the renderer; text textures by
 // font, pixel size and text, and dropped when a few seconds of frames have not used them
 // (text revealed letter by letter makes a new string every frame).
@@ -21,6 +25,7 @@
 
 #include "engine/services/Renderer.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -38,10 +43,16 @@ public:
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    // Clears the target to black and draws the list; presenting is the caller's.
+    // Draws the list over black; presenting is the caller's.
     void render(const DrawList& list) override { render(list, {}); }
     // The same, with `over` drawn on top (the host's placeholders over the game).
     void render(const DrawList& list, const DrawList& over);
+    // The device lost what its render targets held (the canvas, the backdrop): the next frame
+    // is drawn whole.
+    void targetsLost() {
+        canvasHolds_ = false;
+        backdropOf_ = {};
+    }
 
 private:
     struct Picture {
@@ -60,17 +71,27 @@ private:
         SDL_Texture* texture;
         uint64_t lastUsed;
     };
+    // Adds a command to the frame being drawn, a web panel as its placeholder's parts.
+    void append(const DrawCommand& c);
     void draw(const DrawCommand& c);
+    void clearToBlack(const SDL_Rect& area, bool onCanvas);
+    // Whether the canvas, made or remade at the target's size, can be drawn on.
+    bool canvasFor(int w, int h);
+    // The pixels where this frame differs from the last one drawn on the canvas.
+    SDL_Rect changedArea(int w, int h) const;
+    // The target pixels a quad can touch.
+    SDL_Rect pixelBounds(const std::array<Vec2, 4>& corners) const;
     // The first command to draw: everything under the last opaque command over the whole
     // design area is hidden by it.
     size_t firstShown(const DrawList& list);
     // An opaque picture or fill at full opacity over the whole design area.
     bool hidesAllBelow(const DrawCommand& c);
     bool coversDesign(const std::array<Vec2, 4>& corners) const;
-    // Draws the first shown command when it is an opaque picture over the whole screen (the
-    // backdrop) by copying the pixels it gave when last drawn: the same pixels as drawing it
-    // again, since nothing under it shows, at a fraction of the cost. False when it is not one.
-    bool drawBackdrop(const DrawCommand& c);
+    // Readies the first shown command when it is an opaque picture over the whole screen (the
+    // backdrop), drawn once at the target's size w × h and then copied while it stays the
+    // same: the same pixels as drawing it again, since nothing under it shows, at a fraction of
+    // the cost. False when it is not one.
+    bool makeBackdrop(const DrawCommand& c, int w, int h);
     // `opaque`: the texture (or a plain fill) has no transparent pixel.
     void drawQuad(const std::array<Vec2, 4>& corners, Color color, SDL_Texture* texture,
                   bool opaque);
@@ -87,6 +108,12 @@ private:
     std::map<std::string, Picture> pictures_;
     SDL_Texture* backdrop_ = nullptr;
     Backdrop backdropOf_;
+    bool canvasUsable_ = false;
+    SDL_Texture* canvas_ = nullptr;
+    int canvasWidth_ = 0, canvasHeight_ = 0;
+    bool canvasHolds_ = false;  // the canvas shows drawn_
+    DrawList drawn_;            // the last frame drawn, web panels as their parts
+    DrawList next_;             // the frame being drawn
     std::map<std::tuple<std::string, int, std::string>, TextTexture> texts_;
     std::set<std::string> warned_;
 };

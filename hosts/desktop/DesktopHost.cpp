@@ -200,6 +200,7 @@ bool DesktopHost::handle(const SDL_Event& e, Running& r) {
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     d.setView({kTitle, {float(e.window.data1), float(e.window.data2)}});
+                    r.screen.drawWholeNext();  // the software renderer's surface is new
                     redraw_ = true;
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
@@ -223,7 +224,7 @@ bool DesktopHost::handle(const SDL_Event& e, Running& r) {
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
-            r.screen.targetsLost();
+            r.screen.drawWholeNext();
             redraw_ = true;
             break;
         case SDL_MOUSEBUTTONDOWN:

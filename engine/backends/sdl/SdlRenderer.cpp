@@ -37,12 +37,11 @@ bool isOpaque(SDL_Surface* s) {
 SdlRenderer::SdlRenderer(SDL_Renderer* target, const Files& files, SdlFonts& fonts, Size design)
     : target_(target), files_(files), fonts_(fonts), design_(design) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    // On a processor the frame is drawn where it is shown, and that is cheap; a graphics
-    // device draws a changed part again only on a canvas that keeps the rest of the picture.
     SDL_RendererInfo info;
-    canvasUsable_ = SDL_GetRendererInfo(target_, &info) == 0 &&
-                    !(info.flags & SDL_RENDERER_SOFTWARE) &&
-                    (info.flags & SDL_RENDERER_TARGETTEXTURE);
+    if (SDL_GetRendererInfo(target_, &info) == 0) {
+        software_ = info.flags & SDL_RENDERER_SOFTWARE;
+        canvasUsable_ = !software_ && (info.flags & SDL_RENDERER_TARGETTEXTURE);
+    }
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -68,31 +67,29 @@ void SdlRenderer::render(const DrawList& list, const DrawList& over) {
     const size_t first = firstShown(next_);
     // Made before the canvas becomes the target: making it switches targets itself.
     const bool backdrop = first < next_.size() && makeBackdrop(next_[first], w, h);
-    const bool onCanvas = canvasFor(w, h);
-    SDL_Rect area{0, 0, w, h};
-    if (onCanvas && canvasHolds_) area = changedArea(w, h);
+    const Keep keep = keepFor(w, h);
+    const SDL_Rect area = keptIsDrawn_ ? changedArea(w, h) : SDL_Rect{0, 0, w, h};
     if (!SDL_RectEmpty(&area)) {
-        if (onCanvas) {
-            SDL_SetRenderTarget(target_, canvas_);
-            SDL_RenderSetClipRect(target_, &area);
+        if (keep == Keep::OnCanvas) SDL_SetRenderTarget(target_, canvas_);
+        SDL_RenderSetClipRect(target_, &area);
+        if (!backdrop) {
+            SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+            SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(target_, &area);  // a clear would ignore the clip
         }
-        if (!backdrop) clearToBlack(area, onCanvas);
         for (size_t i = first; i < next_.size(); ++i) {
             const DrawCommand& c = next_[i];
             if (i == first && backdrop) {
                 SDL_RenderCopy(target_, backdrop_, nullptr, nullptr);
-            } else if (const SDL_Rect b = pixelBounds(c.corners);
-                       !onCanvas || SDL_HasIntersection(&area, &b)) {
+            } else if (const SDL_Rect b = pixelBounds(c.corners); SDL_HasIntersection(&area, &b)) {
                 draw(c);
             }
         }
-        if (onCanvas) {
-            SDL_RenderSetClipRect(target_, nullptr);
-            SDL_SetRenderTarget(target_, nullptr);
-        }
+        SDL_RenderSetClipRect(target_, nullptr);
+        if (keep == Keep::OnCanvas) SDL_SetRenderTarget(target_, nullptr);
     }
-    if (onCanvas) SDL_RenderCopy(target_, canvas_, nullptr, nullptr);
-    canvasHolds_ = onCanvas;
+    if (keep == Keep::OnCanvas) SDL_RenderCopy(target_, canvas_, nullptr, nullptr);
+    keptIsDrawn_ = keep != Keep::Nowhere;
     std::swap(drawn_, next_);
     dropUnusedText();
 }
@@ -123,34 +120,33 @@ void SdlRenderer::draw(const DrawCommand& c) {
     }
 }
 
-void SdlRenderer::clearToBlack(const SDL_Rect& area, bool onCanvas) {
-    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
-    if (!onCanvas) {
-        SDL_RenderClear(target_);
-        return;
+SdlRenderer::Keep SdlRenderer::keepFor(int w, int h) {
+    if (w != keptWidth_ || h != keptHeight_) keptIsDrawn_ = false;
+    keptWidth_ = w;
+    keptHeight_ = h;
+    if (software_) return Keep::OnTarget;
+    if (!canvasUsable_) return Keep::Nowhere;
+    if (!keptIsDrawn_ && canvas_) {
+        int cw = 0, ch = 0;
+        SDL_QueryTexture(canvas_, nullptr, nullptr, &cw, &ch);
+        if (cw != w || ch != h) {
+            SDL_DestroyTexture(canvas_);
+            canvas_ = nullptr;
+        }
     }
-    // A clear ignores the clip rectangle: the canvas outside the area keeps its pixels.
-    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(target_, &area);
-}
-
-bool SdlRenderer::canvasFor(int w, int h) {
-    if (!canvasUsable_) return false;
-    if (canvas_ && canvasWidth_ == w && canvasHeight_ == h) return true;
-    if (canvas_) SDL_DestroyTexture(canvas_);
-    canvas_ = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    canvasHolds_ = false;
     if (!canvas_) {
-        canvasUsable_ = false;
-        log("warning: no canvas to keep the window's picture (%s); every change draws it all",
-            SDL_GetError());
-        return false;
+        canvas_ =
+            SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!canvas_) {
+            canvasUsable_ = false;
+            log("warning: no canvas to keep the window's picture (%s); every change draws it all",
+                SDL_GetError());
+            return Keep::Nowhere;
+        }
+        SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeNearest);
     }
-    canvasWidth_ = w;
-    canvasHeight_ = h;
-    SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeNearest);
-    return true;
+    return Keep::OnCanvas;
 }
 
 SDL_Rect SdlRenderer::changedArea(int w, int h) const {

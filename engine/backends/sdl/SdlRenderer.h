@@ -10,10 +10,10 @@
 // What cannot change the picture is left out: commands hidden under a later opaque command that
 // covers the whole design area (the play field's white layer under its background), and the
 // blending of opaque pictures and fills drawn at full opacity.
-// On a graphics device the picture is kept on a canvas (a texture as large as the target): a
-// frame draws again only the area where its commands differ from the last one's, clipped to
-// it, and the canvas is then copied to the target. Without one (SDL's software renderer, which
-// draws where it shows) every frame is drawn whole.
+// The picture is kept from frame to frame, and a frame draws again only the area where its
+// commands differ from the last one's, clipped to it: SDL's software renderer keeps it on its
+// target, which is memory; a graphics device, whose target is undefined after presenting, on a
+// canvas (a texture as large as the target) that is then copied to the target.
 // Picture textures are kept by file name for the life of the renderer; text textures by
 // font, pixel size and text, and dropped when a few seconds of frames have not used them
 // (text revealed letter by letter makes a new string every frame).
@@ -47,10 +47,10 @@ public:
     void render(const DrawList& list) override { render(list, {}); }
     // The same, with `over` drawn on top (the host's placeholders over the game).
     void render(const DrawList& list, const DrawList& over);
-    // The device lost what its render targets held (the canvas, the backdrop): the next frame
-    // is drawn whole.
-    void targetsLost() {
-        canvasHolds_ = false;
+    // The next frame is drawn whole, its backdrop too: what the target and the textures drawn
+    // on held may be gone (the device reset them, the window's surface was made anew).
+    void drawWholeNext() {
+        keptIsDrawn_ = false;
         backdropOf_ = {};
     }
 
@@ -74,10 +74,10 @@ private:
     // Adds a command to the frame being drawn, a web panel as its placeholder's parts.
     void append(const DrawCommand& c);
     void draw(const DrawCommand& c);
-    void clearToBlack(const SDL_Rect& area, bool onCanvas);
-    // Whether the canvas, made or remade at the target's size, can be drawn on.
-    bool canvasFor(int w, int h);
-    // The pixels where this frame differs from the last one drawn on the canvas.
+    // Where the picture is kept at the target's size w × h, the canvas made or remade for it.
+    enum class Keep { OnTarget, OnCanvas, Nowhere };
+    Keep keepFor(int w, int h);
+    // The pixels where this frame differs from the one kept.
     SDL_Rect changedArea(int w, int h) const;
     // The target pixels a quad can touch.
     SDL_Rect pixelBounds(const std::array<Vec2, 4>& corners) const;
@@ -108,10 +108,11 @@ private:
     std::map<std::string, Picture> pictures_;
     SDL_Texture* backdrop_ = nullptr;
     Backdrop backdropOf_;
+    bool software_ = false;
     bool canvasUsable_ = false;
     SDL_Texture* canvas_ = nullptr;
-    int canvasWidth_ = 0, canvasHeight_ = 0;
-    bool canvasHolds_ = false;  // the canvas shows drawn_
+    int keptWidth_ = 0, keptHeight_ = 0;
+    bool keptIsDrawn_ = false;  // the picture kept shows drawn_
     DrawList drawn_;            // the last frame drawn, web panels as their parts
     DrawList next_;             // the frame being drawn
     std::map<std::tuple<std::string, int, std::string>, TextTexture> texts_;

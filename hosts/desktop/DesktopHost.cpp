@@ -158,6 +158,7 @@ void DesktopHost::loop(Running& r) {
     while (true) {
         for (SDL_Event e; SDL_PollEvent(&e);) {
             if (!handle(e, r)) return;
+            framesUnchanged = 0;  // a touch is answered at the next frame, not the third
         }
         if (QuitSignal::raised()) return;
         const int64_t interval = d.frameIntervalMicros();
@@ -224,7 +225,7 @@ bool DesktopHost::handle(const SDL_Event& e, Running& r) {
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
-            r.screen.drawWholeNext();
+            r.screen.targetsReset();
             redraw_ = true;
             break;
         case SDL_MOUSEBUTTONDOWN:

@@ -151,23 +151,23 @@ SdlRenderer::Keep SdlRenderer::keepFor(int w, int h) {
 
 SDL_Rect SdlRenderer::changedArea(int w, int h) const {
     const FrameDifference d = frameDifference(drawn_, next_);
+    const SDL_Rect whole{0, 0, w, h};
     SDL_Rect area{0, 0, 0, 0};
     auto add = [&](const DrawList& l) {
         for (size_t i = d.head; i + d.tail < l.size(); ++i) {
-            SDL_Rect b = pixelBounds(l[i].corners);
+            // Only the part on the target: a sprite parked far off it widens nothing.
+            SDL_Rect b = pixelBounds(l[i].corners), shown;
+            if (!SDL_IntersectRect(&b, &whole, &shown)) continue;
             if (SDL_RectEmpty(&area)) {
-                area = b;
+                area = shown;
             } else {
-                SDL_UnionRect(&area, &b, &area);
+                SDL_UnionRect(&area, &shown, &area);
             }
         }
     };
     add(drawn_);
     add(next_);
-    const SDL_Rect whole{0, 0, w, h};
-    SDL_Rect shown{0, 0, 0, 0};
-    SDL_IntersectRect(&area, &whole, &shown);
-    return shown;
+    return area;
 }
 
 SDL_Rect SdlRenderer::pixelBounds(const std::array<Vec2, 4>& q) const {

@@ -47,10 +47,12 @@ public:
     void render(const DrawList& list) override { render(list, {}); }
     // The same, with `over` drawn on top (the host's placeholders over the game).
     void render(const DrawList& list, const DrawList& over);
-    // The next frame is drawn whole, its backdrop too: what the target and the textures drawn
-    // on held may be gone (the device reset them, the window's surface was made anew).
-    void drawWholeNext() {
-        keptIsDrawn_ = false;
+    // The next frame is drawn whole: what the target held may be gone (the window's surface
+    // was made anew).
+    void drawWholeNext() { keptIsDrawn_ = false; }
+    // The device lost what its render targets held (the canvas, the backdrop).
+    void targetsReset() {
+        drawWholeNext();
         backdropOf_ = {};
     }
 

@@ -3,8 +3,9 @@
 # a virtual X display, for each of SDL's render drivers: first in the foreground, then in the
 # background (the input focus taken away from the window). Prints the host's CPU and the X
 # server's, in percent of one core, averaged over SECONDS.
-# usage: bench/window_cpu.sh HOST [SECONDS [DRIVER…]]
-#   HOST is a built build/hosts/nekoniwa; SECONDS defaults to 30; DRIVER to "opengl software".
+# usage: [SCREEN=WxH] bench/window_cpu.sh HOST [SECONDS [DRIVER…]]
+#   HOST is a built build/hosts/nekoniwa; SECONDS defaults to 30; DRIVER to "opengl software";
+#   SCREEN, the virtual display's size, to 720x1280 (the window takes 92 % of its height).
 # Needs xvfb-run and xdotool (Debian: xvfb, xdotool).
 set -eu
 
@@ -42,7 +43,7 @@ for driver in ${*:-opengl software}; do
     log=$(mktemp)
     printf 'save-dir %s\nstore fst_play false\nstore disp_ttl false\nstore foof_num 15\n' \
         "$save" | "$host" --script - >/dev/null
-    xvfb-run -a -s "-screen 0 720x1280x24" "$(realpath "$0")" --on-display "$host" "$driver" \
+    xvfb-run -a -s "-screen 0 ${SCREEN:-720x1280}x24" "$(realpath "$0")" --on-display "$host" "$driver" \
         "$seconds" "$save" "$log"
     rm -rf "$save" "$log"
 done

@@ -23,6 +23,9 @@ using engine::Director;
 namespace {
 constexpr const char* kTitle = "nekoniwa";
 constexpr int kBackgroundWaitMillis = 250;
+// The picture unchanged for this many frames (0.1 s) is a window at rest.
+constexpr int kRestAfterFrames = 10;
+constexpr int kRestStride = 3;
 
 // Portrait, as tall as the usable screen less room for the title bar.
 SDL_Point defaultWindowSize(engine::Size design) {
@@ -151,21 +154,29 @@ int DesktopHost::run() {
 void DesktopHost::loop(Running& r) {
     auto& d = Director::instance();
     FramePacer pacer(SDL_GetPerformanceFrequency(), SDL_GetPerformanceCounter());
+    int framesUnchanged = 0;
     while (true) {
         for (SDL_Event e; SDL_PollEvent(&e);) {
             if (!handle(e, r)) return;
+            framesUnchanged = 0;  // a touch is answered at the next frame, not the third
         }
         if (QuitSignal::raised()) return;
         const int64_t interval = d.frameIntervalMicros();
-        for (int n = pacer.framesDue(SDL_GetPerformanceCounter(), interval); n > 0; --n) d.step();
+        const int frames = pacer.framesDue(SDL_GetPerformanceCounter(), interval);
+        for (int n = frames; n > 0; --n) d.step();
         r.backends.video.update(d.clock().nowMicros());
-        draw(r);
+        framesUnchanged = draw(r) ? 0 : framesUnchanged + frames;
         r.backends.writeLog();
         // Over a frame of the game, so that the player sees what the note is about.
         if (d.frameNumber() > 1) tellPlayer(SDL_RenderGetWindow(r.target));
         if (d.isLooping() || r.backends.video.isPlaying()) {
-            // Until the next frame is due, or an event comes first.
-            int64_t wait = d.isLooping() ? pacer.microsToNextFrame(interval) / 1000 : 50;
+            // Until the next frames are due, or an event comes first. At rest the loop wakes
+            // for every kRestStride-th frame and runs the frames due together: the game's time
+            // is the same, a change after a still spell is shown at most two frames later, and
+            // waking up, most of what a still window costs, happens a third as often.
+            const int stride = framesUnchanged >= kRestAfterFrames ? kRestStride : 1;
+            int64_t wait =
+                d.isLooping() ? (pacer.microsToFrames(stride, interval) + 999) / 1000 : 50;
             SDL_WaitEventTimeout(nullptr, int(std::clamp<int64_t>(wait, 1, 50)));
         } else {
             // The game has stopped its loop (it is in the background): nothing runs until an
@@ -190,6 +201,7 @@ bool DesktopHost::handle(const SDL_Event& e, Running& r) {
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     d.setView({kTitle, {float(e.window.data1), float(e.window.data2)}});
+                    r.screen.drawWholeNext();  // the software renderer's surface is new
                     redraw_ = true;
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
@@ -210,6 +222,11 @@ bool DesktopHost::handle(const SDL_Event& e, Running& r) {
                 default:
                     break;
             }
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            r.screen.targetsReset();
+            redraw_ = true;
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -263,13 +280,14 @@ void DesktopHost::tellPlayer(SDL_Window* window) {
     toTell_.clear();
 }
 
-void DesktopHost::draw(Running& r) {
+bool DesktopHost::draw(Running& r) {
     auto& d = Director::instance();
     overlay_.clear();
     r.backends.banner.appendOverlay(overlay_, d.designSize(), &r.fonts);
     r.backends.video.appendOverlay(overlay_, d.designSize(), &r.fonts, d.clock().nowMicros());
-    if (!r.frameChange.take(overlay_, redraw_)) return;
+    if (!r.frameChange.take(overlay_, redraw_)) return false;
     redraw_ = false;
     r.screen.render(d.drawList(), r.frameChange.drawnOverlay());
     SDL_RenderPresent(r.target);
+    return true;
 }

@@ -8,6 +8,8 @@
 //   - Frames of the director's interval (0.01 s) are run from real time (FramePacer), at most
 //     10 in one pass, so that a stall (a debugger, a dragged window) does not fast-forward the
 //     game.
+//   - At rest (the picture unchanged for 0.1 s) a pass runs every third frame, with the frames
+//     due; any event wakes the loop at once.
 //   - A pass draws and presents only when the picture changed (the director gives its renderer
 //     only changed frames), the placeholders changed, or the window was exposed, resized or
 //     restored. While the game has stopped its loop (in the background) only a placeholder
@@ -63,8 +65,8 @@ private:
     void returnToForeground(engine::Application& app);
     // Draws and presents only when the picture changed: a frame of the game, the placeholders
     // over it, or the window itself (exposed, resized, restored). Called on every pass, in the
-    // background too, where only the placeholders can change.
-    void draw(Running& r);
+    // background too, where only the placeholders can change. Whether it drew.
+    bool draw(Running& r);
     // Shows what waits to be told, one message box each.
     void tellPlayer(SDL_Window* window);
 

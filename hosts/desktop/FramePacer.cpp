@@ -25,7 +25,8 @@ int FramePacer::framesDue(uint64_t now, int64_t intervalMicros) {
     return int(due);
 }
 
-int64_t FramePacer::microsToNextFrame(int64_t intervalMicros) const {
-    const uint64_t frame = uint64_t(std::max<int64_t>(intervalMicros, 1)) * rate_;
-    return int64_t((frame > owed_ ? frame - owed_ : 0) / rate_);
+int64_t FramePacer::microsToFrames(int frames, int64_t intervalMicros) const {
+    const uint64_t due =
+        uint64_t(std::max(frames, 1)) * uint64_t(std::max<int64_t>(intervalMicros, 1)) * rate_;
+    return int64_t((due > owed_ ? due - owed_ + rate_ - 1 : 0) / rate_);
 }

@@ -14,8 +14,9 @@ public:
     // The frames of `intervalMicros` due by the reading `now`, at most kMaxCatchUpFrames; the
     // caller runs them.
     int framesDue(uint64_t now, int64_t intervalMicros);
-    // Microseconds until the next frame is due, as of the last framesDue.
-    int64_t microsToNextFrame(int64_t intervalMicros) const;
+    // Microseconds until `frames` more frames are due, as of the last framesDue, rounded up:
+    // a wait that long never wakes before them.
+    int64_t microsToFrames(int frames, int64_t intervalMicros) const;
 
 private:
     uint64_t rate_;

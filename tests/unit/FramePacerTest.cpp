@@ -43,17 +43,25 @@ TEST(FramePacer, AStallRunsAtMostTenFramesAndIsThenForgotten) {
         FramePacer pacer(rate, now);
         now += stall;
         EXPECT_EQ(pacer.framesDue(now, kFrame), FramePacer::kMaxCatchUpFrames);
-        EXPECT_EQ(pacer.microsToNextFrame(kFrame), kFrame);
+        EXPECT_EQ(pacer.microsToFrames(1, kFrame), kFrame);
         now += rate / 100;
         EXPECT_EQ(pacer.framesDue(now, kFrame), 1);
     }
 }
 
-TEST(FramePacer, TheWaitForTheNextFrameShrinksAsTimePasses) {
+TEST(FramePacer, TheWaitForTheNextFramesShrinksAsTimePassesAndNeverEndsEarly) {
     const uint64_t rate = 1000000;  // a microsecond counter
     FramePacer pacer(rate, 0);
     EXPECT_EQ(pacer.framesDue(2500, kFrame), 0);
-    EXPECT_EQ(pacer.microsToNextFrame(kFrame), 7500);
+    EXPECT_EQ(pacer.microsToFrames(1, kFrame), 7500);
+    EXPECT_EQ(pacer.microsToFrames(3, kFrame), 27500);
     EXPECT_EQ(pacer.framesDue(25000, kFrame), 2);
-    EXPECT_EQ(pacer.microsToNextFrame(kFrame), 5000);
+    EXPECT_EQ(pacer.microsToFrames(1, kFrame), 5000);
+
+    // A counter of 3 ticks a millisecond: a third of a microsecond left is a whole one to wait,
+    // and waiting it makes the frame due.
+    FramePacer thirds(3000, 0);
+    EXPECT_EQ(thirds.framesDue(29, kFrame), 0);
+    EXPECT_EQ(thirds.microsToFrames(1, kFrame), 334);
+    EXPECT_EQ(thirds.framesDue(30, kFrame), 1);
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/backends/sdl/SdlFonts.h"
+#include "engine/core/FrameDifference.h"
 #include "engine/core/Log.h"
 #include "engine/scene/WebPanelPlaceholder.h"
 #include "engine/services/Files.h"
@@ -36,6 +37,11 @@ bool isOpaque(SDL_Surface* s) {
 SdlRenderer::SdlRenderer(SDL_Renderer* target, const Files& files, SdlFonts& fonts, Size design)
     : target_(target), files_(files), fonts_(fonts), design_(design) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(target_, &info) == 0) {
+        software_ = info.flags & SDL_RENDERER_SOFTWARE;
+        canvasUsable_ = !software_ && (info.flags & SDL_RENDERER_TARGETTEXTURE);
+    }
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -46,6 +52,7 @@ SdlRenderer::~SdlRenderer() {
         if (t.texture) SDL_DestroyTexture(t.texture);
     }
     if (backdrop_) SDL_DestroyTexture(backdrop_);
+    if (canvas_) SDL_DestroyTexture(canvas_);
 }
 
 void SdlRenderer::render(const DrawList& list, const DrawList& over) {
@@ -54,14 +61,45 @@ void SdlRenderer::render(const DrawList& list, const DrawList& over) {
     SDL_GetRendererOutputSize(target_, &w, &h);
     scaleX_ = float(w) / design_.width;
     scaleY_ = float(h) / design_.height;
-    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
-    SDL_RenderClear(target_);
-    size_t first = firstShown(list);
-    if (first < list.size() && drawBackdrop(list[first])) ++first;
-    for (size_t i = first; i < list.size(); ++i) draw(list[i]);
-    for (const auto& c : over) draw(c);
+    next_.clear();
+    for (const auto& c : list) append(c);
+    for (const auto& c : over) append(c);
+    const size_t first = firstShown(next_);
+    // Made before the canvas becomes the target: making it switches targets itself.
+    const bool backdrop = first < next_.size() && makeBackdrop(next_[first], w, h);
+    const Keep keep = keepFor(w, h);
+    const SDL_Rect area = keptIsDrawn_ ? changedArea(w, h) : SDL_Rect{0, 0, w, h};
+    if (!SDL_RectEmpty(&area)) {
+        if (keep == Keep::OnCanvas) SDL_SetRenderTarget(target_, canvas_);
+        SDL_RenderSetClipRect(target_, &area);
+        if (!backdrop) {
+            SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+            SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(target_, &area);  // a clear would ignore the clip
+        }
+        for (size_t i = first; i < next_.size(); ++i) {
+            const DrawCommand& c = next_[i];
+            if (i == first && backdrop) {
+                SDL_RenderCopy(target_, backdrop_, nullptr, nullptr);
+            } else if (const SDL_Rect b = pixelBounds(c.corners); SDL_HasIntersection(&area, &b)) {
+                draw(c);
+            }
+        }
+        SDL_RenderSetClipRect(target_, nullptr);
+        if (keep == Keep::OnCanvas) SDL_SetRenderTarget(target_, nullptr);
+    }
+    if (keep == Keep::OnCanvas) SDL_RenderCopy(target_, canvas_, nullptr, nullptr);
+    keptIsDrawn_ = keep != Keep::Nowhere;
+    std::swap(drawn_, next_);
     dropUnusedText();
+}
+
+void SdlRenderer::append(const DrawCommand& c) {
+    if (c.kind == DrawCommand::Kind::WebPanel) {
+        appendWebPanelPlaceholder(next_, c, fonts_);
+    } else {
+        next_.push_back(c);
+    }
 }
 
 void SdlRenderer::draw(const DrawCommand& c) {
@@ -77,13 +115,74 @@ void SdlRenderer::draw(const DrawCommand& c) {
         case DrawCommand::Kind::Fill:
             drawQuad(c.corners, c.color, nullptr, true);
             break;
-        case DrawCommand::Kind::WebPanel: {
-            DrawList parts;
-            appendWebPanelPlaceholder(parts, c, fonts_);
-            for (const auto& p : parts) draw(p);
-            break;
+        case DrawCommand::Kind::WebPanel:
+            break;  // never here: append() puts a web panel's parts in its place
+    }
+}
+
+SdlRenderer::Keep SdlRenderer::keepFor(int w, int h) {
+    if (w != keptWidth_ || h != keptHeight_) keptIsDrawn_ = false;
+    keptWidth_ = w;
+    keptHeight_ = h;
+    if (software_) return Keep::OnTarget;
+    if (!canvasUsable_) return Keep::Nowhere;
+    if (!keptIsDrawn_ && canvas_) {
+        int cw = 0, ch = 0;
+        SDL_QueryTexture(canvas_, nullptr, nullptr, &cw, &ch);
+        if (cw != w || ch != h) {
+            SDL_DestroyTexture(canvas_);
+            canvas_ = nullptr;
         }
     }
+    if (!canvas_) {
+        canvas_ =
+            SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!canvas_) {
+            canvasUsable_ = false;
+            log("warning: no canvas to keep the window's picture (%s); every change draws it all",
+                SDL_GetError());
+            return Keep::Nowhere;
+        }
+        SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeNearest);
+    }
+    return Keep::OnCanvas;
+}
+
+SDL_Rect SdlRenderer::changedArea(int w, int h) const {
+    const FrameDifference d = frameDifference(drawn_, next_);
+    const SDL_Rect whole{0, 0, w, h};
+    SDL_Rect area{0, 0, 0, 0};
+    auto add = [&](const DrawList& l) {
+        for (size_t i = d.head; i + d.tail < l.size(); ++i) {
+            // Only the part on the target: a sprite parked far off it widens nothing.
+            SDL_Rect b = pixelBounds(l[i].corners), shown;
+            if (!SDL_IntersectRect(&b, &whole, &shown)) continue;
+            if (SDL_RectEmpty(&area)) {
+                area = shown;
+            } else {
+                SDL_UnionRect(&area, &shown, &area);
+            }
+        }
+    };
+    add(drawn_);
+    add(next_);
+    return area;
+}
+
+SDL_Rect SdlRenderer::pixelBounds(const std::array<Vec2, 4>& q) const {
+    // Far beyond the target is as good as its edge, and keeps the sums below in int range.
+    constexpr float kFar = 1 << 24;
+    float x0 = kFar, y0 = kFar, x1 = -kFar, y1 = -kFar;
+    for (Vec2 p : q) {
+        float x = std::clamp(p.x * scaleX_, -kFar, kFar);
+        float y = std::clamp((design_.height - p.y) * scaleY_, -kFar, kFar);
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+    // A pixel of margin: filtering and rounding never reach further.
+    int left = int(std::floor(x0)) - 1, top = int(std::floor(y0)) - 1;
+    int right = int(std::ceil(x1)) + 1, bottom = int(std::ceil(y1)) + 1;
+    return {left, top, right - left, bottom - top};
 }
 
 size_t SdlRenderer::firstShown(const DrawList& list) {
@@ -99,30 +198,25 @@ bool SdlRenderer::hidesAllBelow(const DrawCommand& c) {
            (c.kind == DrawCommand::Kind::Picture && picture(c.content).opaque);
 }
 
-bool SdlRenderer::drawBackdrop(const DrawCommand& c) {
+bool SdlRenderer::makeBackdrop(const DrawCommand& c, int w, int h) {
     if (c.kind != DrawCommand::Kind::Picture || !hidesAllBelow(c)) return false;
-    SDL_Texture* picture = this->picture(c.content).texture;
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(target_, &w, &h);
     Backdrop key{c.content, c.corners, c.color, w, h};
-    if (!backdrop_ || !(key == backdropOf_)) {
-        if (backdrop_ && (backdropOf_.width != w || backdropOf_.height != h)) {
-            SDL_DestroyTexture(backdrop_);
-            backdrop_ = nullptr;
-        }
-        if (!backdrop_) {
-            backdrop_ = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888,
-                                          SDL_TEXTUREACCESS_TARGET, w, h);
-        }
-        if (!backdrop_ || SDL_SetRenderTarget(target_, backdrop_) != 0) return false;
-        SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
-        SDL_RenderClear(target_);
-        drawQuad(c.corners, c.color, picture, true);
-        SDL_SetRenderTarget(target_, nullptr);
-        SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
-        backdropOf_ = key;
+    if (backdrop_ && key == backdropOf_) return true;
+    if (backdrop_ && (backdropOf_.width != w || backdropOf_.height != h)) {
+        SDL_DestroyTexture(backdrop_);
+        backdrop_ = nullptr;
     }
-    SDL_RenderCopy(target_, backdrop_, nullptr, nullptr);
+    if (!backdrop_) {
+        backdrop_ =
+            SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    }
+    if (!backdrop_ || SDL_SetRenderTarget(target_, backdrop_) != 0) return false;
+    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+    SDL_RenderClear(target_);
+    drawQuad(c.corners, c.color, picture(c.content).texture, true);
+    SDL_SetRenderTarget(target_, nullptr);
+    SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
+    backdropOf_ = key;
     return true;
 }
 

@@ -10,6 +10,10 @@
 // What cannot change the picture is left out: commands hidden under a later opaque command that
 // covers the whole design area (the play field's white layer under its background), and the
 // blending of opaque pictures and fills drawn at full opacity.
+// The picture is kept from frame to frame, and a frame draws again only the area where its
+// commands differ from the last one's, clipped to it: SDL's software renderer keeps it on its
+// target, which is memory; a graphics device, whose target is undefined after presenting, on a
+// canvas (a texture as large as the target) that is then copied to the target.
 // Picture textures are kept by file name for the life of the renderer; text textures by
 // font, pixel size and text, and dropped when a few seconds of frames have not used them
 // (text revealed letter by letter makes a new string every frame).
@@ -21,6 +25,7 @@
 
 #include "engine/services/Renderer.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -38,10 +43,18 @@ public:
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    // Clears the target to black and draws the list; presenting is the caller's.
+    // Draws the list over black; presenting is the caller's.
     void render(const DrawList& list) override { render(list, {}); }
     // The same, with `over` drawn on top (the host's placeholders over the game).
     void render(const DrawList& list, const DrawList& over);
+    // The next frame is drawn whole: what the target held may be gone (the window's surface
+    // was made anew).
+    void drawWholeNext() { keptIsDrawn_ = false; }
+    // The device lost what its render targets held (the canvas, the backdrop).
+    void targetsReset() {
+        drawWholeNext();
+        backdropOf_ = {};
+    }
 
 private:
     struct Picture {
@@ -60,17 +73,27 @@ private:
         SDL_Texture* texture;
         uint64_t lastUsed;
     };
+    // Adds a command to the frame being drawn, a web panel as its placeholder's parts.
+    void append(const DrawCommand& c);
     void draw(const DrawCommand& c);
+    // Where the picture is kept at the target's size w × h, the canvas made or remade for it.
+    enum class Keep { OnTarget, OnCanvas, Nowhere };
+    Keep keepFor(int w, int h);
+    // The pixels where this frame differs from the one kept.
+    SDL_Rect changedArea(int w, int h) const;
+    // The target pixels a quad can touch.
+    SDL_Rect pixelBounds(const std::array<Vec2, 4>& corners) const;
     // The first command to draw: everything under the last opaque command over the whole
     // design area is hidden by it.
     size_t firstShown(const DrawList& list);
     // An opaque picture or fill at full opacity over the whole design area.
     bool hidesAllBelow(const DrawCommand& c);
     bool coversDesign(const std::array<Vec2, 4>& corners) const;
-    // Draws the first shown command when it is an opaque picture over the whole screen (the
-    // backdrop) by copying the pixels it gave when last drawn: the same pixels as drawing it
-    // again, since nothing under it shows, at a fraction of the cost. False when it is not one.
-    bool drawBackdrop(const DrawCommand& c);
+    // Readies the first shown command when it is an opaque picture over the whole screen (the
+    // backdrop), drawn once at the target's size w × h and then copied while it stays the
+    // same: the same pixels as drawing it again, since nothing under it shows, at a fraction of
+    // the cost. False when it is not one.
+    bool makeBackdrop(const DrawCommand& c, int w, int h);
     // `opaque`: the texture (or a plain fill) has no transparent pixel.
     void drawQuad(const std::array<Vec2, 4>& corners, Color color, SDL_Texture* texture,
                   bool opaque);
@@ -87,6 +110,13 @@ private:
     std::map<std::string, Picture> pictures_;
     SDL_Texture* backdrop_ = nullptr;
     Backdrop backdropOf_;
+    bool software_ = false;
+    bool canvasUsable_ = false;
+    SDL_Texture* canvas_ = nullptr;
+    int keptWidth_ = 0, keptHeight_ = 0;
+    bool keptIsDrawn_ = false;  // the picture kept shows drawn_
+    DrawList drawn_;            // the last frame drawn, web panels as their parts
+    DrawList next_;             // the frame being drawn
     std::map<std::tuple<std::string, int, std::string>, TextTexture> texts_;
     std::set<std::string> warned_;
 };

@@ -11,13 +11,14 @@ Action* ActionManager::add(Node* target, ActionPtr action, uint64_t frame) {
     Entry* e = pool_.make(Entry{target, std::move(action), frame, false, nullptr, head});
     try {
         entries_.push_back(e);
+        byAction_.set(raw, e);
     } catch (...) {
+        if (!entries_.empty() && entries_.back() == e) entries_.pop_back();
         pool_.destroy(e);
         throw;
     }
     if (head) head->prevOfNode = e;
     target->actions_ = e;
-    byAction_[raw] = e;
     return raw;
 }
 
@@ -35,9 +36,9 @@ void ActionManager::end(Entry& e) {
 }
 
 void ActionManager::remove(Action* action) {
-    auto it = byAction_.find(action);
-    if (it == byAction_.end()) return;
-    Entry& e = *it->second;
+    Entry* found = byAction_.find(action);
+    if (!found) return;
+    Entry& e = *found;
     end(e);
     e.action->cancel();
     if (!updating_ && dead_ * 2 > entries_.size()) sweep();

@@ -6,10 +6,10 @@
 // actions run.
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/action/Action.h"
+#include "engine/action/ActionIndex.h"
 #include "engine/core/SlotPool.h"
 
 namespace engine {
@@ -54,7 +54,7 @@ private:
     SlotPool<Entry> pool_;
     std::vector<Entry*> entries_;  // in the order started, made in pool_
     // The live ones by address: a caller may still hold the address of one that has ended.
-    std::unordered_map<const Action*, Entry*> byAction_;
+    ActionIndex<Entry> byAction_;
     size_t dead_ = 0;  // ended entries still in entries_
     bool updating_ = false;
 };

@@ -12,7 +12,8 @@ namespace {
 void numberInDrawingOrder(Node* node, std::unordered_map<const Node*, int>& out, int& next) {
     auto kids = node->sortedChildren();
     size_t i = 0;
-    for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) numberInDrawingOrder(kids[i], out, next);
+    for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i)
+        numberInDrawingOrder(kids[i], out, next);
     out[node] = next++;
     for (; i < kids.size(); ++i) numberInDrawingOrder(kids[i], out, next);
 }
@@ -20,13 +21,17 @@ void numberInDrawingOrder(Node* node, std::unordered_map<const Node*, int>& out,
 
 void InputDispatcher::addTouchListener(Node* node, std::shared_ptr<TouchListener> l) {
     touchListeners_.push_back({node, std::move(l)});
+    node->listening_ = true;
 }
 
 void InputDispatcher::addKeyListener(Node* node, std::shared_ptr<KeyListener> l) {
     keyListeners_.push_back({node, std::move(l)});
+    node->listening_ = true;
 }
 
 void InputDispatcher::removeListeners(Node* node) {
+    if (!node->listening_) return;
+    node->listening_ = false;
     auto touchOf = [&](const TouchEntry& e) { return e.node == node; };
     touchListeners_.erase(std::remove_if(touchListeners_.begin(), touchListeners_.end(), touchOf),
                           touchListeners_.end());

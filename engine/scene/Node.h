@@ -151,6 +151,7 @@ protected:
 private:
     friend class Scheduler;
     friend class ActionManager;
+    friend class InputDispatcher;
 
     int refs_ = 0;
     Node* parent_ = nullptr;
@@ -175,6 +176,9 @@ private:
     // manager: finding a node's own needs no lookup.
     Scheduler::Timer* timers_ = nullptr;
     ActionManager::Entry* actions_ = nullptr;
+    // Set by the input dispatcher once a listener was added: most nodes never have one, and
+    // those leave without a search of the listener lists.
+    bool listening_ = false;
 };
 
 }  // namespace engine

@@ -22,6 +22,7 @@
 #include "engine/core/DrawList.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/SmallObjectAllocator.h"
 
 namespace engine {
 
@@ -33,6 +34,11 @@ class Node {
 public:
     static Node* create();
     virtual ~Node();
+    // Nodes of every class are made in the small-object allocator (engine/core).
+    static void* operator new(size_t bytes) { return SmallObjectAllocator::allocate(bytes); }
+    static void operator delete(void* p, size_t bytes) {
+        SmallObjectAllocator::deallocate(p, bytes);
+    }
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
 

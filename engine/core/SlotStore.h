@@ -3,7 +3,8 @@
 // from blocks that the store keeps, so taking and giving back one costs no heap allocation and
 // touches no memory but the slot's own. Once every slot has been given back the next ones are
 // cut from the first block onwards again, so that objects made one after another lie one after
-// another in memory. Slots are aligned for any fundamental type.
+// another in memory. Slots are aligned for any fundamental type, and blocks to a cache line, so
+// that a slot whose size is a multiple of one begins a line.
 #include <cstddef>
 #include <memory>
 #include <new>
@@ -39,10 +40,11 @@ public:
             if (used_ == blocks_.size() * kBlockSlots) {
                 // Left uninitialised, as make_unique_for_overwrite would (missing from the web
                 // build's library).
-                blocks_.push_back(
-                    std::unique_ptr<Block[]>(new Block[kBlockSlots * slotBytes_ / kAlign]));
+                size_t lines = (kBlockSlots * slotBytes_ + kLine - 1) / kLine;
+                blocks_.push_back(std::unique_ptr<Line[]>(new Line[lines]));
             }
-            s = blocks_[used_ / kBlockSlots].get() + (used_ % kBlockSlots) * (slotBytes_ / kAlign);
+            auto* block = reinterpret_cast<unsigned char*>(blocks_[used_ / kBlockSlots].get());
+            s = block + (used_ % kBlockSlots) * slotBytes_;
             ++used_;
             NEKO_UNPOISON_SLOT(s, slotBytes_);
         }
@@ -68,8 +70,9 @@ public:
 private:
     static constexpr size_t kAlign = alignof(std::max_align_t);
     static constexpr size_t kBlockSlots = 256;
-    struct alignas(kAlign) Block {
-        unsigned char bytes[kAlign];
+    static constexpr size_t kLine = 64;
+    struct alignas(kLine) Line {
+        unsigned char bytes[kLine];
     };
     struct Free {
         Free* next;
@@ -80,7 +83,7 @@ private:
     }
 
     size_t slotBytes_;
-    std::vector<std::unique_ptr<Block[]>> blocks_;
+    std::vector<std::unique_ptr<Line[]>> blocks_;
     Free* free_ = nullptr;  // slots given back, the last first
     size_t used_ = 0;       // slots cut from the blocks in order, free or not
     size_t live_ = 0;

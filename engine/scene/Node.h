@@ -159,32 +159,34 @@ private:
     friend class ActionManager;
     friend class InputDispatcher;
 
+    // What changing and tearing down a scene touch on every node comes first, in the node's
+    // first cache line.
     int refs_ = 0;
+    bool running_ = false;
+    bool pooled_ = false;
+    // Set by the input dispatcher once a listener was added: most nodes never have one, and
+    // those leave without a search of the listener lists.
+    bool listening_ = false;
+    mutable bool sortedValid_ = false;
     Node* parent_ = nullptr;
+    // The first of this node's live timers and actions, kept by the scheduler and the action
+    // manager: finding a node's own needs no lookup.
+    Scheduler::Timer* timers_ = nullptr;
+    ActionManager::Entry* actions_ = nullptr;
     std::vector<Node*> children_;
     mutable std::vector<Node*> sorted_;  // children_ in drawing order, when sortedValid_
-    mutable bool sortedValid_ = false;
+    std::string name_;
     uint64_t order_ = 0;  // insertion stamp among siblings
     Vec2 position_;
     Vec2 anchor_{0.5f, 0.5f};
     Size contentSize_;
     float scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
-    uint8_t opacity_ = 255;
-    bool cascadeOpacity_ = false;
-    Color color_;
-    bool visible_ = true;
     int z_ = 0;
     int tag_ = kNoTag;
-    std::string name_;
-    bool running_ = false;
-    bool pooled_ = false;
-    // The first of this node's live timers and actions, kept by the scheduler and the action
-    // manager: finding a node's own needs no lookup.
-    Scheduler::Timer* timers_ = nullptr;
-    ActionManager::Entry* actions_ = nullptr;
-    // Set by the input dispatcher once a listener was added: most nodes never have one, and
-    // those leave without a search of the listener lists.
-    bool listening_ = false;
+    Color color_;
+    uint8_t opacity_ = 255;
+    bool cascadeOpacity_ = false;
+    bool visible_ = true;
 };
 
 }  // namespace engine

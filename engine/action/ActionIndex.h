@@ -59,6 +59,7 @@ public:
     }
 
     size_t size() const { return size_; }
+    size_t capacity() const { return slots_.size(); }
 
 private:
     struct Slot {

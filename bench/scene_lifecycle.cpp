@@ -27,7 +27,8 @@ void buildAndRun(int nodes) {
     d.step();
 }
 
-void tearDown() {
+// Out of line, so that a profiler can count the teardown on its own.
+[[gnu::noinline]] void tearDown() {
     auto& d = Director::instance();
     d.replaceScene(Scene::create());
     d.step();

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/SmallObjectAllocator.h"
+
 namespace engine {
 
 class Node;
@@ -16,6 +18,11 @@ class Node;
 class Action {
 public:
     virtual ~Action() = default;
+    // Actions of every class are made in the small-object allocator (engine/core).
+    static void* operator new(size_t bytes) { return SmallObjectAllocator::allocate(bytes); }
+    static void operator delete(void* p, size_t bytes) {
+        SmallObjectAllocator::deallocate(p, bytes);
+    }
     // Begins on a target and captures the start values (position, scale, …).
     virtual void start(Node* target) { target_ = target; }
     // Advances by dt microseconds. Returns the part of dt left over once the action has

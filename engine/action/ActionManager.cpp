@@ -11,20 +11,20 @@ Action* ActionManager::add(Node* target, ActionPtr action, uint64_t frame) {
     Entry* e = pool_.make(Entry{target, std::move(action), frame, false, nullptr, head});
     try {
         entries_.push_back(e);
+        byAction_.set(raw, e);
     } catch (...) {
+        if (!entries_.empty() && entries_.back() == e) entries_.pop_back();
         pool_.destroy(e);
         throw;
     }
     if (head) head->prevOfNode = e;
     target->actions_ = e;
-    byAction_[raw] = e;
     return raw;
 }
 
 void ActionManager::end(Entry& e) {
     e.dead = true;
     ++dead_;
-    byAction_.erase(e.action.get());
     if (e.prevOfNode) {
         e.prevOfNode->nextOfNode = e.nextOfNode;
     } else {
@@ -35,23 +35,22 @@ void ActionManager::end(Entry& e) {
 }
 
 void ActionManager::remove(Action* action) {
-    auto it = byAction_.find(action);
-    if (it == byAction_.end()) return;
-    Entry& e = *it->second;
+    Entry* found = byAction_.find(action);
+    if (!found || found->dead) return;
+    Entry& e = *found;
     end(e);
     e.action->cancel();
-    if (!updating_ && dead_ * 2 > entries_.size()) sweep();
+    sweepIfHalfEnded();
 }
 
 void ActionManager::removeAll(Node* target) {
     Entry* e = target->actions_;
     if (!e) return;
-    // Every one is out of the indexes before the first is cancelled.
+    // Every one has ended before the first is cancelled.
     target->actions_ = nullptr;
     for (Entry* i = e; i; i = i->nextOfNode) {
         i->dead = true;
         ++dead_;
-        byAction_.erase(i->action.get());
     }
     while (e) {
         Entry* next = e->nextOfNode;
@@ -59,7 +58,20 @@ void ActionManager::removeAll(Node* target) {
         e->action->cancel();
         e = next;
     }
-    if (!updating_ && dead_ * 2 > entries_.size()) sweep();
+    sweepIfHalfEnded();
+}
+
+void ActionManager::holdSweeps() {
+    holding_ = true;
+}
+
+void ActionManager::releaseSweeps() {
+    holding_ = false;
+    if (dead_ > 0) sweep();
+}
+
+void ActionManager::sweepIfHalfEnded() {
+    if (!updating_ && !holding_ && dead_ * 2 > entries_.size()) sweep();
 }
 
 int ActionManager::count(const Node* target) const {
@@ -81,11 +93,19 @@ void ActionManager::update(int64_t dt, uint64_t frame) {
 }
 
 void ActionManager::sweep() {
+    // The index still holds the ended ones. When they are most of it, as when a scene has left,
+    // emptying the table and adding the live ones again costs less than erasing each: one pass
+    // in memory order instead of a scattered read per action.
+    size_t live = entries_.size() - dead_;
+    bool refill = dead_ >= live && dead_ * 8 >= byAction_.capacity();
+    if (refill) byAction_.clear();
     size_t kept = 0;
     for (Entry* e : entries_) {
         if (e->dead) {
+            if (!refill) byAction_.erase(e->action.get());
             pool_.destroy(e);
         } else {
+            if (refill) byAction_.set(e->action.get(), e);
             entries_[kept++] = e;
         }
     }

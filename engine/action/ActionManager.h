@@ -6,10 +6,10 @@
 // actions run.
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/action/Action.h"
+#include "engine/action/ActionIndex.h"
 #include "engine/core/SlotPool.h"
 
 namespace engine {
@@ -31,6 +31,10 @@ public:
     int count(const Node* target) const;
     // Advances every action by dt microseconds; the director calls it once in frame `frame`.
     void update(int64_t dt, uint64_t frame);
+    // While held, ended actions are dropped only when released, in one pass: a scene that leaves
+    // ends all of its actions at once.
+    void holdSweeps();
+    void releaseSweeps();
     // Forgets every action without calling back (a fresh engine).
     void clear();
     // Actions that have not finished.
@@ -50,13 +54,17 @@ private:
     void end(Entry& e);
     // Drops ended entries: after a frame, or once they are half the list.
     void sweep();
+    void sweepIfHalfEnded();
 
     SlotPool<Entry> pool_;
     std::vector<Entry*> entries_;  // in the order started, made in pool_
-    // The live ones by address: a caller may still hold the address of one that has ended.
-    std::unordered_map<const Action*, Entry*> byAction_;
+    // Every entry by its action's address, ended ones until they are swept (and their actions
+    // destroyed, so that no address is reused meanwhile): a caller may still hold the address
+    // of one that has ended.
+    ActionIndex<Entry> byAction_;
     size_t dead_ = 0;  // ended entries still in entries_
     bool updating_ = false;
+    bool holding_ = false;
 };
 
 }  // namespace engine

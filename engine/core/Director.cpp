@@ -2,8 +2,8 @@
 
 #include "engine/action/Action.h"
 #include "engine/core/Application.h"
-#include "engine/services/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/Renderer.h"
 
 namespace engine {
 
@@ -24,7 +24,9 @@ void Director::setFrameInterval(double seconds) {
     if (m > 0) interval_ = m;
 }
 
-Application* Director::application() const { return Application::current(); }
+Application* Director::application() const {
+    return Application::current();
+}
 
 void Director::replaceScene(Scene* scene) {
     if (!scene || scene == next_) return;
@@ -38,9 +40,14 @@ void Director::applySceneChange() {
     running_ = next_;
     next_ = nullptr;
     if (old) {
+        // Every timer and action of the old scene ends here: they are dropped in one pass.
+        scheduler_.holdSweeps();
+        actions_.holdSweeps();
         if (old->isRunning()) old->onExit();
         old->cleanup();
         old->release();
+        actions_.releaseSweeps();
+        scheduler_.releaseSweeps();
     }
     running_->onEnter();
 }
@@ -79,7 +86,8 @@ void visit(const Node* node, const Transform& parentWorld, uint8_t inherited, Dr
     uint8_t forChildren = node->cascadeOpacity() ? shown : 255;
     const auto& kids = node->sortedChildren();
     size_t i = 0;
-    for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) visit(kids[i], world, forChildren, out);
+    for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i)
+        visit(kids[i], world, forChildren, out);
     node->draw(out, world, shown);
     for (; i < kids.size(); ++i) visit(kids[i], world, forChildren, out);
 }

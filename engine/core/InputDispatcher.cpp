@@ -12,28 +12,43 @@ namespace {
 void numberInDrawingOrder(Node* node, std::unordered_map<const Node*, int>& out, int& next) {
     auto kids = node->sortedChildren();
     size_t i = 0;
-    for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) numberInDrawingOrder(kids[i], out, next);
+    for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i)
+        numberInDrawingOrder(kids[i], out, next);
     out[node] = next++;
     for (; i < kids.size(); ++i) numberInDrawingOrder(kids[i], out, next);
 }
 }  // namespace
 
 void InputDispatcher::addTouchListener(Node* node, std::shared_ptr<TouchListener> l) {
+    dropLeaving();  // a new node may stand where one that left did
     touchListeners_.push_back({node, std::move(l)});
+    node->listening_ = true;
 }
 
 void InputDispatcher::addKeyListener(Node* node, std::shared_ptr<KeyListener> l) {
+    dropLeaving();
     keyListeners_.push_back({node, std::move(l)});
+    node->listening_ = true;
 }
 
 void InputDispatcher::removeListeners(Node* node) {
-    auto touchOf = [&](const TouchEntry& e) { return e.node == node; };
-    touchListeners_.erase(std::remove_if(touchListeners_.begin(), touchListeners_.end(), touchOf),
+    if (!node->listening_) return;
+    node->listening_ = false;
+    leaving_.push_back(node);
+}
+
+void InputDispatcher::dropLeaving() {
+    if (leaving_.empty()) return;
+    std::sort(leaving_.begin(), leaving_.end());
+    auto left = [&](const auto& e) {
+        return std::binary_search(leaving_.begin(), leaving_.end(), e.node);
+    };
+    touchListeners_.erase(std::remove_if(touchListeners_.begin(), touchListeners_.end(), left),
                           touchListeners_.end());
-    claimed_.erase(std::remove_if(claimed_.begin(), claimed_.end(), touchOf), claimed_.end());
-    keyListeners_.erase(std::remove_if(keyListeners_.begin(), keyListeners_.end(),
-                                       [&](const KeyEntry& e) { return e.node == node; }),
+    claimed_.erase(std::remove_if(claimed_.begin(), claimed_.end(), left), claimed_.end());
+    keyListeners_.erase(std::remove_if(keyListeners_.begin(), keyListeners_.end(), left),
                         keyListeners_.end());
+    leaving_.clear();
 }
 
 void InputDispatcher::queueTouch(Phase phase, Vec2 location) {
@@ -56,13 +71,15 @@ void InputDispatcher::dispatch(Node* scene) {
     }
 }
 
-bool InputDispatcher::stillListening(const TouchEntry& e) const {
+bool InputDispatcher::stillListening(const TouchEntry& e) {
+    dropLeaving();
     return std::any_of(touchListeners_.begin(), touchListeners_.end(),
                        [&](const TouchEntry& t) { return t.listener == e.listener; }) &&
            e.node->isRunning();
 }
 
 void InputDispatcher::deliverTouch(const Event& e, Node* scene) {
+    dropLeaving();
     if (e.phase == Phase::Began) {
         claimed_.clear();
         touchActive_ = true;
@@ -106,6 +123,7 @@ void InputDispatcher::deliverTouch(const Event& e, Node* scene) {
 }
 
 void InputDispatcher::deliverKey(const Event& e) {
+    dropLeaving();
     auto listeners = keyListeners_;
     for (const auto& k : listeners) {
         if (!k.node->isRunning()) continue;
@@ -118,6 +136,7 @@ void InputDispatcher::clear() {
     touchListeners_.clear();
     keyListeners_.clear();
     claimed_.clear();
+    leaving_.clear();
     queue_.clear();
     touchActive_ = false;
 }

@@ -45,11 +45,17 @@ private:
     };
     void deliverTouch(const Event& e, Node* scene);
     void deliverKey(const Event& e);
-    bool stillListening(const TouchEntry& e) const;
+    bool stillListening(const TouchEntry& e);
+    // Takes the listeners of the nodes in leaving_ out of the lists, in one pass.
+    void dropLeaving();
 
     std::vector<TouchEntry> touchListeners_;
     std::vector<KeyEntry> keyListeners_;
     std::vector<TouchEntry> claimed_;  // listeners holding the current touch
+    // Nodes whose listeners have gone but are still in the lists: a scene that leaves takes
+    // them out in one pass, not one search of the lists per node. The addresses are only
+    // compared, and dropped before any listener is added, delivered to or asked about.
+    std::vector<Node*> leaving_;
     bool touchActive_ = false;
     Touch touch_;
     std::deque<Event> queue_;

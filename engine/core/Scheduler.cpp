@@ -25,7 +25,7 @@ void Scheduler::schedule(Node* target, const std::string& key, int64_t interval,
         return;
     }
     Timer* t = pool_.make(
-        Timer{target, key, interval, 0, 0, std::move(fn), frame, false, target->timers_});
+        Timer{target, frame, interval, 0, 0, target->timers_, false, key, std::move(fn)});
     try {
         timers_.push_back(t);
     } catch (...) {
@@ -49,7 +49,7 @@ void Scheduler::unschedule(Node* target, const std::string& key) {
         end(*t);
         break;
     }
-    if (!updating_ && dead_ * 2 > timers_.size()) sweep();
+    sweepIfHalfEnded();
 }
 
 void Scheduler::unscheduleAll(Node* target) {
@@ -61,7 +61,20 @@ void Scheduler::unscheduleAll(Node* target) {
         end(*t);
         t = next;
     }
-    if (!updating_ && dead_ * 2 > timers_.size()) sweep();
+    sweepIfHalfEnded();
+}
+
+void Scheduler::holdSweeps() {
+    holding_ = true;
+}
+
+void Scheduler::releaseSweeps() {
+    holding_ = false;
+    if (dead_ > 0) sweep();
+}
+
+void Scheduler::sweepIfHalfEnded() {
+    if (!updating_ && !holding_ && dead_ * 2 > timers_.size()) sweep();
 }
 
 bool Scheduler::isScheduled(const Node* target, const std::string& key) const {

@@ -33,21 +33,26 @@ public:
     bool isScheduled(const Node* target, const std::string& key) const;
     // Counts dt microseconds on every timer and fires those due; once in frame `frame`.
     void update(int64_t dt, uint64_t frame);
+    // While held, ended timers are dropped only when released, in one pass: a scene that leaves
+    // ends all of its timers at once.
+    void holdSweeps();
+    void releaseSweeps();
     // Forgets every timer (a fresh engine).
     void clear();
     // Timers that have not ended.
     size_t size() const { return timers_.size() - dead_; }
 
+    // What a frame and a scene change read of every timer comes first, in one cache line.
     struct Timer {
         Node* target;
-        std::string key;
+        uint64_t addedFrame;
         int64_t interval;
         int64_t elapsed;     // towards the next firing
         int64_t sinceFired;  // what the callback is given
-        std::function<void(float)> fn;
-        uint64_t addedFrame;
+        Timer* nextOfNode;   // the target's next live timer
         bool dead;
-        Timer* nextOfNode;  // the target's next live timer
+        std::string key;
+        std::function<void(float)> fn;
     };
 
 private:
@@ -56,11 +61,13 @@ private:
     void end(Timer& t);
     // Drops ended timers: after a frame, or once they are half the list.
     void sweep();
+    void sweepIfHalfEnded();
 
     SlotPool<Timer> pool_;
     std::vector<Timer*> timers_;  // in the order scheduled, made in pool_
     size_t dead_ = 0;             // ended timers still in timers_
     bool updating_ = false;
+    bool holding_ = false;
     // The timer whose callback runs, and the callback it was given meanwhile, if any.
     Timer* firing_ = nullptr;
     std::function<void(float)> replacement_;

@@ -22,6 +22,7 @@
 #include "engine/core/DrawList.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/SmallObjectAllocator.h"
 
 namespace engine {
 
@@ -33,6 +34,11 @@ class Node {
 public:
     static Node* create();
     virtual ~Node();
+    // Nodes of every class are made in the small-object allocator (engine/core).
+    static void* operator new(size_t bytes) { return SmallObjectAllocator::allocate(bytes); }
+    static void operator delete(void* p, size_t bytes) {
+        SmallObjectAllocator::deallocate(p, bytes);
+    }
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
 
@@ -151,30 +157,36 @@ protected:
 private:
     friend class Scheduler;
     friend class ActionManager;
+    friend class InputDispatcher;
 
+    // What changing and tearing down a scene touch on every node comes first, in the node's
+    // first cache line.
     int refs_ = 0;
+    bool running_ = false;
+    bool pooled_ = false;
+    // Set by the input dispatcher once a listener was added: most nodes never have one, and
+    // those leave without a search of the listener lists.
+    bool listening_ = false;
+    mutable bool sortedValid_ = false;
     Node* parent_ = nullptr;
+    // The first of this node's live timers and actions, kept by the scheduler and the action
+    // manager: finding a node's own needs no lookup.
+    Scheduler::Timer* timers_ = nullptr;
+    ActionManager::Entry* actions_ = nullptr;
     std::vector<Node*> children_;
     mutable std::vector<Node*> sorted_;  // children_ in drawing order, when sortedValid_
-    mutable bool sortedValid_ = false;
+    std::string name_;
     uint64_t order_ = 0;  // insertion stamp among siblings
     Vec2 position_;
     Vec2 anchor_{0.5f, 0.5f};
     Size contentSize_;
     float scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
-    uint8_t opacity_ = 255;
-    bool cascadeOpacity_ = false;
-    Color color_;
-    bool visible_ = true;
     int z_ = 0;
     int tag_ = kNoTag;
-    std::string name_;
-    bool running_ = false;
-    bool pooled_ = false;
-    // The first of this node's live timers and actions, kept by the scheduler and the action
-    // manager: finding a node's own needs no lookup.
-    Scheduler::Timer* timers_ = nullptr;
-    ActionManager::Entry* actions_ = nullptr;
+    Color color_;
+    uint8_t opacity_ = 255;
+    bool cascadeOpacity_ = false;
+    bool visible_ = true;
 };
 
 }  // namespace engine

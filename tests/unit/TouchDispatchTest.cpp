@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "EngineTestSupport.h"
+#include "engine/core/KeyListener.h"
 #include "engine/core/TouchListener.h"
 
 using namespace engine;
@@ -73,7 +74,8 @@ TEST_F(Touches, ANonSwallowingListenerLetsTheTouchThrough) {
     box("low", 100, 100, 1);
     box("high", 100, 100, 2, false);
     touch({100, 100}, {100, 100});
-    EXPECT_EQ(log, (std::vector<std::string>{"high began", "low began", "high ended", "low ended"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"high began", "low began", "high ended", "low ended"}));
 }
 
 TEST_F(Touches, BeginsInsideEndsAnywhere) {
@@ -107,8 +109,41 @@ TEST_F(Touches, ChildrenAreAboveTheirParentAndNegativeZBelow) {
     child->setPosition(50, 50);
     parent.node->addChild(child, -1);
     auto l = std::make_shared<TouchListener>();
-    l->onBegan = [&](const Touch&) { log.push_back("under"); return true; };
+    l->onBegan = [&](const Touch&) {
+        log.push_back("under");
+        return true;
+    };
     child->addTouchListener(l);
     touch({100, 100}, {100, 100});
     EXPECT_EQ(log.front(), "parent began");
+}
+
+// Listeners that go are out of the way at once, within the same frame's events; a node made
+// afterwards, which may stand where a deleted one stood, hears at once.
+TEST_F(Touches, ListenersThatWentHearNothingMoreAndANewNodeHearsAtOnce) {
+    box("low", 100, 100, 1);
+    Box high = box("high", 100, 100, 2);
+    high.listener->onEnded = [&](const Touch&) {
+        log.push_back("high ended");
+        high.node->removeAllListeners();
+    };
+    auto keys = std::make_shared<KeyListener>();
+    keys->onReleased = [&](Key) { log.push_back("high key"); };
+    high.node->addKeyListener(keys);
+    auto& in = Director::instance().input();
+    for (int i = 0; i < 2; ++i) {
+        in.queueTouch(Phase::Began, {100, 100});
+        in.queueTouch(Phase::Ended, {100, 100});
+    }
+    in.queueKey(Key::Back, true);
+    frames(1);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"high began", "high ended", "low began", "low ended"}));
+    log.clear();
+    Box gone = box("gone", 100, 100, 3);
+    gone.node->removeFromParent();
+    frames(1);
+    box("again", 100, 100, 3);  // often in the slot "gone" was freed from
+    touch({100, 100}, {100, 100});
+    EXPECT_EQ(log, (std::vector<std::string>{"again began", "again ended"}));
 }

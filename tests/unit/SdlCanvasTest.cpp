@@ -11,20 +11,11 @@
 #include "engine/backends/sdl/SdlFonts.h"
 #include "engine/backends/sdl/SdlRenderer.h"
 #include "engine/services/Files.h"
+#include "support/DesignQuad.h"
 
 using namespace engine;
 
 namespace {
-DrawCommand quad(DrawCommand::Kind kind, Rect r, Color c, std::string content = {}) {
-    DrawCommand d;
-    d.kind = kind;
-    d.content = std::move(content);
-    d.corners = {Vec2{r.minX(), r.minY()}, Vec2{r.maxX(), r.minY()}, Vec2{r.maxX(), r.maxY()},
-                 Vec2{r.minX(), r.maxY()}};
-    d.color = c;
-    return d;
-}
-
 DrawCommand text(Rect r, Color c, std::string content) {
     DrawCommand d = quad(DrawCommand::Kind::Text, r, c, std::move(content));
     d.font = "HiraKakuProN-W6";

@@ -13,20 +13,11 @@
 #include "engine/backends/sdl/SdlSoftwareTarget.h"
 #include "engine/core/Log.h"
 #include "engine/services/Files.h"
+#include "support/DesignQuad.h"
 
 using namespace engine;
 
 namespace {
-DrawCommand quad(DrawCommand::Kind kind, Rect r, Color c, std::string content = {}) {
-    DrawCommand d;
-    d.kind = kind;
-    d.content = std::move(content);
-    d.corners = {Vec2{r.minX(), r.minY()}, Vec2{r.maxX(), r.minY()}, Vec2{r.maxX(), r.maxY()},
-                 Vec2{r.minX(), r.maxY()}};
-    d.color = c;
-    return d;
-}
-
 Color pixel(const SdlSoftwareTarget& t, int x, int y) {
     SDL_Surface* s = t.surface();
     Uint32 v = static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x];

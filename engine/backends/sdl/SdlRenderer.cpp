@@ -121,18 +121,15 @@ void SdlRenderer::draw(const DrawCommand& c) {
 }
 
 SdlRenderer::Keep SdlRenderer::keepFor(int w, int h) {
-    if (w != keptWidth_ || h != keptHeight_) keptIsDrawn_ = false;
+    const bool resized = w != keptWidth_ || h != keptHeight_;
     keptWidth_ = w;
     keptHeight_ = h;
+    if (resized) keptIsDrawn_ = false;
     if (software_) return Keep::OnTarget;
     if (!canvasUsable_) return Keep::Nowhere;
-    if (!keptIsDrawn_ && canvas_) {
-        int cw = 0, ch = 0;
-        SDL_QueryTexture(canvas_, nullptr, nullptr, &cw, &ch);
-        if (cw != w || ch != h) {
-            SDL_DestroyTexture(canvas_);
-            canvas_ = nullptr;
-        }
+    if (resized && canvas_) {
+        SDL_DestroyTexture(canvas_);
+        canvas_ = nullptr;
     }
     if (!canvas_) {
         canvas_ =

@@ -113,10 +113,10 @@ private:
     bool software_ = false;
     bool canvasUsable_ = false;
     SDL_Texture* canvas_ = nullptr;
-    int keptWidth_ = 0, keptHeight_ = 0;
-    bool keptIsDrawn_ = false;  // the picture kept shows drawn_
-    DrawList drawn_;            // the last frame drawn, web panels as their parts
-    DrawList next_;             // the frame being drawn
+    int keptWidth_ = 0, keptHeight_ = 0;  // the target's size, and the canvas's
+    bool keptIsDrawn_ = false;            // the picture kept shows drawn_
+    DrawList drawn_;                      // the last frame drawn, web panels as their parts
+    DrawList next_;                       // the frame being drawn
     std::map<std::tuple<std::string, int, std::string>, TextTexture> texts_;
     std::set<std::string> warned_;
 };

@@ -210,7 +210,17 @@ bool SdlRenderer::makeBackdrop(const DrawCommand& c, int w, int h) {
     if (!backdrop_ || SDL_SetRenderTarget(target_, backdrop_) != 0) return false;
     SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
     SDL_RenderClear(target_);
-    drawQuad(c.corners, c.color, picture(c.content).texture, true);
+    // Copied as a rectangle, not drawn as two triangles: SDL's software renderer stretches a
+    // picture this large across its two triangles with a visible seam between them.
+    if (SDL_Texture* t = picture(c.content).texture) {
+        const SDL_FRect to{c.corners[3].x * scaleX_, (design_.height - c.corners[3].y) * scaleY_,
+                           (c.corners[1].x - c.corners[3].x) * scaleX_,
+                           (c.corners[3].y - c.corners[1].y) * scaleY_};
+        SDL_SetTextureColorMod(t, c.color.r, c.color.g, c.color.b);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+        SDL_RenderCopyF(target_, t, nullptr, &to);
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+    }
     SDL_SetRenderTarget(target_, nullptr);
     SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
     backdropOf_ = key;

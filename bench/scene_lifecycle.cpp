@@ -1,7 +1,10 @@
 // Setting up and tearing down a scene of N nodes, each with a timer and a running action, as
 // the game's scenes have: the scene is built and run for one frame, then replaced by an empty
-// one. "per_node" is the time per node; it should stay flat as N grows.
+// one. "per_node" is the time per node in nanoseconds; it should stay flat as N grows. The
+// growth benchmarks give the ratio of 30,000 nodes to 100 directly.
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include "engine/action/MoveBy.h"
 #include "engine/action/RepeatForever.h"
@@ -34,34 +37,35 @@ void buildAndRun(int nodes) {
     d.step();
 }
 
-void perNode(benchmark::State& state) {
-    state.counters["per_node"] =
-        benchmark::Counter(double(state.range(0)) * double(state.iterations()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
-void BM_SceneSetup(benchmark::State& state) {
+// Each iteration runs before, timed and after, and only timed is measured, by the clock around
+// it: pausing the benchmark's own timers costs about a microsecond, which at 100 nodes would be
+// a sixth of what is measured, and varies from run to run.
+template <class Before, class Timed, class After>
+void measure(benchmark::State& state, Before before, Timed timed, After after) {
+    using Clock = std::chrono::steady_clock;
+    int nodes = int(state.range(0));
+    double nanos = 0;
     Director::instance().reset();
     for (auto _ : state) {
-        buildAndRun(int(state.range(0)));
-        state.PauseTiming();
-        tearDown();
-        state.ResumeTiming();
+        before(nodes);
+        auto begin = Clock::now();
+        timed(nodes);
+        std::chrono::duration<double> took = Clock::now() - begin;
+        after(nodes);
+        state.SetIterationTime(took.count());
+        nanos += took.count() * 1e9;
     }
-    perNode(state);
+    state.counters["per_node"] = nanos / double(state.iterations()) / nodes;
     Director::instance().reset();
 }
+
+void nothing(int) {}
+void tearDownScene(int) { tearDown(); }
+
+void BM_SceneSetup(benchmark::State& state) { measure(state, nothing, buildAndRun, tearDownScene); }
 
 void BM_SceneTeardown(benchmark::State& state) {
-    Director::instance().reset();
-    for (auto _ : state) {
-        state.PauseTiming();
-        buildAndRun(int(state.range(0)));
-        state.ResumeTiming();
-        tearDown();
-    }
-    perNode(state);
-    Director::instance().reset();
+    measure(state, buildAndRun, tearDownScene, nothing);
 }
 }  // namespace
 
@@ -70,10 +74,55 @@ BENCHMARK(BM_SceneSetup)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(30000)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneTeardown)
     ->Arg(100)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(30000)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+namespace {
+// The growth itself, per node at 30,000 nodes against 100, with both sizes measured in turns
+// within each iteration (300 small scenes, then one large): this machine's speed drifts from
+// second to second, and two benchmarks run one after the other can meet it in different states.
+void growth(benchmark::State& state, bool teardown) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kSmall = 100, kLarge = 30000, kTurns = kLarge / kSmall;
+    double small = 0, large = 0;
+    auto timeOne = [teardown](int nodes) {
+        if (teardown) buildAndRun(nodes);
+        auto begin = Clock::now();
+        if (teardown) {
+            tearDown();
+        } else {
+            buildAndRun(nodes);
+        }
+        std::chrono::duration<double> took = Clock::now() - begin;
+        if (!teardown) tearDown();
+        return took.count();
+    };
+    Director::instance().reset();
+    for (auto _ : state) {
+        double s = 0;
+        for (int i = 0; i < kTurns; ++i) s += timeOne(kSmall);
+        double l = timeOne(kLarge);
+        state.SetIterationTime(s + l);
+        small += s;
+        large += l;
+    }
+    double iterations = double(state.iterations());
+    state.counters["per_node_100"] = small * 1e9 / iterations / kLarge;
+    state.counters["per_node_30000"] = large * 1e9 / iterations / kLarge;
+    state.counters["ratio"] = large / small;
+    Director::instance().reset();
+}
+
+void BM_SetupGrowth(benchmark::State& state) { growth(state, false); }
+void BM_TeardownGrowth(benchmark::State& state) { growth(state, true); }
+}  // namespace
+
+BENCHMARK(BM_SetupGrowth)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TeardownGrowth)->UseManualTime()->Unit(benchmark::kMillisecond);

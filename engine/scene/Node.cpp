@@ -14,7 +14,9 @@ std::vector<Node*>& pool() {
     static std::vector<Node*> p;
     return p;
 }
-uint64_t g_insertion = 0;
+// Destructors under way, each deleting its children.
+int g_deletingDepth = 0;
+constexpr int kMaxDeletingDepth = 64;
 }  // namespace
 
 Node* Node::create() {
@@ -30,10 +32,23 @@ Node::~Node() {
     d.actions().removeAll(this);
     d.scheduler().unscheduleAll(this);
     d.input().removeListeners(this);
+    // A child nobody else owns goes now, while it is at hand, instead of in another pass over
+    // the pool: a scene of thousands of nodes is read once less as it dies. One the pool holds
+    // already is left to the pool, and so are children below a depth that could use up the
+    // stack.
+    ++g_deletingDepth;
     for (Node* c : children_) {
+        if (--c->refs_ <= 0 && !c->pooled_ && g_deletingDepth < kMaxDeletingDepth) {
+            delete c;
+            continue;
+        }
         c->parent_ = nullptr;
-        c->release();
+        if (c->refs_ <= 0) {
+            c->refs_ = 0;
+            c->autorelease();
+        }
     }
+    --g_deletingDepth;
 }
 
 void Node::autorelease() {
@@ -73,7 +88,6 @@ void Node::addChild(Node* child, int localZ, int tag) {
     child->parent_ = this;
     child->z_ = localZ;
     child->tag_ = tag;
-    child->order_ = ++g_insertion;
     children_.push_back(child);
     sortedValid_ = false;
     if (running_) child->onEnter();
@@ -100,14 +114,30 @@ void Node::removeAllChildren(bool cleanup) {
 }
 
 const std::vector<Node*>& Node::sortedChildren() const {
+    if (children_.size() < 2) return children_;
+    if (!extras_) extras_ = std::make_unique<Extras>();
+    auto& sorted = extras_->sorted;
     if (!sortedValid_) {
-        sorted_ = children_;
-        std::sort(sorted_.begin(), sorted_.end(), [](const Node* a, const Node* b) {
-            return a->z_ != b->z_ ? a->z_ < b->z_ : a->order_ < b->order_;
-        });
+        // children_ is in insertion order, which a stable sort keeps among equal z-orders.
+        sorted = children_;
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const Node* a, const Node* b) { return a->z_ < b->z_; });
         sortedValid_ = true;
     }
-    return sorted_;
+    return sorted;
+}
+
+void Node::setName(const std::string& n) {
+    if (!extras_) {
+        if (n.empty()) return;
+        extras_ = std::make_unique<Extras>();
+    }
+    extras_->name = n;
+}
+
+const std::string& Node::name() const {
+    static const std::string none;
+    return extras_ ? extras_->name : none;
 }
 
 Node* Node::childByTag(int tag) const {
@@ -119,7 +149,7 @@ Node* Node::childByTag(int tag) const {
 
 Node* Node::childByName(const std::string& name) const {
     for (Node* c : children_) {
-        if (c->name_ == name) return c;
+        if (c->name() == name) return c;
     }
     return nullptr;
 }

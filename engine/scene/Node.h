@@ -96,8 +96,8 @@ public:
     void setTag(int tag) { tag_ = tag; }
     int tag() const { return tag_; }
     static constexpr int kNoTag = -1;
-    void setName(const std::string& n) { name_ = n; }
-    const std::string& name() const { return name_; }
+    void setName(const std::string& n);
+    const std::string& name() const;
 
     // --- geometry ---
     Transform nodeToParentTransform() const;
@@ -168,15 +168,19 @@ private:
     // those leave without a search of the listener lists.
     bool listening_ = false;
     mutable bool sortedValid_ = false;
-    Node* parent_ = nullptr;
     // The first of this node's live timers and actions, kept by the scheduler and the action
     // manager: finding a node's own needs no lookup.
     Scheduler::Timer* timers_ = nullptr;
     ActionManager::Entry* actions_ = nullptr;
     std::vector<Node*> children_;
-    mutable std::vector<Node*> sorted_;  // children_ in drawing order, when sortedValid_
-    std::string name_;
-    uint64_t order_ = 0;  // insertion stamp among siblings
+    // What only some nodes have, apart, so that a node that dies is read in one cache line: a
+    // name, and two or more children in drawing order.
+    struct Extras {
+        std::vector<Node*> sorted;  // children_ in drawing order, when sortedValid_
+        std::string name;
+    };
+    mutable std::unique_ptr<Extras> extras_;
+    Node* parent_ = nullptr;
     Vec2 position_;
     Vec2 anchor_{0.5f, 0.5f};
     Size contentSize_;

@@ -11,9 +11,7 @@ Action* ActionManager::add(Node* target, ActionPtr action, uint64_t frame) {
     Entry* e = pool_.make(Entry{target, std::move(action), frame, false, nullptr, head});
     try {
         entries_.push_back(e);
-        byAction_.set(raw, e);
     } catch (...) {
-        if (!entries_.empty() && entries_.back() == e) entries_.pop_back();
         pool_.destroy(e);
         throw;
     }
@@ -35,6 +33,9 @@ void ActionManager::end(Entry& e) {
 }
 
 void ActionManager::remove(Action* action) {
+    for (; indexed_ < entries_.size(); ++indexed_) {
+        byAction_.set(entries_[indexed_]->action.get(), entries_[indexed_]);
+    }
     Entry* found = byAction_.find(action);
     if (!found || found->dead) return;
     Entry& e = *found;
@@ -52,10 +53,13 @@ void ActionManager::removeAll(Node* target) {
         i->dead = true;
         ++dead_;
     }
+    // Cancelling stops an action that is in the middle of its step, which only happens while
+    // the actions run; an ended action is never stepped again, so a scene that leaves does not
+    // read each of its actions once more.
     while (e) {
         Entry* next = e->nextOfNode;
         e->prevOfNode = e->nextOfNode = nullptr;
-        e->action->cancel();
+        if (updating_) e->action->cancel();
         e = next;
     }
     sweepIfHalfEnded();
@@ -93,23 +97,27 @@ void ActionManager::update(int64_t dt, uint64_t frame) {
 }
 
 void ActionManager::sweep() {
-    // The index still holds the ended ones. When they are most of it, as when a scene has left,
-    // emptying the table and adding the live ones again costs less than erasing each: one pass
-    // in memory order instead of a scattered read per action.
+    // When the ended are most of the index, as when a scene has left, emptying it costs less
+    // than erasing each (a scattered read per action), and it fills again when next needed.
     size_t live = entries_.size() - dead_;
-    bool refill = dead_ >= live && dead_ * 8 >= byAction_.capacity();
-    if (refill) byAction_.clear();
-    size_t kept = 0;
-    for (Entry* e : entries_) {
+    if (indexed_ > 0 && dead_ >= live && dead_ * 8 >= byAction_.capacity()) {
+        byAction_.clear();
+        indexed_ = 0;
+    }
+    size_t kept = 0, keptIndexed = 0;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        Entry* e = entries_[i];
+        bool inIndex = i < indexed_;
         if (e->dead) {
-            if (!refill) byAction_.erase(e->action.get());
+            if (inIndex) byAction_.erase(e->action.get());
             pool_.destroy(e);
         } else {
-            if (refill) byAction_.set(e->action.get(), e);
+            if (inIndex) ++keptIndexed;
             entries_[kept++] = e;
         }
     }
     entries_.resize(kept);
+    indexed_ = keptIndexed;
     dead_ = 0;
 }
 
@@ -120,6 +128,7 @@ void ActionManager::clear() {
     }
     entries_.clear();
     byAction_.clear();
+    indexed_ = 0;
     dead_ = 0;
 }
 

@@ -3,7 +3,8 @@
 // node that is not in the running scene wait; actions started during a frame first advance in
 // the next one. Each node's live actions are linked from the node itself and the actions are
 // indexed by address, so starting, stopping and counting cost the same however many other
-// actions run.
+// actions run. Actions are indexed only once one is stopped by its address: most never are,
+// and adding thousands to a table larger than the cache costs a miss each.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -58,10 +59,11 @@ private:
 
     SlotPool<Entry> pool_;
     std::vector<Entry*> entries_;  // in the order started, made in pool_
-    // Every entry by its action's address, ended ones until they are swept (and their actions
-    // destroyed, so that no address is reused meanwhile): a caller may still hold the address
-    // of one that has ended.
+    // The first `indexed_` entries by their action's address, ended ones until they are swept
+    // (and their actions destroyed, so that no address is reused meanwhile): a caller may still
+    // hold the address of one that has ended. The rest are added when an action is looked up.
     ActionIndex<Entry> byAction_;
+    size_t indexed_ = 0;
     size_t dead_ = 0;  // ended entries still in entries_
     bool updating_ = false;
     bool holding_ = false;

@@ -193,3 +193,36 @@ TEST_F(ActionTiming, StoppingSomeNodesActionsKeepsTheOthersInTheirOrder) {
     EXPECT_EQ(called, (std::vector<int>{0, 1, 10, 30, 31, 40, 41, 50, 60, 61, 70, 71}));
     EXPECT_EQ(Director::instance().actions().size(), 0u);
 }
+
+TEST_F(ActionTiming, AnActionIsStoppedByItsAddressWhetherStartedBeforeOrAfterTheLastStop) {
+    // Actions are looked up by address only once one is stopped: those started later, those
+    // left after others ended, and those of a scene started after the last one left must all
+    // still be found.
+    std::vector<int> called;
+    auto start = [&](int id, double seconds) {
+        return node->runAction(Sequence::create(
+            DelayTime::create(seconds), CallFunc::create([&called, id] { called.push_back(id); })));
+    };
+    std::vector<Action*> early;
+    for (int i = 0; i < 12; ++i) early.push_back(start(i, i < 3 ? 0.01 : 0.5));
+    node->stopAction(early[5]);
+    Action* later = start(100, 0.5);
+    start(101, 0.5);
+    frames(2);  // the first three end and are dropped
+    node->stopAction(early[7]);
+    node->stopAction(later);
+    Action* last = start(102, 0.5);
+    node->stopAction(last);
+    frames(60);
+    EXPECT_EQ(called, (std::vector<int>{0, 1, 2, 3, 4, 6, 8, 9, 10, 11, 101}));
+
+    scene = enginetest::runScene();  // every action of the old scene is dropped
+    node = Node::create();
+    scene->addChild(node);
+    called.clear();
+    Action* a = start(200, 0.1);
+    start(201, 0.1);
+    node->stopAction(a);
+    frames(20);
+    EXPECT_EQ(called, (std::vector<int>{201}));
+}

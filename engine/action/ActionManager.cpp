@@ -8,7 +8,8 @@ Action* ActionManager::add(Node* target, ActionPtr action, uint64_t frame) {
     Action* raw = action.get();
     raw->start(target);
     Entry* head = target->actions_;
-    Entry* e = pool_.make(Entry{target, std::move(action), frame, false, nullptr, head});
+    Entry* e = pool_.make(
+        Entry{target, std::move(action), frame, false, nullptr, head, entries_.size()});
     try {
         entries_.push_back(e);
     } catch (...) {
@@ -32,15 +33,23 @@ void ActionManager::end(Entry& e) {
     e.prevOfNode = e.nextOfNode = nullptr;
 }
 
+void ActionManager::destroyIfHeld(Entry& e) {
+    if (!holding_ || updating_) return;
+    if (e.slot < indexed_) byAction_.erase(e.action.get());
+    entries_[e.slot] = nullptr;
+    pool_.destroy(&e);
+}
+
 void ActionManager::remove(Action* action) {
     for (; indexed_ < entries_.size(); ++indexed_) {
-        byAction_.set(entries_[indexed_]->action.get(), entries_[indexed_]);
+        if (Entry* e = entries_[indexed_]) byAction_.set(e->action.get(), e);
     }
     Entry* found = byAction_.find(action);
     if (!found || found->dead) return;
     Entry& e = *found;
-    end(e);
     e.action->cancel();
+    end(e);
+    destroyIfHeld(e);
     sweepIfHalfEnded();
 }
 
@@ -60,6 +69,7 @@ void ActionManager::removeAll(Node* target) {
         Entry* next = e->nextOfNode;
         e->prevOfNode = e->nextOfNode = nullptr;
         if (updating_) e->action->cancel();
+        destroyIfHeld(*e);
         e = next;
     }
     sweepIfHalfEnded();
@@ -107,12 +117,14 @@ void ActionManager::sweep() {
     size_t kept = 0, keptIndexed = 0;
     for (size_t i = 0; i < entries_.size(); ++i) {
         Entry* e = entries_[i];
+        if (!e) continue;
         bool inIndex = i < indexed_;
         if (e->dead) {
             if (inIndex) byAction_.erase(e->action.get());
             pool_.destroy(e);
         } else {
             if (inIndex) ++keptIndexed;
+            e->slot = kept;
             entries_[kept++] = e;
         }
     }

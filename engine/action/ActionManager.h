@@ -32,8 +32,8 @@ public:
     int count(const Node* target) const;
     // Advances every action by dt microseconds; the director calls it once in frame `frame`.
     void update(int64_t dt, uint64_t frame);
-    // While held, ended actions are dropped only when released, in one pass: a scene that leaves
-    // ends all of its actions at once.
+    // While held, as when a scene leaves and ends all of its actions at once, an ended action
+    // is destroyed at once and its place in the list emptied; the list closes up when released.
     void holdSweeps();
     void releaseSweeps();
     // Forgets every action without calling back (a fresh engine).
@@ -48,23 +48,27 @@ public:
         bool dead;
         Entry* prevOfNode;  // the target's other live actions
         Entry* nextOfNode;
+        size_t slot;  // where it stands in entries_
     };
 
 private:
-    // Marks a live entry finished or cancelled and takes it out of the indexes.
+    // Marks a live entry finished or cancelled and takes it out of its node's list.
     void end(Entry& e);
+    // While sweeps are held no action steps: an ended one goes now, while it is at hand, and
+    // the sweep reads no more than its empty place.
+    void destroyIfHeld(Entry& e);
     // Drops ended entries: after a frame, or once they are half the list.
     void sweep();
     void sweepIfHalfEnded();
 
     SlotPool<Entry> pool_;
-    std::vector<Entry*> entries_;  // in the order started, made in pool_
+    std::vector<Entry*> entries_;  // in the order started, made in pool_; null once destroyed
     // The first `indexed_` entries by their action's address, ended ones until they are swept
     // (and their actions destroyed, so that no address is reused meanwhile): a caller may still
     // hold the address of one that has ended. The rest are added when an action is looked up.
     ActionIndex<Entry> byAction_;
     size_t indexed_ = 0;
-    size_t dead_ = 0;  // ended entries still in entries_
+    size_t dead_ = 0;  // ended entries and emptied places in entries_
     bool updating_ = false;
     bool holding_ = false;
 };

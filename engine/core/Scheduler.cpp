@@ -24,8 +24,8 @@ void Scheduler::schedule(Node* target, const std::string& key, int64_t interval,
         }
         return;
     }
-    Timer* t = pool_.make(
-        Timer{target, frame, interval, 0, 0, target->timers_, false, key, std::move(fn)});
+    Timer* t = pool_.make(Timer{target, frame, interval, 0, 0, target->timers_, timers_.size(),
+                                false, key, std::move(fn)});
     try {
         timers_.push_back(t);
     } catch (...) {
@@ -39,6 +39,12 @@ void Scheduler::end(Timer& t) {
     t.dead = true;
     t.nextOfNode = nullptr;
     ++dead_;
+    // No timer fires while sweeps are held: this one goes now, while it is at hand, and the
+    // sweep reads no more than its empty place.
+    if (holding_ && !updating_) {
+        timers_[t.slot] = nullptr;
+        pool_.destroy(&t);
+    }
 }
 
 void Scheduler::unschedule(Node* target, const std::string& key) {
@@ -113,9 +119,11 @@ void Scheduler::update(int64_t dt, uint64_t frame) {
 void Scheduler::sweep() {
     size_t kept = 0;
     for (Timer* t : timers_) {
+        if (!t) continue;
         if (t->dead) {
             pool_.destroy(t);
         } else {
+            t->slot = kept;
             timers_[kept++] = t;
         }
     }

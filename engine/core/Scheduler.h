@@ -33,8 +33,8 @@ public:
     bool isScheduled(const Node* target, const std::string& key) const;
     // Counts dt microseconds on every timer and fires those due; once in frame `frame`.
     void update(int64_t dt, uint64_t frame);
-    // While held, ended timers are dropped only when released, in one pass: a scene that leaves
-    // ends all of its timers at once.
+    // While held, as when a scene leaves and ends all of its timers at once, an ended timer is
+    // destroyed at once and its place in the list emptied; the list closes up when released.
     void holdSweeps();
     void releaseSweeps();
     // Forgets every timer (a fresh engine).
@@ -50,6 +50,7 @@ public:
         int64_t elapsed;     // towards the next firing
         int64_t sinceFired;  // what the callback is given
         Timer* nextOfNode;   // the target's next live timer
+        size_t slot;         // where it stands in timers_
         bool dead;
         std::string key;
         std::function<void(float)> fn;
@@ -57,15 +58,15 @@ public:
 
 private:
     Timer* find(const Node* target, const std::string& key) const;
-    // Marks a live timer ended; the caller has taken it out of its node's list.
+    // Ends a live timer; the caller has taken it out of its node's list.
     void end(Timer& t);
     // Drops ended timers: after a frame, or once they are half the list.
     void sweep();
     void sweepIfHalfEnded();
 
     SlotPool<Timer> pool_;
-    std::vector<Timer*> timers_;  // in the order scheduled, made in pool_
-    size_t dead_ = 0;             // ended timers still in timers_
+    std::vector<Timer*> timers_;  // in the order scheduled, made in pool_; null once destroyed
+    size_t dead_ = 0;             // ended timers and emptied places in timers_
     bool updating_ = false;
     bool holding_ = false;
     // The timer whose callback runs, and the callback it was given meanwhile, if any.

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "EngineTestSupport.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
+#include "engine/action/RepeatForever.h"
 #include "engine/action/Sequence.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Label.h"
@@ -65,6 +68,52 @@ TEST_F(DirectorTest, ANodeKeptThroughAResetStartsAfreshWithNoTimersOrActions) {
     frames(1);
     EXPECT_EQ(d.actions().size(), 0u);
     EXPECT_EQ(d.scheduler().size(), 0u);
+}
+
+TEST_F(DirectorTest, ALeavingScenesTimersAndActionsLetGoOfWhatTheyHeldAndAKeptNodeStartsAgain) {
+    // Some nodes leave with the scene, one is kept and moves to the next scene; the other
+    // nodes' timers and actions, some of them started late in the last frame, go with it.
+    Scene* old = enginetest::runScene();
+    auto held = std::make_shared<int>(0);
+    Node* kept = Node::create();
+    kept->retain();
+    old->addChild(kept);
+    std::vector<Node*> nodes;
+    std::vector<Action*> stoppable;
+    for (int i = 0; i < 6; ++i) {
+        Node* n = Node::create();
+        old->addChild(n);
+        nodes.push_back(n);
+        n->schedule("t", 0, [held](float) {});
+        stoppable.push_back(n->runAction(RepeatForever::create(
+            Sequence::create(DelayTime::create(0.05), CallFunc::create([held] {})))));
+    }
+    kept->schedule("t", 0, [held](float) {});
+    kept->runAction(Sequence::create(DelayTime::create(0.05), CallFunc::create([held] {})));
+    frames(2);
+    // Ended in the last frame, so the lists close up before the scene leaves; the actions are
+    // looked up by address from here on.
+    kept->stopAction(stoppable[2]);
+    nodes[1]->unschedule("t");
+    auto& d = Director::instance();
+    d.replaceScene(Scene::create());
+    frames(1);
+    EXPECT_EQ(held.use_count(), 1) << "every timer and action of the old scene is gone";
+    EXPECT_EQ(d.actions().size(), 0u);
+    EXPECT_EQ(d.scheduler().size(), 0u);
+
+    int ticks = 0, calls = 0;
+    kept->removeFromParent();
+    d.runningScene()->addChild(kept);
+    kept->release();
+    kept->schedule("t", 0, [&](float) { ++ticks; });
+    Action* a = kept->runAction(DelayTime::create(1));
+    kept->runAction(Sequence::create(DelayTime::create(0.02), CallFunc::create([&] { ++calls; })));
+    kept->stopAction(a);
+    frames(3);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(kept->numberOfRunningActions(), 0);
 }
 
 TEST_F(DirectorTest, ReplacingFromACallbackTakesEffectAtTheEndOfThatFrame) {

@@ -4,6 +4,7 @@
 // growth benchmarks give the ratio of 30,000 nodes to 100 directly.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/action/MoveBy.h"
@@ -104,6 +105,9 @@ void growth(benchmark::State& state, bool teardown) {
         if (!teardown) tearDown();
         return took.count();
     };
+    // Other work on the machine only ever adds time, so the quickest iteration of each size is
+    // the one least disturbed: "ratio_best" compares those.
+    double bestSmall = 1e9, bestLarge = 1e9;
     Director::instance().reset();
     for (auto _ : state) {
         double s = 0;
@@ -112,11 +116,14 @@ void growth(benchmark::State& state, bool teardown) {
         state.SetIterationTime(s + l);
         small += s;
         large += l;
+        bestSmall = std::min(bestSmall, s);
+        bestLarge = std::min(bestLarge, l);
     }
     double iterations = double(state.iterations());
     state.counters["per_node_100"] = small * 1e9 / iterations / kLarge;
     state.counters["per_node_30000"] = large * 1e9 / iterations / kLarge;
     state.counters["ratio"] = large / small;
+    state.counters["ratio_best"] = bestLarge / bestSmall;
     Director::instance().reset();
 }
 

@@ -63,8 +63,7 @@ void ActionManager::removeAll(Node* target) {
         ++dead_;
     }
     // Cancelling stops an action that is in the middle of its step, which only happens while
-    // the actions run; an ended action is never stepped again, so a scene that leaves does not
-    // read each of its actions once more.
+    // the actions run: outside that pass an ended action is never stepped again and needs none.
     while (e) {
         Entry* next = e->nextOfNode;
         e->prevOfNode = e->nextOfNode = nullptr;

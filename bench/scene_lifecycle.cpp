@@ -38,36 +38,45 @@ void buildAndRun(int nodes) {
     d.step();
 }
 
-// Each iteration runs before, timed and after, and only timed is measured, by the clock around
-// it: pausing the benchmark's own timers costs about a microsecond, which at 100 nodes would be
-// a sixth of what is measured, and varies from run to run.
-template <class Before, class Timed, class After>
-void measure(benchmark::State& state, Before before, Timed timed, After after) {
-    using Clock = std::chrono::steady_clock;
-    int nodes = int(state.range(0));
-    double nanos = 0;
-    Director::instance().reset();
-    for (auto _ : state) {
-        before(nodes);
-        auto begin = Clock::now();
-        timed(nodes);
-        std::chrono::duration<double> took = Clock::now() - begin;
-        after(nodes);
-        state.SetIterationTime(took.count());
-        nanos += took.count() * 1e9;
-    }
-    state.counters["per_node"] = nanos / double(state.iterations()) / nodes;
-    Director::instance().reset();
-}
-
 void nothing(int) {}
 void tearDownScene(int) { tearDown(); }
 
-void BM_SceneSetup(benchmark::State& state) { measure(state, nothing, buildAndRun, tearDownScene); }
+// What one iteration runs, of which only `timed` is measured, by the clock around it: pausing
+// the benchmark's own timers adds about 0.6 us to the measured time, which at 100 nodes would
+// be an eighth of a teardown, and varies from run to run.
+struct Phases {
+    void (*before)(int);
+    void (*timed)(int);
+    void (*after)(int);
+};
+constexpr Phases kSetup{nothing, buildAndRun, tearDownScene};
+constexpr Phases kTeardown{buildAndRun, tearDownScene, nothing};
 
-void BM_SceneTeardown(benchmark::State& state) {
-    measure(state, buildAndRun, tearDownScene, nothing);
+double secondsOf(const Phases& p, int nodes) {
+    using Clock = std::chrono::steady_clock;
+    p.before(nodes);
+    auto begin = Clock::now();
+    p.timed(nodes);
+    std::chrono::duration<double> took = Clock::now() - begin;
+    p.after(nodes);
+    return took.count();
 }
+
+void measure(benchmark::State& state, const Phases& p) {
+    int nodes = int(state.range(0));
+    double seconds = 0;
+    Director::instance().reset();
+    for (auto _ : state) {
+        double s = secondsOf(p, nodes);
+        state.SetIterationTime(s);
+        seconds += s;
+    }
+    state.counters["per_node"] = seconds * 1e9 / double(state.iterations()) / nodes;
+    Director::instance().reset();
+}
+
+void BM_SceneSetup(benchmark::State& state) { measure(state, kSetup); }
+void BM_SceneTeardown(benchmark::State& state) { measure(state, kTeardown); }
 }  // namespace
 
 BENCHMARK(BM_SceneSetup)
@@ -89,30 +98,17 @@ namespace {
 // The growth itself, per node at 30,000 nodes against 100, with both sizes measured in turns
 // within each iteration (300 small scenes, then one large): this machine's speed drifts from
 // second to second, and two benchmarks run one after the other can meet it in different states.
-void growth(benchmark::State& state, bool teardown) {
-    using Clock = std::chrono::steady_clock;
+void growth(benchmark::State& state, const Phases& p) {
     constexpr int kSmall = 100, kLarge = 30000, kTurns = kLarge / kSmall;
     double small = 0, large = 0;
-    auto timeOne = [teardown](int nodes) {
-        if (teardown) buildAndRun(nodes);
-        auto begin = Clock::now();
-        if (teardown) {
-            tearDown();
-        } else {
-            buildAndRun(nodes);
-        }
-        std::chrono::duration<double> took = Clock::now() - begin;
-        if (!teardown) tearDown();
-        return took.count();
-    };
     // Other work on the machine only ever adds time, so the quickest iteration of each size is
     // the one least disturbed: "ratio_best" compares those.
     double bestSmall = 1e9, bestLarge = 1e9;
     Director::instance().reset();
     for (auto _ : state) {
         double s = 0;
-        for (int i = 0; i < kTurns; ++i) s += timeOne(kSmall);
-        double l = timeOne(kLarge);
+        for (int i = 0; i < kTurns; ++i) s += secondsOf(p, kSmall);
+        double l = secondsOf(p, kLarge);
         state.SetIterationTime(s + l);
         small += s;
         large += l;
@@ -127,8 +123,8 @@ void growth(benchmark::State& state, bool teardown) {
     Director::instance().reset();
 }
 
-void BM_SetupGrowth(benchmark::State& state) { growth(state, false); }
-void BM_TeardownGrowth(benchmark::State& state) { growth(state, true); }
+void BM_SetupGrowth(benchmark::State& state) { growth(state, kSetup); }
+void BM_TeardownGrowth(benchmark::State& state) { growth(state, kTeardown); }
 }  // namespace
 
 BENCHMARK(BM_SetupGrowth)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -116,19 +116,20 @@ TEST_F(FilesTest, APictureIsUsableOnlyWithASaneHeader) {
     }
 }
 
+// The names are ones no other test makes a sprite of: a picture is warned about once a process.
 TEST_F(FilesTest, ABadPictureIsOneTrueLineAndAnEmptySprite) {
     writeLyingPicture("huge.png", 60000, 60000);
-    std::ofstream(root / "a" / "text.png") << "words";
+    std::ofstream(root / "a" / "words.png") << "words";
     Director::instance().services().files = &files;
     Scene* scene = enginetest::runScene();
-    for (const char* name : {"huge.png", "text.png", "gone.png", "huge.png"}) {
+    for (const char* name : {"huge.png", "words.png", "gone.png", "huge.png"}) {
         Sprite* s = Sprite::create(name);
         scene->addChild(s);
         EXPECT_EQ(s->contentSize(), (Size{0, 0})) << name;
     }
     ASSERT_EQ(logged.size(), 3u);
     EXPECT_NE(logged[0].find("\"huge.png\" is refused: "), std::string::npos) << logged[0];
-    EXPECT_NE(logged[1].find("\"text.png\" is not a PNG picture"), std::string::npos);
+    EXPECT_NE(logged[1].find("\"words.png\" is not a PNG picture"), std::string::npos);
     EXPECT_NE(logged[2].find("\"gone.png\" not found"), std::string::npos);
     DrawList list;
     Director::instance().buildDrawList(list);

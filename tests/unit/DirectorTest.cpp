@@ -91,9 +91,9 @@ TEST_F(DirectorTest, ALeavingScenesTimersAndActionsLetGoOfWhatTheyHeldAndAKeptNo
     kept->schedule("t", 0, [held](float) {});
     kept->runAction(Sequence::create(DelayTime::create(0.05), CallFunc::create([held] {})));
     frames(2);
-    // Ended in the last frame, so the lists close up before the scene leaves; the actions are
-    // looked up by address from here on.
-    kept->stopAction(stoppable[2]);
+    // Ended before the scene's last frame, whose sweep closes the lists up and moves the others
+    // to new places before the scene leaves; the actions are looked up by address from here on.
+    nodes[2]->stopAction(stoppable[2]);
     nodes[1]->unschedule("t");
     auto& d = Director::instance();
     d.replaceScene(Scene::create());

@@ -84,8 +84,10 @@ public:
     // Marks the play field active even with sound off.
     void playGameBGM();
     void playSe(const std::string& file);
-    // Remembers the effect so that stopRainSe can end it.
+    // Remembers the effect so that stopRainSe can end it; while it loops, every effect plays at
+    // half volume.
     void playSeLoop(const std::string& file);
+    // Ends that loop and puts the effects volume back to full.
     void stopRainSe();
 
     // Replaces the pending return reminder with one for the evening two days on.

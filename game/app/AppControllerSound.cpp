@@ -12,6 +12,7 @@ engine::Audio& audio() {
 
 constexpr float kMusicVolume = 0.5f;
 constexpr float kLoopVolume = 0.5f;
+constexpr float kEffectsVolume = 1.0f;
 
 }  // namespace
 
@@ -37,7 +38,7 @@ void AppController::playSe(const std::string& file) {
     audio().playEffect(file, false, 1.0f, 0.0f, 1.0f);
 }
 
-// The effects volume is global, so every effect from now on plays at this volume.
+// The effects volume is global: every effect plays at this volume while the loop runs.
 void AppController::playSeLoop(const std::string& file) {
     if (!getgIsSound()) return;
     audio().setEffectsVolume(kLoopVolume);
@@ -47,4 +48,6 @@ void AppController::playSeLoop(const std::string& file) {
 void AppController::stopRainSe() {
     if (lastLoopSe_ == 0) return;
     audio().stopEffect(lastLoopSe_);
+    // Meals, finds and purrs after the rain are heard at their own level again.
+    audio().setEffectsVolume(kEffectsVolume);
 }

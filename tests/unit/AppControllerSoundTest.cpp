@@ -65,6 +65,7 @@ TEST_F(AppControllerSoundTest, PlayGameBGMMarksThePlayFieldLiveEvenWithSoundOff)
     }
 }
 
+// Stopping the loop also puts the effects volume back to full for the effects after it.
 TEST_F(AppControllerSoundTest, StopRainSeStopsTheLastLoopStartedEvenAfterSoundWentOff) {
     app.setgIsSound(true);
     app.playSe("st1.mp3");       // id 1
@@ -74,5 +75,5 @@ TEST_F(AppControllerSoundTest, StopRainSeStopsTheLastLoopStartedEvenAfterSoundWe
     app.setgIsSound(false);
     audio.calls.clear();
     app.stopRainSe();
-    EXPECT_EQ(audio.calls, Calls{"effect stop id=3"});
+    EXPECT_EQ(audio.calls, (Calls{"effect stop id=3", "effect volume 1"}));
 }

@@ -25,7 +25,9 @@ void Sprite::setTexture(const std::string& file) {
     Files* files = Director::instance().services().files;
     auto size = files ? files->pictureSize(file) : std::nullopt;
     hasPicture_ = size.has_value();
-    setContentSize(size.value_or(Size{}));
+    // A picture that cannot be loaded draws nothing but keeps the sprite's size, so that
+    // children placed in its coordinates stay where they are.
+    if (size) setContentSize(*size);
     if (!hasPicture_ && files) {
         static std::set<std::string> warned;
         if (warned.insert(file).second) {
@@ -43,6 +45,8 @@ void Sprite::draw(DrawList& out, const Transform& world, uint8_t opacity) const 
     c.color.a = opacity;
 }
 
-std::string Sprite::describe() const { return "pic=\"" + picture_ + "\""; }
+std::string Sprite::describe() const {
+    return "pic=\"" + picture_ + "\"";
+}
 
 }  // namespace engine

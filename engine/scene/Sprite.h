@@ -1,7 +1,8 @@
 #pragma once
 // A picture, named by bare file name and found through the asset search paths. Its content
-// size is the picture's size; changing the picture updates it. A missing picture gives an
-// empty sprite (no size) and one warning in the log per file name.
+// size is the picture's size; changing the picture updates it. A picture that is missing or
+// refused draws nothing and leaves the size as it was (none for a new sprite, or what its
+// owner set), so that children keep their places; one warning in the log per file name.
 #include "engine/scene/Node.h"
 
 namespace engine {

@@ -137,6 +137,9 @@ void GameLayer::placePieces() {
     float w = director.visibleSize().width, h = director.visibleSize().height;
 
     bgSprite = spriteAt("background1.png", origin + Vec2{w / 2, h / 2});
+    // The field is the visible area: the cat and the food are placed in its coordinates, which
+    // are the screen's, even when no background picture loads.
+    bgSprite->setContentSize({w, h});
     addChild(bgSprite, 0);
 
     twtBtn = TwtBtnSprite::create();

@@ -62,14 +62,23 @@ TEST_F(SceneNodes, SpriteSizeFollowsItsPicture) {
     EXPECT_EQ(s->contentSize(), (Size{40, 60}));
     s->setTexture("btn100x50.png");
     EXPECT_EQ(s->contentSize(), (Size{100, 50}));
+    // A picture that cannot be loaded keeps the size, so that children stay where they were.
+    Sprite* child = Sprite::create("box40x60.png");
+    child->setPosition(10, 20);
+    s->addChild(child);
+    Vec2 childAt = child->convertToWorldSpace({0, 0});
     s->setTexture("missing.png");
     s->setTexture("missing.png");
-    EXPECT_EQ(s->contentSize(), (Size{0, 0}));
+    EXPECT_EQ(s->contentSize(), (Size{100, 50}));
+    EXPECT_EQ(child->convertToWorldSpace({0, 0}), childAt);
     EXPECT_EQ(logged.size(), 1u) << "one warning per missing picture";
+    child->setVisible(false);
     scene->addChild(s);
     DrawList list;
     Director::instance().buildDrawList(list);
-    EXPECT_TRUE(list.empty()) << "an empty sprite draws nothing";
+    EXPECT_TRUE(list.empty()) << "a sprite without its picture draws nothing";
+    // A new sprite whose picture cannot be loaded has no size until its owner gives it one.
+    EXPECT_EQ(Sprite::create("missing.png")->contentSize(), (Size{0, 0}));
 }
 
 TEST_F(SceneNodes, FilesNeverLeaveTheirFolders) {
@@ -130,7 +139,8 @@ TEST_F(SceneNodes, AnItemRemovedDuringATouchIsDroppedFromIt) {
 TEST_F(SceneNodes, WebViewLoadsFinishOneFrameLaterAndNavigationAsksTheHook) {
     std::vector<std::string> finished;
     auto* w = WebView::create();
-    w->setShouldStartLoading([](const std::string& url) { return url.find("ok") != std::string::npos; });
+    w->setShouldStartLoading(
+        [](const std::string& url) { return url.find("ok") != std::string::npos; });
     w->setDidFinishLoading([&](const std::string& url) { finished.push_back(url); });
     scene->addChild(w);
     w->loadURL("https://a.example/first");
@@ -140,9 +150,8 @@ TEST_F(SceneNodes, WebViewLoadsFinishOneFrameLaterAndNavigationAsksTheHook) {
     w->navigate("https://a.example/no");
     w->navigate("https://a.example/ok");
     frames(3);
-    EXPECT_EQ(web.lines, (std::vector<std::string>{"load https://a.example/first",
-                                                   "refuse https://a.example/no",
-                                                   "allow https://a.example/ok",
-                                                   "load https://a.example/ok"}));
+    EXPECT_EQ(web.lines, (std::vector<std::string>{
+                             "load https://a.example/first", "refuse https://a.example/no",
+                             "allow https://a.example/ok", "load https://a.example/ok"}));
     EXPECT_EQ(finished.size(), 2u);
 }

@@ -9,9 +9,9 @@
 #include "engine/backends/desktop/DesktopBanner.h"
 #include "engine/backends/desktop/DesktopRewardVideo.h"
 #include "engine/backends/record/CallLog.h"
+#include "engine/backends/sdl/SdlAudio.h"
 #include "engine/backends/sqlite/SqliteStore.h"
 #include "engine/core/Services.h"
-#include "engine/services/Audio.h"
 #include "engine/services/Browser.h"
 #include "engine/services/Files.h"
 #include "engine/services/HostBridge.h"
@@ -29,7 +29,7 @@ struct DesktopBackends {
     engine::CallLog log;
     std::string saveFolder;
     std::unique_ptr<engine::SqliteStore> store;
-    std::unique_ptr<engine::Audio> audio;
+    std::unique_ptr<engine::SdlAudio> audio;
     std::unique_ptr<engine::Browser> browser;
     std::unique_ptr<engine::HostBridge> host;
     std::unique_ptr<engine::WebEngine> web;

@@ -164,6 +164,7 @@ void DesktopHost::loop(Running& r) {
         const int64_t interval = d.frameIntervalMicros();
         const int frames = pacer.framesDue(SDL_GetPerformanceCounter(), interval);
         for (int n = frames; n > 0; --n) d.step();
+        r.backends.audio->update();
         r.backends.video.update(d.clock().nowMicros());
         framesUnchanged = draw(r) ? 0 : framesUnchanged + frames;
         r.backends.writeLog();

@@ -4,7 +4,9 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <mutex>
 #include <set>
 
 #include "engine/core/Log.h"
@@ -130,15 +132,130 @@ TEST_F(SdlAudioDummy, MusicPlaysPausesResumesAndStops) {
     EXPECT_FALSE(audio->isMusicPaused());
     EXPECT_EQ(Mix_VolumeMusic(-1), 64);
 
+    // A stopped track fades out first, and is freed once it is silent.
     audio->stopMusic(true);
     EXPECT_FALSE(audio->isMusicPlaying());
-    EXPECT_FALSE(audio->isMusicLoaded("beep.mp3"));
+    EXPECT_TRUE(audio->isMusicFadingOut());
+    EXPECT_TRUE(within(3000, [&] {
+        audio->update();
+        return !audio->isMusicLoaded("beep.mp3");
+    }));
+    EXPECT_FALSE(audio->isMusicFadingOut());
     EXPECT_TRUE(audio->isMusicLoaded("tone.mp3"));  // released only the track that played
 
     audio->setMusicVolume(2.0f);  // clamped
     EXPECT_FLOAT_EQ(audio->musicVolume(), 1.0f);
     EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
     EXPECT_TRUE(logs.lines.empty()) << logs.lines[0];
+}
+
+// Peaks of what the mixer sends to the device, block by block (a block is one mixing pass).
+class MixedOutput {
+public:
+    MixedOutput() { Mix_SetPostMix(&MixedOutput::take, this); }
+    ~MixedOutput() { Mix_SetPostMix(nullptr, nullptr); }
+    // The number of blocks mixed so far.
+    size_t blocks() {
+        std::lock_guard<std::mutex> hold(mutex_);
+        return peaks_.size();
+    }
+    std::vector<int> peaks() {
+        std::lock_guard<std::mutex> hold(mutex_);
+        return peaks_;
+    }
+    static int blockMillis() { return 1024 * 1000 / 44100; }
+
+private:
+    static void SDLCALL take(void* self, Uint8* stream, int bytes) {
+        auto* out = static_cast<MixedOutput*>(self);
+        const auto* samples = reinterpret_cast<const int16_t*>(stream);
+        int peak = 0;
+        for (int i = 0; i < bytes / 2; ++i) peak = std::max(peak, std::abs(int(samples[i])));
+        std::lock_guard<std::mutex> hold(out->mutex_);
+        out->peaks_.push_back(peak);
+    }
+    std::mutex mutex_;
+    std::vector<int> peaks_;
+};
+
+// From the block at `from` on: how many milliseconds the sound takes to fall below 1 % of the
+// loudest block before it, and whether it passed through half of that on the way (a fade, not
+// a cut).
+struct Fade {
+    int millis = -1;
+    bool gradual = false;
+};
+Fade fadeFrom(const std::vector<int>& peaks, size_t from) {
+    int before = *std::max_element(peaks.begin(), peaks.begin() + long(from));
+    Fade fade;
+    for (size_t i = from; i < peaks.size(); ++i) {
+        int p = peaks[i];
+        if (p > before / 4 && p < before * 3 / 4) fade.gradual = true;
+        if (p < before / 100) {
+            fade.millis = int(i - from) * MixedOutput::blockMillis();
+            break;
+        }
+    }
+    return fade;
+}
+
+TEST_F(SdlAudioDummy, StoppedOrReplacedMusicFadesOutOverFourTenthsOfASecond) {
+    MixedOutput out;
+    audio->playMusic("tone.mp3", true);
+    ASSERT_TRUE(within(3000, [&] { return out.blocks() > 10; }));
+    size_t stoppedAt = out.blocks();
+    audio->stopMusic(false);
+    EXPECT_EQ(audio->musicFile(), "");
+    ASSERT_TRUE(within(3000, [&] { return !audio->isMusicFadingOut(); }));
+    Fade stopped = fadeFrom(out.peaks(), stoppedAt);
+    EXPECT_GE(stopped.millis, 300);
+    EXPECT_LE(stopped.millis, 500);
+    EXPECT_TRUE(stopped.gradual);
+
+    // A replacing track waits for the fade and then plays at once, and heard.
+    audio->playMusic("tone.mp3", true);
+    ASSERT_TRUE(within(3000, [&] { return out.peaks().back() > 1000; }));
+    size_t replacedAt = out.blocks();
+    audio->playMusic("beep.mp3", true);
+    EXPECT_EQ(audio->musicFile(), "beep.mp3");
+    EXPECT_TRUE(audio->isMusicPlaying());
+    EXPECT_TRUE(audio->isMusicFadingOut());
+    ASSERT_TRUE(within(3000, [&] {
+        audio->update();
+        return !audio->isMusicFadingOut();
+    }));
+    Fade replaced = fadeFrom(out.peaks(), replacedAt);
+    EXPECT_GE(replaced.millis, 300);
+    EXPECT_LE(replaced.millis, 500);
+    EXPECT_TRUE(replaced.gradual);
+    EXPECT_TRUE(audio->isMusicPlaying());
+    size_t startedAt = out.blocks();
+    EXPECT_TRUE(within(3000, [&] { return out.blocks() > startedAt + 5; }));
+    std::vector<int> peaks = out.peaks();
+    EXPECT_GT(*std::max_element(peaks.begin() + long(startedAt), peaks.end()), 1000);
+    EXPECT_TRUE(logs.lines.empty()) << logs.lines[0];
+}
+
+// While the game is in the background the fade holds, and the next track waits with it.
+TEST_F(SdlAudioDummy, APausedTrackStopsAtOnceAndAPausedFadeHoldsTheNextTrack) {
+    audio->playMusic("tone.mp3", true);
+    audio->pauseMusic();
+    audio->stopMusic(true);
+    EXPECT_FALSE(audio->isMusicFadingOut());
+    EXPECT_FALSE(audio->isMusicLoaded("tone.mp3"));
+
+    audio->playMusic("tone.mp3", true);
+    audio->playMusic("beep.mp3", true);
+    audio->pauseMusic();
+    SDL_Delay(600);
+    audio->update();
+    EXPECT_TRUE(audio->isMusicFadingOut());
+    audio->resumeMusic();
+    EXPECT_TRUE(within(3000, [&] {
+        audio->update();
+        return !audio->isMusicFadingOut() && audio->isMusicPlaying();
+    }));
+    EXPECT_FALSE(audio->isMusicPaused());
 }
 
 TEST_F(SdlAudioDummy, MusicPlayedOnceEnds) {

@@ -89,10 +89,36 @@ void SdlAudio::preloadMusic(const std::string& file) {
 
 void SdlAudio::playMusic(const std::string& file, bool loop) {
     musicName_ = file;
+    nextTrack_.reset();
     if (!open_) return;
-    Mix_HaltMusic();
+    if (file == releaseAfterFade_) releaseAfterFade_.clear();
+    // Opened now, so that a missing file is said when it is asked for, not after the fade.
+    if (!music(file)) {
+        fadeOut();
+        return;
+    }
+    if (fadeOut()) {
+        nextTrack_ = NextTrack{file, loop};
+    } else {
+        startMusic(file, loop);
+    }
+}
+
+bool SdlAudio::fadeOut() {
+    if (!Mix_PlayingMusic()) return false;
+    if (Mix_PausedMusic()) {
+        Mix_HaltMusic();
+        return false;
+    }
+    if (Mix_FadingMusic() != MIX_FADING_OUT) Mix_FadeOutMusic(kMusicFadeOutMillis);
+    return true;
+}
+
+// Only called while no track plays, so SDL_mixer does not wait here for a fade to end.
+void SdlAudio::startMusic(const std::string& file, bool loop) {
     Mix_Music* m = music(file);
     if (!m) return;
+    heardName_ = file;
     if (Mix_PlayMusic(m, loop ? -1 : 0) != 0) {
         log("audio: cannot play %s (%s)", file.c_str(), Mix_GetError());
         return;
@@ -102,17 +128,40 @@ void SdlAudio::playMusic(const std::string& file, bool loop) {
 }
 
 void SdlAudio::stopMusic(bool releaseData) {
+    nextTrack_.reset();
     if (open_) {
-        Mix_HaltMusic();
-        if (releaseData) {
-            auto it = musics_.find(musicName_);
-            if (it != musics_.end()) {
-                Mix_FreeMusic(it->second);
-                musics_.erase(it);
-            }
-        }
+        fadeOut();
+        if (releaseData) releaseMusic(musicName_);
     }
     musicName_.clear();
+}
+
+// SDL_mixer waits for a fade to end before it frees the fading track, so that one is freed by
+// update() once it is silent.
+void SdlAudio::releaseMusic(const std::string& file) {
+    if (file == heardName_ && Mix_PlayingMusic()) {
+        releaseAfterFade_ = file;
+        return;
+    }
+    auto it = musics_.find(file);
+    if (it == musics_.end()) return;
+    Mix_FreeMusic(it->second);
+    musics_.erase(it);
+}
+
+void SdlAudio::update() {
+    // Playing, fading or paused: a fade only runs on while the music is not paused.
+    if (!open_ || Mix_PlayingMusic() || Mix_PausedMusic()) return;
+    if (!releaseAfterFade_.empty()) {
+        std::string file;
+        file.swap(releaseAfterFade_);
+        releaseMusic(file);
+    }
+    if (nextTrack_) {
+        NextTrack next = *nextTrack_;
+        nextTrack_.reset();
+        startMusic(next.file, next.loop);
+    }
 }
 
 void SdlAudio::pauseMusic() {
@@ -129,11 +178,16 @@ void SdlAudio::setMusicVolume(float volume) {
 }
 
 bool SdlAudio::isMusicPlaying() const {
-    return open_ && Mix_PlayingMusic() != 0;
+    if (!open_) return false;
+    return nextTrack_ || (Mix_PlayingMusic() && Mix_FadingMusic() != MIX_FADING_OUT);
 }
 
 bool SdlAudio::isMusicPaused() const {
     return open_ && Mix_PlayingMusic() && Mix_PausedMusic();
+}
+
+bool SdlAudio::isMusicFadingOut() const {
+    return open_ && Mix_PlayingMusic() && Mix_FadingMusic() == MIX_FADING_OUT;
 }
 
 int SdlAudio::channelOf(unsigned id) const {

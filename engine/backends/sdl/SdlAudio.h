@@ -5,7 +5,10 @@
 // - music: one track at a time, streamed by SDL_mixer (MP3 through its mpg123 decoder);
 //   preloadMusic keeps a track open so that playMusic starts it at once; playMusic looped or
 //   once; stopMusic(true) also frees the track; pause, resume; volume 0..1 (global, kept across
-//   tracks).
+//   tracks). A track that is heard fades out over kMusicFadeOutMillis when it is stopped or
+//   replaced; SDL_mixer streams one track at a time, so a replacing track starts once the fade
+//   is over, and a released track is freed then. update(), which the host calls every pass of
+//   its loop, does both; a paused track is silent and stops at once.
 // - effects: decoded into memory on first use and kept; each play takes a free mixer channel
 //   (more are allocated when all are busy) and returns an id, never 0; stopEffect(id) stops that
 //   play only (an id whose effect has ended, or whose channel went to a later effect, stops
@@ -20,6 +23,7 @@
 // and every call is a silent no-op that still hands out effect ids. SDL_AUDIODRIVER=dummy gives
 // a device that plays into nothing, which the unit tests use.
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -35,6 +39,8 @@ class Files;
 
 class SdlAudio : public Audio {
 public:
+    static constexpr int kMusicFadeOutMillis = 400;
+
     explicit SdlAudio(const Files& files);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
@@ -50,11 +56,15 @@ public:
                         float gain) override;
     void stopEffect(unsigned id) override;
     void setEffectsVolume(float volume) override;
+    // Starts the track that waits for a fade to end, and frees a released one, once the fading
+    // track is silent.
+    void update();
 
     // State, mostly for tests and the host.
     bool isOpen() const { return open_; }  // false: running silent
     bool isMusicPlaying() const;           // started and not stopped (also while paused)
     bool isMusicPaused() const;
+    bool isMusicFadingOut() const;
     const std::string& musicFile() const { return musicName_; }  // empty when none started
     bool isMusicLoaded(const std::string& file) const { return musics_.count(file) != 0; }
     float musicVolume() const { return musicVolume_; }
@@ -67,6 +77,11 @@ public:
 private:
     _Mix_Music* music(const std::string& file);
     Mix_Chunk* chunk(const std::string& file);
+    // Fades out the track that is heard; true while its fade runs (a paused track halts).
+    bool fadeOut();
+    void startMusic(const std::string& file, bool loop);
+    // Frees the track, or marks it to be freed when it has faded out.
+    void releaseMusic(const std::string& file);
     // The file loaded once and kept; a file that is missing or does not decode is not kept.
     template <class T, class Load>
     T* cached(std::map<std::string, T*>& cache, const std::string& file, Load load);
@@ -82,6 +97,13 @@ private:
     std::map<std::string, Mix_Chunk*> chunks_;
     std::set<std::string> warned_;
     std::string musicName_;
+    std::string heardName_;  // the track SDL_mixer plays (or fades out)
+    struct NextTrack {
+        std::string file;
+        bool loop = false;
+    };
+    std::optional<NextTrack> nextTrack_;  // starts when the fading track is silent
+    std::string releaseAfterFade_;
     float musicVolume_ = 1;
     float effectsVolume_ = 1;
     unsigned nextId_ = 1;

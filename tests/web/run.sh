@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end tests of the browser build in Debian's Chromium (driven by playwright-core from
 # npm): `e2e` (the default) compares it with the native script runner's pictures of the same
-# moments; `playthrough` plays the whole game, its save seeded by the native script runner.
+# moments, and measures the music's fade-out (audio.test.js); `playthrough` plays the whole
+# game, its save seeded by the native script runner.
 #
 #   tests/web/run.sh NATIVE_BUILD WEB_BUILD [e2e|playthrough]     e.g. tests/web/run.sh build build-web
 #
@@ -36,4 +37,4 @@ if [ "$which" = playthrough ]; then
 fi
 ( cd "$shots" && "$native/hosts/nekoniwa" --script "$here/moments.scn" --res "$native/res" >/dev/null )
 
-SITE="$web/site" SHOTS="$shots" node --test "$here/e2e.test.js"
+SITE="$web/site" SHOTS="$shots" node --test "$here/e2e.test.js" "$here/audio.test.js"

@@ -5,9 +5,11 @@
 // effects are dropped. Preloads wait until release() (the page's first frame), so that they do
 // not hold up what the first frame shows. A music track that was not preloaded is decoded
 // when it starts and dropped when another one does, so that at most the tracks asked for
-// ahead stay decoded.
+// ahead stay decoded. A stopped or replaced track fades out over MUSIC_FADE_OUT seconds (the
+// new one starts at once); a paused one stops at once.
 'use strict';
 var NekoAudio = {
+  MUSIC_FADE_OUT: 0.4,
   ctx: null,
   unlocked: false,
   buffers: new Map(), // url -> Promise of AudioBuffer (null when it cannot be decoded)
@@ -17,7 +19,7 @@ var NekoAudio = {
   released: false,
   musicGain: null,
   effectsGain: null,
-  music: null, // {url, loop, source, startedAt, offset, paused}
+  music: null, // {url, loop, source, fade, startedAt, offset, paused}
   effects: new Map(), // id -> {source, gain} (or {pending} before unlock)
   log: [], // what was started, for the tests: 'music URL', 'effect URL'
 
@@ -95,11 +97,16 @@ var NekoAudio = {
       const s = this.ctx.createBufferSource();
       s.buffer = buf;
       s.loop = m.loop;
-      s.connect(this.musicGain);
+      // Each track has its own gain, which its fade-out lowers.
+      const fade = this.ctx.createGain();
+      s.connect(fade);
+      fade.connect(this.musicGain);
       s.onended = () => {
+        fade.disconnect();
         if (m.source === s && !m.loop) m.source = null;
       };
       m.source = s;
+      m.fade = fade;
       m.offset = offset % buf.duration;
       m.startedAt = this.ctx.currentTime - m.offset;
       s.start(0, m.offset);
@@ -111,7 +118,12 @@ var NekoAudio = {
   stopMusic(release) {
     const m = this.music;
     this.music = null;
-    if (m && m.source) m.source.stop();
+    if (m && m.source) {
+      const end = this.ctx.currentTime + this.MUSIC_FADE_OUT;
+      m.fade.gain.setValueAtTime(1, this.ctx.currentTime);
+      m.fade.gain.linearRampToValueAtTime(0, end);
+      m.source.stop(end);
+    }
     if (m && release) {
       this.buffers.delete(m.url);
       this.preloaded.delete(m.url);

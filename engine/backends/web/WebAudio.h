@@ -6,7 +6,9 @@
 //   and decodes a track ahead (once the page has drawn its first frame) and keeps it; another
 //   track is decoded when it starts and dropped when a different one does; playMusic replaces
 //   the track playing; stopMusic (releaseData also drops a preloaded track), pause and resume
-//   (from where it paused); volume 0..1, global and kept across tracks.
+//   (from where it paused); volume 0..1, global and kept across tracks. A stopped or replaced
+//   track fades out over 0.4 s while a replacing one starts at once; a paused one stops at
+//   once.
 // - effects: fetched and decoded on first use and kept; each play returns an id, never 0;
 //   pitch is the playback rate, pan -1 (left) .. 1 (right), gain 0..1 per play times the global
 //   effects volume, which also applies to effects already playing; a looped effect plays until

@@ -27,6 +27,7 @@ import tempfile
 import wave
 
 import numpy as np
+from scipy.signal import butter, sosfiltfilt
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -217,11 +218,21 @@ def render_song(song, tail_s, tmp, name):
     return mix
 
 
+def widen(x, side_gain):
+    """Raises the side (left minus right) of a stereo mix above 300 Hz; the bass and the mono
+    sum stay as they are."""
+    mid, side = (x[:, 0] + x[:, 1]) / 2, (x[:, 0] - x[:, 1]) / 2
+    side = side + (side_gain - 1) * sosfiltfilt(butter(2, 300, "highpass", fs=RATE, output="sos"), side)
+    return np.stack([mid + side, mid - side], axis=1)
+
+
 def build_song(name, out_mp3, tmp):
     song = songs.SONGS[name]()
     music_s = song["bars"] * 4 * 60.0 / song["tempo"]
     tail_s = 4.0 if song["loop"] else song["tail"]
     x = render_song(song, tail_s, tmp, name)
+    if "width" in song:
+        x = widen(x, song["width"])
     if song["loop"]:
         # Exactly one loop, a whole number of MP3 frames long; what sounds past the
         # loop point is added onto the start, where the next time round it would sound.

@@ -15,8 +15,9 @@ How each one is made:
 - chews (rice ball, dango): soft, mushy noise shaped by the jaw's motion
 - the cat's voice: a meow is a harmonic series on a gliding pitch, shaped by
   moving formants; a purr is a 25 Hz train of rough low pulses
-- the rain: a noise wash, a low rumble and thousands of drops, all built on a
-  circle of exactly one loop, so the loop has no seam at all
+- the rain: drops (a patter of small ones, nearer ones striking out of it, a few
+  into puddles, two drips from the eaves) over a soft wash and a low rumble, all
+  built on a circle of exactly one loop, so the loop has no seam at all
 """
 import numpy as np
 from scipy.signal import butter, sosfilt
@@ -311,42 +312,73 @@ def _circular_filter(x, shape):
     return np.fft.irfft(np.fft.rfft(x) * shape(np.maximum(f, 1.0)), len(x))
 
 
+def _pan_gains(rng, spread=1.0):
+    """Equal-power gains (left, right) for a place drawn across the stereo field."""
+    angle = (0.5 + spread * (rng.random() - 0.5)) * np.pi / 2
+    return np.cos(angle), np.sin(angle)
+
+
+def _place_circular(out, start, sound, gains):
+    idx = (start + np.arange(len(sound))) % len(out)
+    out[idx, 0] += gains[0] * sound
+    out[idx, 1] += gains[1] * sound
+
+
+def _drop(rng, f, tau, click=0.3):
+    """One drop striking a leaf or a stone: a click of a fraction of a millisecond, then the
+    struck surface ringing at f for a few milliseconds, its pitch sagging as it settles."""
+    n = _n(tau * 6) + _n(0.001)
+    t = np.arange(n) / RATE
+    ring = np.sin(2 * np.pi * f * t * (1 - 0.15 * t / t[-1]) + rng.uniform(0, 2 * np.pi)) * np.exp(-t / tau)
+    tick = rng.standard_normal(n) * np.exp(-t / 0.00025)
+    return (ring + click * tick) * (1 - np.exp(-t / 0.00008))
+
+
+def _plink(rng):
+    """A drop into a puddle: the small bubble it traps rings and rises as it closes."""
+    m = _n(0.04)
+    tt = np.arange(m) / RATE
+    f0 = rng.uniform(1400, 3200)
+    return np.sin(2 * np.pi * np.cumsum(f0 * (1 + 0.8 * tt / 0.04)) / RATE) * decay(m, 0.01)
+
+
 def rain(n):
-    """Steady rain, n samples of stereo, looping exactly on itself: the hiss of the
-    rain on everything (a noise wash with slow gusts), a low rumble, and drops
-    landing close by, each left or right, on leaves and in puddles."""
+    """Steady rain close by, n samples of stereo, looping exactly on itself. Heard as drops:
+    a patter of many small ones on the leaves, nearer drops that strike out of it one by one,
+    now and then one into a puddle, and two drips from the eaves that keep their own slow
+    time, one on each side; under them a soft wash of the rain further off (with slow gusts)
+    and a low rumble. Every drop has its own place between the speakers."""
     rng = np.random.default_rng(21)
     seconds = n / RATE
-    hiss = lambda f: (f / 1000) ** -0.4 / (1 + (300 / f) ** 2) / (1 + (f / 9000) ** 4)
+    hiss = lambda f: (f / 1000) ** -0.4 / (1 + (300 / f) ** 2) / (1 + (f / 7000) ** 4)
     rumble = lambda f: 1 / (1 + (f / 180) ** 4) / (1 + (40 / f) ** 2)
     t = np.arange(n) / RATE
     # Gusts: slow swells with a whole number of cycles per loop.
-    gust = 1 + 0.12 * np.sin(2 * np.pi * 3 * t / seconds) + 0.08 * np.sin(2 * np.pi * 7 * t / seconds + 1.3)
+    gust = 1 + 0.2 * np.sin(2 * np.pi * 3 * t / seconds) + 0.1 * np.sin(2 * np.pi * 7 * t / seconds + 1.3)
     out = np.zeros((n, 2))
     common = _circular_noise(rng, n, hiss)
     for ch in range(2):
         own = _circular_noise(rng, n, hiss)
-        out[:, ch] = (0.6 * common + 0.8 * own) * gust * 0.35 + 0.3 * _circular_noise(rng, n, rumble)
-    # Drops: clicks on a circle of n samples, then shaped by circular filters.
-    for count, tau, shape, gain in ((int(90 * seconds), 0.0008, lambda f: 1 / (1 + (2500 / f) ** 2) / (1 + (f / 8000) ** 2), 1.0),
-                                    (int(25 * seconds), 0.0025, lambda f: 1 / (1 + (900 / f) ** 2) / (1 + (f / 3500) ** 2), 1.4)):
-        for ch in range(2):
-            hits = np.zeros(n)
-            m = _n(0.012)
-            for start in rng.integers(0, n, count):
-                strength = min(1.0, rng.pareto(3.0) * 0.3 + 0.05)
-                idx = (start + np.arange(m)) % n
-                hits[idx] += strength * rng.standard_normal(m) * decay(m, tau)
-            out[:, ch] += gain * _circular_filter(hits, shape)
-    # Plinks: a few drops into puddles, small rising bubbles.
-    m = _n(0.04)
-    for start in rng.integers(0, n, int(6 * seconds)):
-        f0 = rng.uniform(1400, 3200)
-        tt = np.arange(m) / RATE
-        ping = np.sin(2 * np.pi * np.cumsum(f0 * (1 + 0.8 * tt / 0.04)) / RATE) * decay(m, 0.01)
-        idx = (start + np.arange(m)) % n
-        pan = rng.uniform(0.2, 0.8)
-        g = rng.uniform(0.05, 0.15)
-        out[idx, 0] += g * (1 - pan) * ping
-        out[idx, 1] += g * pan * ping
+        out[:, ch] = (0.5 * common + 0.85 * own) * gust * 0.1 + 0.05 * _circular_noise(rng, n, rumble)
+    # The patter: many small drops, most of them faint.
+    for start in rng.integers(0, n, int(160 * seconds)):
+        strength = min(1.0, rng.pareto(2.5) * 0.12 + 0.02)
+        drop = _drop(rng, rng.uniform(2500, 7000), rng.uniform(0.0006, 0.0015), click=0.5)
+        _place_circular(out, start, strength * drop, _pan_gains(rng))
+    # Nearer drops: fewer, louder, lower and ringing longer.
+    for start in rng.integers(0, n, int(14 * seconds)):
+        strength = min(1.0, rng.pareto(2.0) * 0.25 + 0.2)
+        drop = _drop(rng, rng.uniform(1200, 4000), rng.uniform(0.0015, 0.004))
+        _place_circular(out, start, 1.6 * strength * drop, _pan_gains(rng, 0.9))
+    for start in rng.integers(0, n, int(4 * seconds)):
+        _place_circular(out, start, rng.uniform(0.1, 0.3) * _plink(rng), _pan_gains(rng, 0.6))
+    # The eaves: a drip about every 0.9 s on the left and every 1.3 s on the right, never
+    # quite regular, each landing on the same stone with the same note.
+    for every, side, f in ((0.9, 0.25, 1700.0), (1.3, 0.8, 2300.0)):
+        angle = side * np.pi / 2
+        at = rng.uniform(0, every)
+        while at < seconds:
+            drop = _drop(rng, f * rng.uniform(0.97, 1.03), 0.005)
+            _place_circular(out, _n(at), rng.uniform(0.3, 0.5) * drop, (np.cos(angle), np.sin(angle)))
+            at += every * rng.uniform(0.85, 1.15)
     return out

@@ -7,6 +7,8 @@ Each song is a dict:
           False: it is played once and rings out for `tail` seconds
   lufs    its integrated loudness in the file (the game plays music at 0.5, 6 dB
           lower): the lively play music loudest, the reading music calmest
+  width   optional: the gain of the mix's side (left minus right) above 300 Hz, to
+          open the stereo image beyond what the pans give (the mono sum stays)
   parts   list of parts made by part(): an instrument (GM program, 0-based, or
           'drums'), its soundfont, channel volume, pan, reverb and chorus sends,
           an optional expression curve and the notes, a list of
@@ -118,37 +120,70 @@ def bass_whole(chords, octave_c=36, vel=70):
     return out
 
 
-def drums_light(bars, vel=60, fill_every=8):
-    """Kick on 1 and 3, soft clap on 2 and 4, shaker eighths (GM drum keys)."""
-    KICK, CLAP, SHAKER, TAMB = 36, 39, 70, 54
+# Shaker figures of two bars, as beats: off-beats with a pickup now and then, never a steady
+# stream of eighths, and the fourth pair of bars left out so that the phrase breathes.
+SHAKER_FIGURES = ((1.5, 3.5, 4.5, 5.5, 7.5, 7.75),
+                  (0.5, 1.5, 3.5, 5.5, 6.5, 7.5),
+                  (1.5, 2.75, 3.5, 5.5, 7.5))
+
+
+def shaker_phrases(bars, vel=48):
     out = []
+    for pair in range(bars // 2):
+        if pair % 4 == 3:
+            continue
+        for i, beat in enumerate(SHAKER_FIGURES[pair % len(SHAKER_FIGURES)]):
+            out.append((pair * 8 + beat, 0.1, 70, vel - (0 if beat % 1 == 0.5 else 10) - 4 * (i % 2)))
+    return out
+
+
+def drums_groove(bars, vel=60, phrase=8):
+    """Kick on 1 and 3 (a pickup kick before 3 every other bar), clap on 2 and 4, the shaker's
+    phrases, and a tambourine shake ending each phrase."""
+    KICK, CLAP, TAMB = 36, 39, 54
+    out = shaker_phrases(bars, vel - 12)
     for bar in range(bars):
         b0 = bar * 4
         out += [(b0, 0.2, KICK, vel + 20), (b0 + 2, 0.2, KICK, vel + 10)]
+        if bar % 2:
+            out.append((b0 + 1.5, 0.2, KICK, vel))
         out += [(b0 + 1, 0.2, CLAP, vel - 5), (b0 + 3, 0.2, CLAP, vel - 5)]
-        for i in range(8):
-            out.append((b0 + i * 0.5, 0.1, SHAKER, vel - (0 if i % 2 else 15)))
-        if (bar + 1) % fill_every == 0:
+        if (bar + 1) % phrase == 0:
             out += [(b0 + 3.5, 0.2, TAMB, vel), (b0 + 3.75, 0.2, TAMB, vel - 10)]
     return out
 
 
-def drums_brush(bars, vel=56):
-    """Kick on 1, side stick on 2 and 4, closed hi-hat eighths: lighter than drums_light."""
-    KICK, STICK, HAT = 36, 37, 42
+def drums_soft(bars, vel=50):
+    """Under the flute: a soft kick on 1, and from the second half a tambourine on 2 and 4."""
+    KICK, TAMB = 36, 54
+    out = []
+    for bar in range(bars):
+        b0 = bar * 4
+        out.append((b0, 0.2, KICK, vel + 12))
+        if bar % 4 == 3:
+            out.append((b0 + 2.5, 0.2, KICK, vel))
+        if bar >= bars // 2:
+            out += [(b0 + 1, 0.2, TAMB, vel - 8), (b0 + 3, 0.2, TAMB, vel - 4)]
+    return out
+
+
+def drums_brushed(bars, vel=56):
+    """Kick on 1 and the and of 3, side stick on 2 and 4, a pedal hi-hat with them and an open
+    hi-hat on the and of 4 every other bar."""
+    KICK, STICK, PEDAL, OPEN = 36, 37, 44, 46
     out = []
     for bar in range(bars):
         b0 = bar * 4
         out += [(b0, 0.2, KICK, vel + 12), (b0 + 2.5, 0.2, KICK, vel)]
         out += [(b0 + 1, 0.2, STICK, vel), (b0 + 3, 0.2, STICK, vel)]
-        for i in range(8):
-            out.append((b0 + i * 0.5, 0.1, HAT, vel - (0 if i % 2 == 0 else 14)))
+        out += [(b0 + 1, 0.1, PEDAL, vel - 20), (b0 + 3, 0.1, PEDAL, vel - 16)]
+        if bar % 2:
+            out.append((b0 + 3.5, 0.4, OPEN, vel - 18))
     return out
 
 
-def shaker(bars, vel=48):
-    return [(bar * 4 + i * 0.5, 0.1, 70, vel - (12 if i % 2 == 0 else 0))
-            for bar in range(bars) for i in range(8)]
+def triangle(bars, vel=50, every=2):
+    return [(bar * 4, 2.0, 81, vel) for bar in range(0, bars, every)]
 
 
 def tom_fill(bar, vel=70):
@@ -240,14 +275,17 @@ IKUSEI_TURN = (
 def ikusei():
     """Play field: cheerful and bouncy, F major, 64 bars at 120 (128 s), looped.
 
-    intro (bars 0-3): marimba broken chords, pizzicato, shaker
-    A  (4-19):  the tune on marimba, bass, pizzicato, light drums
+    intro (bars 0-3): marimba broken chords, pizzicato, a few shakes
+    A  (4-19):  the tune on marimba, bass, pizzicato, kick and clap with shaker phrases
     A' (20-35): the tune on flute, glockenspiel doubling its second half,
-                marimba broken chords and a string pad under it
+                marimba broken chords and a string pad under it, a soft kick and tambourine
     B  (36-51): a new tune on clarinet over the subdominant, piano off-beats,
                 brushed drums
-    break (52-59): the tune's first half on glockenspiel, pizzicato arpeggios
+    break (52-59): the tune's first half on glockenspiel, pizzicato arpeggios, a triangle
     turn (60-63): marimba run, drums and a tom fill into a crash on the intro's first beat
+
+    The parts sit apart from left to right (marimba and piano left, pizzicato, flute, clarinet
+    and glockenspiel right, bass and drums in the middle), so the field has width.
     """
     intro = ["F", "Bb", "Gm", "C7"]
     a = ["F", "C", "Dm", "Bb", "F", "C", "Bb", "C", "Dm", "Bb", "F", "C", "Bb", "F", "C7", "F"]
@@ -256,7 +294,7 @@ def ikusei():
     turn = ["Bb", "C", "Dm", "C7"]
     tune, _ = melody(IKUSEI_A, 0, vel=100)
     marimba = (at(arpeggio(intro, 60, 70, pattern=(0, 1, 2, 3, 4, 3, 2, 1)), 0) + at(tune, 4)
-               + at(arpeggio(a, 48, 60), 20) + at(melody(IKUSEI_TURN, 0, vel=100)[0], 60))
+               + at(arpeggio(a, 48, 60), 20) + at(melody(IKUSEI_TURN, 0, vel=88)[0], 60))
     flute = at(tune, 20)
     glock = ([(bb, l, k, 64) for (bb, l, k, v) in transpose(between(at(tune, 20), 28, 36), 12)]
              + at(softer(between(tune, 0, 8), 18), 52))
@@ -267,20 +305,21 @@ def ikusei():
     strings = at(pad(a + b, 60, 50), 20)
     bass = (at(bass_two_beat(intro + a + a + b, 36, 92), 0) + at(bass_whole(brk, 36, 80), 52)
             + at(bass_two_beat(turn, 36, 96), 60))
-    drums = (at(shaker(4), 0) + at(drums_light(32, 58), 4) + at(drums_brush(16), 36)
-             + at(shaker(8, 42), 52) + at(drums_light(4, 62, fill_every=99), 60) + tom_fill(63))
+    drums = (at(shaker_phrases(4, 44), 0) + at(drums_groove(16, 58), 4) + at(drums_soft(16), 20)
+             + at(drums_brushed(16), 36) + at(triangle(8, 46), 52)
+             + at(drums_groove(4, 58, phrase=99), 60) + tom_fill(63, 58))
     # The strings breathe with the phrases: up over four bars, back over four.
     swell = [(20 * 4 + i * 16, 70 if i % 2 == 0 else 100) for i in range(9)]
     return dict(
-        tempo=120, bars=64, loop=True, lufs=-17.0,
+        tempo=120, bars=64, loop=True, lufs=-17.0, width=1.25,
         parts=[
-            part("marimba", 12, 110, 60, marimba),
-            part("flute", 73, 96, 70, flute, reverb=50, expr=[(0, 110), (35 * 4, 110), (36 * 4, 110)]),
-            part("glock", 9, 72, 84, glock, font="fluid"),
-            part("clarinet", 71, 100, 66, clarinet, reverb=48),
-            part("pizz", 45, 86, 44, pizz, font="fluid"),
-            part("piano", 0, 70, 50, piano),
-            part("strings", 48, 64, 72, strings, reverb=60, expr=swell),
+            part("marimba", 12, 110, 30, marimba, reverb=48),
+            part("flute", 73, 96, 94, flute, reverb=56, expr=[(0, 110), (35 * 4, 110), (36 * 4, 110)]),
+            part("glock", 9, 72, 110, glock, font="fluid", reverb=56),
+            part("clarinet", 71, 100, 96, clarinet, reverb=54),
+            part("pizz", 45, 86, 104, pizz, font="fluid", reverb=48),
+            part("piano", 0, 70, 26, piano, reverb=48),
+            part("strings", 48, 64, 64, strings, reverb=64, chorus=64, expr=swell),
             part("bass", 32, 100, 58, bass, swing=0.006),
             part("drums", "drums", 82, 64, drums, swing=0.006),
         ])

@@ -127,11 +127,52 @@ def st2():
     return munches(rng, [(i * 0.09, lap(rng, 850 + 90 * (i % 2))) for i in range(4)]), EAT
 
 
+def fracture(rng, bright):
+    """A big break in fried batter: a sharp crack, the crust's short ring, and the low crunch
+    of it giving way under the teeth."""
+    n = _n(0.03)
+    t = np.arange(n) / RATE
+    crack = band(rng.standard_normal(n) * np.exp(-t / 0.0006), bright * 0.4, min(bright * 2.2, 18000))
+    ring = np.sin(2 * np.pi * rng.uniform(1500, 3200) * t) * np.exp(-t / 0.002)
+    crunch = low(rng.standard_normal(n), 700) * np.exp(-t / 0.008)
+    return crack + 0.25 * ring + 0.6 * crunch
+
+
+def crackle(rng, out, start, length, count, bright, muffle=18000):
+    """Cracks crowding a squeeze of the jaw: few as it starts to press, most at its middle,
+    few again as it lets go; each may set off one to three smaller ones just after it (a
+    crust breaks on from where it cracked). `muffle` is how much of the top the closed
+    mouth lets out."""
+    seg = np.zeros(_n(length + 0.02))
+    for s in np.sort(rng.beta(2.0, 2.4, count) * length):
+        strength = min(1.0, rng.pareto(2.2) * 0.25 + 0.08)
+        place(seg, s, crack(rng, bright), strength)
+        for _ in range(rng.integers(0, 4)):
+            place(seg, s + rng.uniform(0.0008, 0.004), crack(rng, bright * 1.2), strength * rng.uniform(0.2, 0.5))
+    place(out, start, low(seg, muffle, order=1))
+
+
 def st3():
-    """Fried shrimp: three crispy crunches."""
+    """Fried shrimp: the teeth snap through the crisp batter (a few sharp breaks tumbling
+    into a shower of crackle), then three chews at an uneven pace, each crushing what is
+    left: fewer and duller cracks, the mouth more closed, and more of the soft shrimp."""
     rng = np.random.default_rng(13)
-    return munches(rng, [(0.0, bite(rng, 0.10, 60, 4200, 0.8, 0.2)), (0.12, bite(rng, 0.09, 50, 4600, 0.6, 0.2)),
-                         (0.24, bite(rng, 0.11, 40, 3800, 0.5, 0.3))]), EAT
+    out = np.zeros(_n(0.5))
+    t = np.arange(_n(0.05)) / RATE
+    place(out, 0, np.sin(2 * np.pi * (150 - 600 * t) * t) * decay(len(t), 0.01), 0.4)
+    at = 0.003
+    for strength in (1.0, 0.7, 0.85, 0.45):
+        place(out, at, fracture(rng, 4200), 0.8 * strength)
+        at += rng.uniform(0.007, 0.018)
+    crackle(rng, out, 0.012, 0.1, 30, 5200)
+    for start, length, count, bright, muffle, wet in ((0.165, 0.085, 18, 4000, 9000, 0.25),
+                                                     (0.285, 0.075, 12, 3300, 6000, 0.4),
+                                                     (0.375, 0.07, 7, 2600, 4000, 0.55)):
+        crackle(rng, out, start, length, count, bright, muffle)
+        m = _n(length + 0.03)
+        mush = low(rng.standard_normal(m), 800) * np.sin(np.pi * np.linspace(0, 1, m)) ** 2
+        place(out, start, mush, wet * 0.12)
+    return out, EAT
 
 
 def st6():
@@ -167,13 +208,23 @@ def _curve(points, n, smooth=40):
     return np.convolve(np.pad(y, (k, k), mode="edge"), np.ones(2 * k + 1) / (2 * k + 1), mode="valid")
 
 
-def voice(rng, seconds, pitch, formants, loud, mouth=None, breath=0.05):
-    """A voiced call: harmonics of a gliding pitch (with a little jitter), each
-    weighted by its distance from the moving formants (centre, bandwidth curves)
-    and cut above the mouth's opening (a frequency curve: low while the mouth is
-    closed, as in the m of a meow), plus a breath of noise."""
+def _wander(rng, n, rate):
+    """A slow random wander of unit deviation, changing at about `rate` Hz."""
+    w = low(rng.standard_normal(n + _n(0.2)), rate)[_n(0.2):]
+    return w / np.std(w)
+
+
+def voice(rng, seconds, pitch, formants, loud, mouth=None, breath=0.05, wobble=None):
+    """A voiced call: harmonics of a gliding pitch (never quite steady: a jitter of
+    about 0.6 %, and the given wobble, a factor on the pitch sample by sample), each
+    weighted by its distance from the moving formants (centre, bandwidth curves) over
+    a floor (a throat passes every harmonic a little) and cut above the mouth's
+    opening (a frequency curve: low while the mouth is closed, as in the m of a
+    meow), plus a breath of noise."""
     n = _n(seconds)
-    f0 = _curve(pitch, n, 5) * (1 + 0.08 * low(rng.standard_normal(n), 12))
+    f0 = _curve(pitch, n, 16) * (1 + 0.006 * _wander(rng, n, 30))
+    if wobble is not None:
+        f0 = f0 * wobble
     cut = _curve(mouth, n, 10) if mouth else np.full(n, 20000.0)
     phase = 2 * np.pi * np.cumsum(f0) / RATE
     centres = [(_curve(c, n), b) for c, b in formants]
@@ -182,22 +233,32 @@ def voice(rng, seconds, pitch, formants, loud, mouth=None, breath=0.05):
         fk = k * f0
         if fk.min() > 16000:
             break
-        weight = sum(1.0 / (1.0 + ((fk - c) / (b / 2)) ** 2) for c, b in centres) / k ** 0.6
+        weight = (0.08 + sum(1.0 / (1.0 + ((fk - c) / (b / 2)) ** 2) for c, b in centres)) / k ** 0.6
         weight /= 1.0 + (fk / cut) ** 4
         out += np.where(fk < 16000, weight, 0.0) * np.sin(k * phase + rng.uniform(0, 2 * np.pi))
     hiss = band(rng.standard_normal(n), 2000, 7000) * np.minimum(1.0, cut / 4000)
     return (out + breath * hiss * np.abs(out).max()) * _curve(loud, n)
 
 
-def meow(rng, seconds=0.5, top=760):
-    """'mi-a-ou': pitch up then down, the mouth opening from a nasal closure and closing again."""
-    return voice(rng, seconds,
-                 pitch=[(0, top * 0.68), (0.35, top), (0.75, top * 0.8), (1, top * 0.55)],
-                 formants=[([(0, 700), (0.3, 1250), (0.7, 1100), (1, 750)], 260),
-                           ([(0, 2200), (0.3, 2000), (0.7, 1600), (1, 1300)], 380),
-                           ([(0, 3600), (0.5, 3800), (1, 3300)], 600)],
-                 loud=[(0, 0), (0.08, 0.6), (0.25, 1), (0.7, 0.85), (1, 0)],
-                 mouth=[(0, 500), (0.12, 900), (0.3, 6000), (0.75, 4000), (1, 1200)])
+def meow(rng, seconds=0.62, top=860):
+    """'mi-a-ou': the voice starts low behind a nasal closure, rises almost an octave as
+    the mouth opens (the formants move from i to a), holds and trembles a little (a
+    vibrato that grows, uneven pitch and loudness), then sinks as the mouth rounds and
+    closes to ou, fading on a breath."""
+    n = _n(seconds)
+    x = np.linspace(0, 1, n)
+    vibrato = 0.018 * np.sin(2 * np.pi * 6.5 * x * seconds) * np.clip((x - 0.25) / 0.3, 0, 1)
+    wobble = 1 + vibrato + 0.008 * _wander(rng, n, 30)
+    call = voice(rng, seconds,
+                 pitch=[(0, top * 0.6), (0.12, top * 0.78), (0.38, top), (0.6, top * 0.9),
+                        (0.85, top * 0.66), (1, top * 0.55)],
+                 formants=[([(0, 450), (0.15, 600), (0.4, 1150), (0.7, 950), (1, 650)], 420),
+                           ([(0, 2500), (0.15, 2400), (0.4, 1900), (0.7, 1500), (1, 1150)], 400),
+                           ([(0, 3800), (0.5, 3600), (1, 3100)], 500)],
+                 loud=[(0, 0), (0.06, 0.5), (0.3, 1), (0.55, 0.9), (0.8, 0.6), (1, 0)],
+                 mouth=[(0, 450), (0.1, 800), (0.35, 6000), (0.75, 4000), (1, 1000)],
+                 breath=0.08, wobble=wobble)
+    return call * (1 + 0.1 * _wander(rng, n, 25))
 
 
 def purr(rng, seconds=0.5, rate=25.0):
@@ -256,9 +317,9 @@ def st5():
 def st9():
     """The other cat, tapped: a short purr rising into a happy meow."""
     rng = np.random.default_rng(19)
-    out = np.zeros(_n(0.75))
+    out = np.zeros(_n(0.9))
     place(out, 0.0, purr(rng, 0.4), 0.6)
-    place(out, 0.25, meow(rng, 0.48, 820))
+    place(out, 0.25, meow(rng))
     return out, VOICE
 
 

@@ -19,6 +19,17 @@ Per file it prints:
   peak      sample peak, dBFS
   >16k      energy above 16 kHz relative to the whole file, dB (an imaging band
             from resampling shows up here)
+  corr      the correlation of the left and right channels over the whole file (1: the
+            same on both speakers, 0: unrelated; a mono effect is 1)
+For the rain (rain1) also
+  drops     how far its drops stand out of the rain: the 99th percentile of the level
+            above 2 kHz in 5 ms windows, in dB above the median window (a steady hiss
+            scores about 2, single drops heard in it 8 and more)
+and for the play-field loop (ikusei)
+  tick      how strongly what sounds above 6 kHz (cymbals, shakers) comes back every
+            0.25 s, an eighth note at its tempo: the autocorrelation of the onsets of its
+            level in 5 ms windows, at that lag (a hi-hat ticking eighths all through scores
+            about 0.5)
 For the looping files (ikusei, story, rain1) also the seam, the step across the
 loop point from the last sample back to the first:
   jump      that step relative to the 99.9th percentile of all steps inside the
@@ -33,9 +44,11 @@ loop point from the last sample back to the first:
             1 % of moments)
 
 With --check it also fails (exit 1, one line per fault) unless every file is
-stored at 44.1 kHz, peaks below -1 dBFS, and every loop's seam is no larger than
+stored at 44.1 kHz, peaks below -1 dBFS, every loop's seam is no larger than
 the file's own motion (jump below 1) and clicks no louder than its busiest
-moments (click below 0).
+moments (click below 0), the rain's drops stand out (drops at least 8 dB), and
+the play-field loop has width (corr at most 0.8) and no eighth-note ticking
+(tick below 0.3).
 
     measure.py [--check] DIR        (DIR holds the built *.mp3, e.g. build/res/sound)
 """
@@ -52,6 +65,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import loudness  # noqa: E402
 
 RATE = 44100
+RAIN = "rain1.mp3"
+PLAY_LOOP = "ikusei.mp3"
+DROPS_MIN_DB = 8.0
+PLAY_LOOP_CORR_MAX = 0.8
+TICK_MAX = 0.3
 LOOPS = ("ikusei.mp3", "story.mp3", "rain1.mp3")
 MUSIC = ("ikusei.mp3", "story.mp3", "opening.mp3", "ending.mp3")
 ORDER = MUSIC + tuple("st%d.mp3" % i for i in range(1, 10)) + ("itemget.mp3", "rain1.mp3")
@@ -129,13 +147,45 @@ def seam(x):
             float(np.median(inside)), float(np.percentile(inside, 99)), click)
 
 
+def correlation(x):
+    left, right = x[:, 0] - x[:, 0].mean(), x[:, 1] - x[:, 1].mean()
+    return float(np.sum(left * right) / max(np.sqrt(np.sum(left ** 2) * np.sum(right ** 2)), 1e-30))
+
+
+def _levels(x, above):
+    """RMS of the part above `above` Hz in each 5 ms window of the mono mix."""
+    hf = sosfilt(butter(4, above, "highpass", fs=RATE, output="sos"), x.mean(axis=1))
+    w = int(0.005 * RATE)
+    k = len(hf) // w
+    return np.sqrt(np.mean(hf[:k * w].reshape(k, w) ** 2, axis=1)) + 1e-12
+
+
+def drops(x):
+    db = 20 * np.log10(_levels(x, 2000))
+    return float(np.percentile(db, 99) - np.median(db))
+
+
+def tick(x):
+    onsets = np.maximum(np.diff(_levels(x, 6000)), 0)
+    onsets -= onsets.mean()
+    lag = int(round(0.25 / 0.005))
+    ac = np.array([np.dot(onsets[:-k], onsets[k:]) for k in (lag - 1, lag, lag + 1)])
+    return float(ac.max() / max(np.dot(onsets, onsets), 1e-30))
+
+
 def rate_of(path):
     r = subprocess.run(["soxi", "-r", path], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     return r.stdout.strip() or "?"
 
 
-def faults_of(name, rate, peak, loop):
+def faults_of(name, rate, peak, loop, texture):
     faults = []
+    if "drops" in texture and texture["drops"] < DROPS_MIN_DB:
+        faults.append("its drops stand only %.1f dB out of the rain, below %.0f" % (texture["drops"], DROPS_MIN_DB))
+    if name == PLAY_LOOP and texture["corr"] > PLAY_LOOP_CORR_MAX:
+        faults.append("its channels correlate %.2f, above %.1f: too narrow" % (texture["corr"], PLAY_LOOP_CORR_MAX))
+    if "tick" in texture and texture["tick"] >= TICK_MAX:
+        faults.append("its top end ticks every eighth note (%.2f, %.1f or more)" % (texture["tick"], TICK_MAX))
     if rate != str(RATE):
         faults.append("stored at %s Hz, not %d" % (rate, RATE))
     if peak > -1.0:
@@ -158,8 +208,9 @@ def main():
     folder = args[0]
     faults = []
     dec = Decoder()
-    print("%-12s %6s %8s %7s %7s %7s %6s %6s   %s" %
-          ("file", "rate", "length", "LUFS", "Mmax", "game", "peak", ">16k", "seam: jump  spectral (inside: median, p99)  click"))
+    print("%-12s %6s %8s %7s %7s %7s %6s %6s %5s   %s" %
+          ("file", "rate", "length", "LUFS", "Mmax", "game", "peak", ">16k", "corr",
+           "drops / tick   seam: jump  spectral (inside: median, p99)  click"))
     for name in ORDER:
         path = os.path.join(folder, name)
         if not os.path.exists(path):
@@ -173,13 +224,22 @@ def main():
         game = (mmax if oneshot else lufs) + (0.0 if oneshot else 20 * np.log10(0.5))
         peak = 20 * np.log10(max(np.abs(x).max(), 1e-9))
         rate = rate_of(path)
-        line = "%-12s %6s %7.3fs %7.1f %7.1f %7.1f %6.1f %6.1f" % (
-            name, rate, len(x) / RATE, lufs, mmax, game, peak, band_db(x, 16000))
+        texture = {"corr": correlation(x)}
+        if name == RAIN:
+            texture["drops"] = drops(x)
+        if name == PLAY_LOOP:
+            texture["tick"] = tick(x)
+        line = "%-12s %6s %7.3fs %7.1f %7.1f %7.1f %6.1f %6.1f %5.2f" % (
+            name, rate, len(x) / RATE, lufs, mmax, game, peak, band_db(x, 16000), texture["corr"])
+        if "drops" in texture:
+            line += "   drops %4.1f" % texture["drops"]
+        elif "tick" in texture:
+            line += "   tick %5.2f" % texture["tick"]
         loop = seam(x) if name in LOOPS else None
         if loop:
-            line += "   %5.2f %5.1f (%.1f, %.1f) %6.1f" % loop
+            line += "%s %5.2f %5.1f (%.1f, %.1f) %6.1f" % ((("" if len(texture) > 1 else " " * 13),) + loop)
         print(line)
-        faults += faults_of(name, rate, peak, loop)
+        faults += faults_of(name, rate, peak, loop, texture)
     if check:
         for f in faults:
             print("sound check failed: " + f)

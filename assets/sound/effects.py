@@ -368,11 +368,6 @@ def _circular_noise(rng, n, shape):
     return x / np.sqrt(np.mean(x ** 2))
 
 
-def _circular_filter(x, shape):
-    f = np.fft.rfftfreq(len(x), 1 / RATE)
-    return np.fft.irfft(np.fft.rfft(x) * shape(np.maximum(f, 1.0)), len(x))
-
-
 def _pan_gains(rng, spread=1.0):
     """Equal-power gains (left, right) for a place drawn across the stereo field."""
     angle = (0.5 + spread * (rng.random() - 0.5)) * np.pi / 2

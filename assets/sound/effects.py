@@ -218,7 +218,8 @@ def voice(rng, seconds, pitch, formants, loud, mouth=None, breath=0.05, wobble=N
     """A voiced call: harmonics of a gliding pitch (never quite steady: a jitter of
     about 0.6 %, and the given wobble, a factor on the pitch sample by sample), each
     weighted by its distance from the moving formants (centre, bandwidth curves) over
-    a floor (a throat passes every harmonic a little) and cut above the mouth's
+    a floor falling with frequency (a throat passes every harmonic a little, the low ones
+    most) and cut above the mouth's
     opening (a frequency curve: low while the mouth is closed, as in the m of a
     meow), plus a breath of noise."""
     n = _n(seconds)
@@ -233,7 +234,7 @@ def voice(rng, seconds, pitch, formants, loud, mouth=None, breath=0.05, wobble=N
         fk = k * f0
         if fk.min() > 16000:
             break
-        weight = (0.08 + sum(1.0 / (1.0 + ((fk - c) / (b / 2)) ** 2) for c, b in centres)) / k ** 0.6
+        weight = (0.08 / k ** 0.8 + sum(1.0 / (1.0 + ((fk - c) / (b / 2)) ** 2) for c, b in centres)) / k ** 0.6
         weight /= 1.0 + (fk / cut) ** 4
         out += np.where(fk < 16000, weight, 0.0) * np.sin(k * phase + rng.uniform(0, 2 * np.pi))
     hiss = band(rng.standard_normal(n), 2000, 7000) * np.minimum(1.0, cut / 4000)

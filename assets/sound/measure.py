@@ -30,6 +30,11 @@ and for the play-field loop (ikusei)
             0.25 s, an eighth note at its tempo: the autocorrelation of the onsets of its
             level in 5 ms windows, at that lag (a hi-hat ticking eighths all through scores
             about 0.5)
+and for the other cat's meow (st9)
+  meow      its pitch, followed in 30 ms windows where it is clearly voiced: how far it
+            glides (semitones between its lowest and highest) and how much it wavers
+            around its own smoothed course (per cent; a voice never holds quite still,
+            a synthesised tone does)
 For the looping files (ikusei, story, rain1) also the seam, the step across the
 loop point from the last sample back to the first:
   jump      that step relative to the 99.9th percentile of all steps inside the
@@ -48,7 +53,8 @@ stored at 44.1 kHz, peaks below -1 dBFS, every loop's seam is no larger than
 the file's own motion (jump below 1) and clicks no louder than its busiest
 moments (click below 0), the rain's drops stand out (drops at least 8 dB), and
 the play-field loop has width (corr at most 0.8) and no eighth-note ticking
-(tick below 0.3).
+(tick below 0.3), and the meow glides at least 8 semitones and wavers at least
+0.5 %.
 
     measure.py [--check] DIR        (DIR holds the built *.mp3, e.g. build/res/sound)
 """
@@ -70,6 +76,9 @@ PLAY_LOOP = "ikusei.mp3"
 DROPS_MIN_DB = 8.0
 PLAY_LOOP_CORR_MAX = 0.8
 TICK_MAX = 0.3
+MEOW = "st9.mp3"
+MEOW_GLIDE_MIN = 8.0
+MEOW_WAVER_MIN = 0.5
 LOOPS = ("ikusei.mp3", "story.mp3", "rain1.mp3")
 MUSIC = ("ikusei.mp3", "story.mp3", "opening.mp3", "ending.mp3")
 ORDER = MUSIC + tuple("st%d.mp3" % i for i in range(1, 10)) + ("itemget.mp3", "rain1.mp3")
@@ -173,6 +182,29 @@ def tick(x):
     return float(ac.max() / max(np.dot(onsets, onsets), 1e-30))
 
 
+def meow(x):
+    """(glide in semitones, waver in per cent) of the clearly voiced 30 ms windows."""
+    mono = x.mean(axis=1)
+    n, hop = int(0.03 * RATE), int(0.005 * RATE)
+    lo, hi = int(RATE / 1400), int(RATE / 300)
+    found = []
+    for i in range(0, len(mono) - n, hop):
+        f = mono[i:i + n] * np.hanning(n)
+        ac = np.correlate(f, f, "full")[n - 1:]
+        if ac[0] <= 0:
+            continue
+        k = lo + int(np.argmax(ac[lo:hi]))
+        a, b, c = ac[k - 1], ac[k], ac[k + 1]
+        found.append((RATE / (k + 0.5 * (a - c) / (a - 2 * b + c)), 10 * np.log10(ac[0] / n), ac[k] / ac[0]))
+    found = np.array(found)
+    voiced = found[(found[:, 2] > 0.6) & (found[:, 1] > found[:, 1].max() - 25)]
+    pitch = voiced[:, 0]
+    smooth = np.convolve(pitch, np.ones(15) / 15, "same")
+    inner = slice(10, len(pitch) - 10)
+    waver = 100 * np.std((pitch[inner] - smooth[inner]) / smooth[inner])
+    return float(12 * np.log2(pitch.max() / pitch.min())), float(waver)
+
+
 def rate_of(path):
     r = subprocess.run(["soxi", "-r", path], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     return r.stdout.strip() or "?"
@@ -184,6 +216,9 @@ def faults_of(name, rate, peak, loop, texture):
         faults.append("its drops stand only %.1f dB out of the rain, below %.0f" % (texture["drops"], DROPS_MIN_DB))
     if name == PLAY_LOOP and texture["corr"] > PLAY_LOOP_CORR_MAX:
         faults.append("its channels correlate %.2f, above %.1f: too narrow" % (texture["corr"], PLAY_LOOP_CORR_MAX))
+    if "meow" in texture and (texture["meow"][0] < MEOW_GLIDE_MIN or texture["meow"][1] < MEOW_WAVER_MIN):
+        faults.append("its meow glides %.1f semitones and wavers %.2f %%, less than %.0f and %.1f: a rigid tone"
+                      % (texture["meow"] + (MEOW_GLIDE_MIN, MEOW_WAVER_MIN)))
     if "tick" in texture and texture["tick"] >= TICK_MAX:
         faults.append("its top end ticks every eighth note (%.2f, %.1f or more)" % (texture["tick"], TICK_MAX))
     if rate != str(RATE):
@@ -210,7 +245,7 @@ def main():
     dec = Decoder()
     print("%-12s %6s %8s %7s %7s %7s %6s %6s %5s   %s" %
           ("file", "rate", "length", "LUFS", "Mmax", "game", "peak", ">16k", "corr",
-           "drops / tick   seam: jump  spectral (inside: median, p99)  click"))
+           "drops / tick / meow   seam: jump  spectral (inside: median, p99)  click"))
     for name in ORDER:
         path = os.path.join(folder, name)
         if not os.path.exists(path):
@@ -229,12 +264,16 @@ def main():
             texture["drops"] = drops(x)
         if name == PLAY_LOOP:
             texture["tick"] = tick(x)
+        if name == MEOW:
+            texture["meow"] = meow(x)
         line = "%-12s %6s %7.3fs %7.1f %7.1f %7.1f %6.1f %6.1f %5.2f" % (
             name, rate, len(x) / RATE, lufs, mmax, game, peak, band_db(x, 16000), texture["corr"])
         if "drops" in texture:
             line += "   drops %4.1f" % texture["drops"]
         elif "tick" in texture:
             line += "   tick %5.2f" % texture["tick"]
+        elif "meow" in texture:
+            line += "   meow %.1f st, %.2f %%" % texture["meow"]
         loop = seam(x) if name in LOOPS else None
         if loop:
             line += "%s %5.2f %5.1f (%.1f, %.1f) %6.1f" % ((("" if len(texture) > 1 else " " * 13),) + loop)

@@ -36,7 +36,8 @@ TEST(RecordingBackends, EachCallIsOneLineInCallOrder) {
     RecordingHostBridge host(log);
     RecordingBanner banner(log);
     RecordingBrowser browser(log);
-    RecordingWebEngine web(log);
+    RecordingWebEngine web(log, &browser);
+    RecordingWebEngine pageTakesTaps(log, nullptr);
     const std::string app = "org/example/App";
     struct Case {
         std::function<void()> call;
@@ -95,6 +96,9 @@ TEST(RecordingBackends, EachCallIsOneLineInCallOrder) {
          },
          {"web allow https://x.example/a.html", "web refuse https://y.example/"}},
         {[&] { browser.open("https://y.example/"); }, {"browser open https://y.example/"}},
+        {[&] { web.panelTapped("https://x.example/a.html"); },
+         {"browser open https://x.example/a.html"}},
+        {[&] { pageTakesTaps.panelTapped("https://x.example/a.html"); }, {}},
     };
     for (auto& c : cases) {
         c.call();

@@ -106,15 +106,23 @@ TEST(RecordingBackends, EachCallIsOneLineInCallOrder) {
     }
 }
 
-TEST(RecordingBackends, TheBrowserNeverSeesAnythingButHttpOrHttps) {
+TEST(RecordingBackends, TheBrowserNeverSeesAnythingButHttpOrHttpsOrAPlainMailLink) {
     CallLog log;
     RecordingBrowser browser(log);
     setLogSink([](const std::string&) {});
-    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "market://x", ""}) {
+    for (const char* url :
+         {"file:///etc/passwd", "javascript:alert(1)", "market://x", "", "mailto:",
+          "mailto:a@b.example?subject=x", "mailto:a@b.example,c@d.example", "mailto:@b.example",
+          "mailto:a@", "mailto:a b@c.example", "mailto:a@b.example\n", "mailto:a@b@c.example"}) {
         browser.open(url);
     }
-    setLogSink({});
     EXPECT_TRUE(log.lines().empty());
+    browser.open("mailto:hello.cat+neko_1@nekoniwa.example");
+    browser.open("MAILTO:a@b.example");
+    setLogSink({});
+    EXPECT_EQ(log.take(), (std::vector<std::string>{
+                              "browser open mailto:hello.cat+neko_1@nekoniwa.example",
+                              "browser open MAILTO:a@b.example"}));
 }
 
 TEST(CallLog, ExpectSearchesOnlyTheLinesSinceTheLastPrint) {

@@ -1,5 +1,6 @@
 // Drawing on the off-screen software target: placement with the exact-fit stretch and the
-// y flip, tints, translucency, pictures, text, web panels as their pages' pictures and the PNG of a shot.
+// y flip, tints, translucency, pictures, text, web panels as their pages' pictures and the PNG of a
+// shot.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -126,15 +127,15 @@ TEST_F(SdlRendererTest, AWebPanelShowsThePictureOfItsPageAndNothingForAnyOtherAd
     } cases[] = {
         {"https://maker.example/pages/ad1a.html", true},
         {"https://maker.example/pages/ad1a.html?x=1#top", true},
-        {"https://maker.example/pages/ad2a.html", false},     // no picture
+        {"https://maker.example/pages/ad2a.html", false},           // no picture
         {"https://maker.example/pages/../pages/ad1a.html", false},  // never climbs
         {"https://maker.example/pages/ad1a.png", false},
         {"pages/ad1a.html", false},
     };
     for (const auto& c : cases) {
         SdlSoftwareTarget t(files, fonts);
-        t.render({quad(DrawCommand::Kind::WebPanel, {{100, 100}, {400, 200}},
-                       {255, 255, 255, 255}, c.url)});
+        t.render({quad(DrawCommand::Kind::WebPanel, {{100, 100}, {400, 200}}, {255, 255, 255, 255},
+                       c.url)});
         Color inside = pixel(t, 300, 1136 - 200);
         EXPECT_EQ(inside.g > 150 && inside.r < 50, c.green) << c.url;
         EXPECT_EQ(pixel(t, 90, 1136 - 200), kBlack) << c.url;

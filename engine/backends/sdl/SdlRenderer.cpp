@@ -24,8 +24,8 @@ constexpr const char* kPagePictures = "/house/pictures";
 // address never leads outside the pages' pictures.
 std::string pageStem(const std::string& path) {
     const std::string suffix = ".html";
-    if (path.size() <= suffix.size() || path.compare(path.size() - suffix.size(), suffix.size(),
-                                                     suffix) != 0) {
+    if (path.size() <= suffix.size() ||
+        path.compare(path.size() - suffix.size(), suffix.size(), suffix) != 0) {
         return {};
     }
     std::string stem = path.substr(0, path.size() - suffix.size());

@@ -3,8 +3,9 @@
 // frame places an <iframe> at its quad over the canvas, showing this site's copy of the maker's
 // page (the site serves the maker's pages at their own paths); panels no longer drawn lose
 // their frames, and so does a panel that a later picture or fill covers whole (a dialog's
-// backdrop), since a frame can only lie over everything the canvas draws. A link followed in a page is handed to the running scene's visible web view
-// showing that page (WebView::navigate), whose rule allows it or opens it in a new tab.
+// backdrop), since a frame can only lie over everything the canvas draws. A link followed in a page
+// is handed to the running scene's visible web view showing that page (WebView::navigate), whose
+// rule allows it or opens it in a new tab.
 #include <string>
 
 #include "engine/core/DrawList.h"

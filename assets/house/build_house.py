@@ -11,13 +11,14 @@ OUT/house:
                         (the window is larger than the design screen); the desktop draws these
 
 Chromium is required: without it the step fails, since a panel would have nothing to show.
-Incremental: a page is copied and rendered again only when it, house.css, a picture it names
-or this script is newer than its outputs.
+Incremental: a page is rendered again only when it, house.css, a picture it names, this script
+or the version and mail address filled in (kept in OUT/house/filled.txt) changed since.
 
   build_house.py OUT VERSION MAIL
 """
 import concurrent.futures
 import glob
+import html
 import os
 import re
 import shutil
@@ -85,6 +86,11 @@ def main():
     pictures = os.path.join(out, "house", "pictures", "mofutama")
     os.makedirs(os.path.join(site, "img"), exist_ok=True)
     os.makedirs(pictures, exist_ok=True)
+    filled = os.path.join(out, "house", "filled.txt")
+    stamp = "version %s\nmail %s\n" % (version, mail)
+    if not os.path.exists(filled) or open(filled, encoding="utf-8").read() != stamp:
+        with open(filled, "w", encoding="utf-8") as f:
+            f.write(stamp)
     css = os.path.join(SOURCE, "house.css")
     shutil.copyfile(css, os.path.join(site, "house.css"))
 
@@ -101,9 +107,9 @@ def main():
                 shutil.copyfile(path, target)
         page = os.path.join(site, name)
         with open(page, "w", encoding="utf-8") as f:
-            f.write(text.replace("@VERSION@", version).replace("@MAIL@", mail))
+            f.write(text.replace("@VERSION@", html.escape(version)).replace("@MAIL@", html.escape(mail)))
         picture = os.path.join(pictures, name[:-len(".html")] + ".png")
-        if newer(picture, [source, css, os.path.abspath(__file__)] + named):
+        if newer(picture, [source, css, filled, os.path.abspath(__file__)] + named):
             jobs.append((page, size, picture))
     if not jobs:
         return

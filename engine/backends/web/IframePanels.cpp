@@ -9,20 +9,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/WebView.h"
 
-EM_JS(void, nw_panels_attach, (const char* site), {
-    NekoPanels.attach(
-        NekoCanvas.canvas, UTF8ToString(site), (panel, url) = > {
-            const copy = (text) = > {
-                const size = text.length * 4 + 1, at = Module._malloc(size);
-                Module.stringToUTF8(text, at, size);
-                return at;
-            };
-            const p = copy(panel), u = copy(url);
-            Module._nw_panel_link(p, u);
-            Module._free(p);
-            Module._free(u);
-        });
-});
+EM_JS(void, nw_panels_attach, (const char* site),
+      { NekoPanels.attach(NekoCanvas.canvas, UTF8ToString(site)); });
 EM_JS(void, nw_panels_begin, (float width, float height), { NekoPanels.begin(width, height); });
 EM_JS(void, nw_panels_panel,
       (const char* url, float tlx, float tly, float trx, float try_, float blx, float bly,

@@ -11,15 +11,15 @@ var NekoPanels = {
   site: '', // the maker's web host as the game names it ("https://host", no trailing slash)
   canvas: null,
   layer: null,
-  slots: [], // in drawing order: {frame, url (the game's), src (this site's)}
+  // In drawing order: {frame (shown), next (loading), url (the game's), src (this site's),
+  // place (the frames' style for the panel's quad)}.
+  slots: [],
   drawn: 0, // panels drawn in the frame being placed
   design: [640, 1136],
-  onLink: null, // (panel's url, followed url): the host's
 
-  attach(canvas, site, onLink) {
+  attach(canvas, site) {
     this.canvas = canvas;
     this.site = site;
-    this.onLink = onLink;
     const layer = document.createElement('div');
     layer.id = 'web-panels';
     Object.assign(layer.style, {
@@ -28,6 +28,20 @@ var NekoPanels = {
     });
     document.body.appendChild(layer);
     this.layer = layer;
+  },
+
+  // A link followed in the page of the panel showing `panel` (the game's address) leads to
+  // `url`: to the game (engine/backends/web/IframePanels.cpp), whose rule for the panel decides.
+  onLink(panel, url) {
+    const copy = (text) => {
+      const size = text.length * 4 + 1, at = Module._malloc(size);
+      Module.stringToUTF8(text, at, size);
+      return at;
+    };
+    const p = copy(panel), u = copy(url);
+    Module._nw_panel_link(p, u);
+    Module._free(p);
+    Module._free(u);
   },
 
   // This site's address of a page the game names on the maker's host; null for any other.
@@ -59,27 +73,47 @@ var NekoPanels = {
     const k = this.layer.clientWidth / this.design[0];
     const h0 = this.design[1];
     const w = Math.hypot(trx - tlx, try_ - tly), h = Math.hypot(blx - tlx, bly - tly);
-    if (w < 1 || h < 1) {
-      slot.frame.style.display = 'none';
-      return;
-    }
     // Laid out at the panel's size in design points, then carried onto its quad.
     const X = (x) => x * k, Y = (y) => (h0 - y) * k;
     const m = [(X(trx) - X(tlx)) / w, (Y(try_) - Y(tly)) / w, (X(blx) - X(tlx)) / h,
       (Y(bly) - Y(tly)) / h, X(tlx), Y(tly)];
-    Object.assign(slot.frame.style, {
+    slot.place = w < 1 || h < 1 ? { display: 'none' } : {
       display: '', width: w + 'px', height: h + 'px', opacity: String(alpha / 255),
       transform: 'matrix(' + m.join(',') + ')',
-    });
+    };
+    for (const frame of [slot.frame, slot.next]) {
+      if (frame) Object.assign(frame.style, slot.place);
+    }
   },
 
   // Frames of panels no longer drawn go.
   end() {
-    for (const slot of this.slots.splice(this.drawn)) slot.frame.remove();
+    for (const slot of this.slots.splice(this.drawn)) {
+      for (const frame of [slot.frame, slot.next]) {
+        if (frame) frame.remove();
+      }
+    }
   },
 
   slot(i) {
-    if (i < this.slots.length) return this.slots[i];
+    if (i >= this.slots.length) this.slots.push({ frame: null, next: null, url: null, src: null });
+    return this.slots[i];
+  },
+
+  // The slot's page becomes `url`'s. A new frame loads it under cover, and replaces the one
+  // shown when it has loaded: a frame that changed its address would add an entry to the
+  // page's history, which the back gesture would then walk instead of the game.
+  show(slot, url) {
+    slot.url = url;
+    slot.src = this.local(url);
+    if (slot.next) slot.next.remove();
+    slot.next = null;
+    if (!slot.src) {
+      console.warn('web panel: ' + url + ' is not one of the maker\'s pages this site serves');
+      if (slot.frame) slot.frame.remove();
+      slot.frame = null;
+      return;
+    }
     const frame = document.createElement('iframe');
     // The maker's pages need no script, form or popup; same origin, so that the page's links
     // can be read here.
@@ -88,30 +122,17 @@ var NekoPanels = {
     frame.title = 'web page';
     Object.assign(frame.style, {
       position: 'absolute', left: '0', top: '0', border: '0', margin: '0', padding: '0',
-      transformOrigin: '0 0', pointerEvents: 'auto', visibility: 'hidden', background: 'transparent',
-    });
-    const slot = { frame, url: null, src: null };
-    frame.addEventListener('load', () => this.loaded(slot));
+      transformOrigin: '0 0', pointerEvents: 'auto', visibility: 'hidden',
+      background: 'transparent',
+    }, slot.place || {});
+    frame.src = slot.src;
+    frame.addEventListener('load', () => this.loaded(slot, frame));
     this.layer.appendChild(frame);
-    this.slots.push(slot);
-    return slot;
+    slot.next = frame;
   },
 
-  show(slot, url) {
-    slot.url = url;
-    slot.src = this.local(url);
-    if (!slot.src) {
-      console.warn('web panel: ' + url + ' is not one of the maker\'s pages this site serves');
-      slot.frame.style.visibility = 'hidden';
-      slot.frame.removeAttribute('src');
-      return;
-    }
-    slot.frame.src = slot.src;
-  },
-
-  loaded(slot) {
-    const frame = slot.frame;
-    if (!slot.src) return;
+  loaded(slot, frame) {
+    if (frame !== slot.next && frame !== slot.frame) return;
     let href = null;
     try {
       href = frame.contentWindow.location.href;
@@ -119,8 +140,13 @@ var NekoPanels = {
       // Another origin: not a page of this site.
     }
     if (href !== slot.src) {
-      frame.src = slot.src;
-      if (href && href !== 'about:blank') this.onLink(slot.url, this.game(href));
+      // The page went elsewhere by itself: the game decides about the address, and the panel
+      // shows its page again.
+      const url = slot.url;
+      if (frame === slot.frame) slot.frame = null;
+      frame.remove();
+      this.show(slot, url);
+      if (href && href !== 'about:blank') this.onLink(url, this.game(href));
       return;
     }
     frame.contentDocument.addEventListener('click', (e) => {
@@ -129,6 +155,11 @@ var NekoPanels = {
       e.preventDefault();
       this.onLink(slot.url, this.game(a.href));
     });
+    if (frame === slot.next) {
+      if (slot.frame) slot.frame.remove();
+      slot.frame = frame;
+      slot.next = null;
+    }
     frame.style.visibility = 'visible';
   },
 };

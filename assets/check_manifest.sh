@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fails listing every name of assets/manifest/*.txt that is found in none of the
-# game's asset search folders under RES_DIR.
+# game's asset search folders under RES_DIR (a name with a folder in it: at that path below
+# RES_DIR).
 #   assets/check_manifest.sh RES_DIR
 set -uo pipefail
 if [ $# -ne 1 ]; then echo "usage: $0 RES_DIR" >&2; exit 2; fi
@@ -17,9 +18,13 @@ for list in "$HERE"/manifest/*.txt; do
     [ -z "$name" ] && continue
     total=$((total + 1))
     found=0
-    for f in "${FOLDERS[@]}"; do
-      if [ -f "$RES/$f/$name" ]; then found=1; break; fi
-    done
+    if [[ "$name" == */* ]]; then
+      [ -f "$RES/$name" ] && found=1
+    else
+      for f in "${FOLDERS[@]}"; do
+        if [ -f "$RES/$f/$name" ]; then found=1; break; fi
+      done
+    fi
     if [ $found -eq 0 ]; then
       echo "missing: $name ($(basename "$list"))"
       missing=$((missing + 1))

@@ -2,6 +2,8 @@
 # release build sets its own with -D; the defaults point at the project's placeholder host.
 set(NEKONIWA_WEB_HOST "https://nekoniwa.example" CACHE STRING
     "Scheme and host of the maker's web pages, without a trailing slash")
+set(NEKONIWA_CONTACT_MAIL "hello@nekoniwa.example" CACHE STRING
+    "Mail address the maker's contact pages give (assets/house)")
 set(NEKONIWA_REVIEW_LINK "https://nekoniwa.example/review" CACHE STRING
     "Address the review buttons open in the system browser")
 set(NEKONIWA_CLEAR_BANNER_SLOT "1d10f2c7c94272b190175f94fa6653eeebf42296efc13178bd6ff8af3dfce3eb"

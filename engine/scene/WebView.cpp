@@ -1,6 +1,9 @@
 #include "engine/scene/WebView.h"
 
+#include <memory>
+
 #include "engine/core/Director.h"
+#include "engine/core/TouchListener.h"
 #include "engine/services/WebEngine.h"
 
 namespace engine {
@@ -8,6 +11,18 @@ namespace engine {
 WebView* WebView::create() {
     auto* w = new WebView();
     w->autorelease();
+    // A panel on screen takes the touches inside it, as a platform's web view over the game
+    // does; a tap that ends inside goes to the platform. The listener dies with the panel.
+    auto touch = std::make_shared<TouchListener>();
+    touch->swallow = true;
+    touch->onBegan = [w](const Touch& t) {
+        return w->isVisibleOnScreen() && w->worldBoundingBox().contains(t.location);
+    };
+    touch->onEnded = [w](const Touch& t) {
+        if (w->url_.empty() || !w->worldBoundingBox().contains(t.location)) return;
+        if (auto* web = Director::instance().services().web) web->panelTapped(w->url_);
+    };
+    w->addTouchListener(touch);
     return w;
 }
 
@@ -35,6 +50,8 @@ void WebView::draw(DrawList& out, const Transform& world, uint8_t opacity) const
     c.color.a = opacity;
 }
 
-std::string WebView::describe() const { return "text=\"" + url_ + "\""; }
+std::string WebView::describe() const {
+    return "text=\"" + url_ + "\"";
+}
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 // An embedded web page panel. The platform's web engine is told of every load and decision;
 // a load finishes one frame after it starts. A navigation (a link followed inside the page)
-// first asks the should-start hook, which allows or refuses it.
+// first asks the should-start hook, which allows or refuses it. While it is visible on screen
+// the panel swallows the touches that begin inside it, and a tap that ends inside it is told
+// to the web engine (WebEngine::panelTapped).
 #include <functional>
 
 #include "engine/scene/Node.h"

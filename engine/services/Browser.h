@@ -7,8 +7,9 @@ namespace engine {
 class Browser {
 public:
     virtual ~Browser() = default;
-    // Only http and https addresses (in any case) reach the platform; anything else is refused
-    // and logged.
+    // Only http and https addresses (the scheme in any case) and plain mail links
+    // ("mailto:name@host", the contact pages' address) reach the platform; anything else is
+    // refused and logged.
     void open(const std::string& url);
 
 protected:

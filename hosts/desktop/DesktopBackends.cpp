@@ -24,7 +24,7 @@ DesktopBackends::DesktopBackends(const std::string& folder, const engine::Files&
       browser(std::make_unique<engine::SdlBrowser>()),
       host(std::make_unique<engine::DesktopHostBridge>(
           NEKONIWA_HOST_CLASS, saveFolder, engine::Director::instance().clock(), *browser)),
-      web(std::make_unique<engine::RecordingWebEngine>(log)) {
+      web(std::make_unique<engine::RecordingWebEngine>(log, browser.get())) {
     if (store->isPersistent()) {
         engine::log("desktop: progress is saved in %s", saveFolder.c_str());
     } else {

@@ -1,7 +1,8 @@
 #pragma once
 // The services behind the desktop window: the SQLite save store in the save folder, SDL audio
 // and browser, the desktop host bridge (its pending reminder lives in the save folder), the
-// placeholder banner and reward video. Web pages are only logged: no browser engine runs here.
+// placeholder banner and reward video. Web pages are logged and drawn as the pictures of them the
+// asset build makes, since no browser engine runs here; a tap on one opens it in the browser.
 #include <functional>
 #include <memory>
 #include <string>

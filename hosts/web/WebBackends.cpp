@@ -15,7 +15,8 @@ WebBackends::WebBackends(const engine::Files& files)
       browser(std::make_unique<engine::WebBrowser>()),
       host(std::make_unique<engine::WebHostBridge>(NEKONIWA_HOST_CLASS, kSaveFolder,
                                                    engine::Director::instance().clock(), *browser)),
-      web(std::make_unique<engine::RecordingWebEngine>(log)) {}
+      // The page in its frame over the canvas takes the panel's taps itself.
+      web(std::make_unique<engine::RecordingWebEngine>(log, nullptr)) {}
 
 void WebBackends::install(engine::Services& s) {
     s.store = store.get();

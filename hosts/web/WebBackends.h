@@ -1,8 +1,8 @@
 #pragma once
 // The services behind the browser page: the SQLite save store in the save folder on IndexedDB
 // (IdbSyncedStore), Web Audio, new tabs, the browser's host bridge (its pending reminder lives
-// in the save folder), the desktop's placeholder banner and reward video. Web pages are only
-// logged and drawn as placeholders, as on the desktop.
+// in the save folder), the desktop's placeholder banner and reward video. Web pages are logged;
+// the canvas renderer shows them in frames over the canvas.
 #include <memory>
 #include <string>
 

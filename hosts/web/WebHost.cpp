@@ -13,7 +13,7 @@ constexpr const char* kTitle = "nekoniwa";
 }  // namespace
 
 WebHost::WebHost(std::string resRoot, engine::ApplicationFactory makeApp)
-    : screen_(resRoot, fonts_), backends_(files_), makeApp_(std::move(makeApp)) {
+    : screen_(resRoot, NEKONIWA_WEB_HOST), backends_(files_), makeApp_(std::move(makeApp)) {
     files_.setRoot(resRoot);
 }
 

@@ -10,6 +10,9 @@ in MODULE_DIR (nekoniwa.js, nekoniwa.wasm) and the built assets in RES:
                 chapters and the engine's placeholders use (fontTools, Debian's python3-fonttools)
   icons/*.png   the home-screen icons, from the cat's picture (ImageMagick)
   res           the built assets, as the page fetches them (a link to RES)
+  mofutama      the maker's pages the web panels show, at their own paths (a link to
+                RES/house/mofutama, built by assets/house/build_house.py); the panels' pictures
+                in RES/house are the desktop's and are left out
   sw.js         the service worker, with the list of every file above and a hash of them all
 
   make_web_assets.py SOURCE_DIR RES MODULE_DIR SITE
@@ -48,6 +51,7 @@ def used_characters(source_dir, res):
     files += glob.glob(os.path.join(source_dir, "engine", "backends", "**", "*.cpp"),
                        recursive=True)
     files += glob.glob(os.path.join(res, "**", "*.plist"), recursive=True)
+    files += glob.glob(os.path.join(source_dir, "assets", "house", "**", "*.html"), recursive=True)
     chars = {chr(c) for c in range(0x20, 0x7F)}
     for name in files:
         with open(name, encoding="utf-8", errors="ignore") as f:
@@ -118,8 +122,13 @@ def write_service_worker(source_dir, site, res, assets):
         digest.update(rel.encode())
         with open(os.path.join(res, rel), "rb") as f:
             digest.update(f.read())
+    pages = house_pages(site)
+    for rel in pages:
+        digest.update(rel.encode())
+        with open(os.path.join(site, rel), "rb") as f:
+            digest.update(f.read())
     site_json = json.dumps({"version": digest.hexdigest()[:16],
-                            "files": files + ["res/" + a for a in sorted(assets)]})
+                            "files": files + ["res/" + a for a in sorted(assets)] + pages})
     with open(os.path.join(source_dir, "hosts", "web", "page", "sw.js"), encoding="utf-8") as f:
         text = f.read()
     marker = "const SITE = { version: 'unbuilt', files: [] }; // SITE"
@@ -129,7 +138,21 @@ def write_service_worker(source_dir, site, res, assets):
         f.write(text.replace(marker, "const SITE = %s;" % site_json))
 
 
+def house_pages(site):
+    """Every file of the maker's pages, relative to SITE."""
+    root = os.path.join(site, HOUSE)
+    return sorted(os.path.relpath(os.path.join(d, n), site)
+                  for d, _, names in os.walk(root, followlinks=True) for n in names)
+
+
+def link(target, name):
+    if os.path.islink(name):
+        os.remove(name)
+    os.symlink(os.path.abspath(target), name)
+
+
 PAGE_FILES = ["index.html", "boot.js", "manifest.webmanifest"]
+HOUSE = "mofutama"  # the maker's pages' folder, in RES/house and on the site
 MODULE_FILES = ["nekoniwa.js", "nekoniwa.wasm"]
 
 
@@ -142,7 +165,9 @@ def main():
     for name in MODULE_FILES:
         shutil.copyfile(os.path.join(module_dir, name), os.path.join(site, name))
     texts, pictures, others = {}, {}, []
-    for root, _, names in os.walk(res):
+    for root, folders, names in os.walk(res):
+        if root == res and "house" in folders:
+            folders.remove("house")
         for name in sorted(names):
             full = os.path.join(root, name)
             rel = os.path.relpath(full, res)
@@ -164,10 +189,11 @@ def main():
     with open(os.path.join(site, "core.json"), "w", encoding="utf-8") as f:
         json.dump(core, f, ensure_ascii=False, separators=(",", ":"), sort_keys=True)
     make_icons(res, site)
-    link = os.path.join(site, "res")
-    if os.path.islink(link):
-        os.remove(link)
-    os.symlink(os.path.abspath(res), link)
+    link(res, os.path.join(site, "res"))
+    house = os.path.join(res, "house", HOUSE)
+    if not os.path.isdir(house):
+        sys.exit("make_web_assets.py: %s is missing (assets/house/build_house.py)" % house)
+    link(house, os.path.join(site, HOUSE))
     write_service_worker(source_dir, site, res, list(texts) + list(pictures) + others)
 
 

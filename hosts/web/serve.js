@@ -13,8 +13,10 @@ const TYPES = {
   '.json': 'application/json', '.webmanifest': 'application/manifest+json',
   '.wasm': 'application/wasm', '.png': 'image/png', '.mp3': 'audio/mpeg',
   '.woff2': 'font/woff2', '.plist': 'application/xml', '.txt': 'text/plain; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
 };
-const COMPRESSED = new Set(['.html', '.js', '.json', '.webmanifest', '.wasm', '.plist', '.txt']);
+const COMPRESSED = new Set(['.html', '.js', '.json', '.webmanifest', '.wasm', '.plist', '.txt',
+  '.css']);
 
 function serve(site, host, port, ready) {
   const root = path.resolve(site);

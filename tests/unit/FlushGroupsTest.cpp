@@ -64,7 +64,11 @@ engine::Node* firstOfClass(engine::Node* node, const std::string& name) {
 }
 
 void tapFirstTarget() {
-    engine::Node* target = firstOfClass(Director::instance().runningScene(), "EnemySprite");
+    engine::Node* scene = Director::instance().runningScene();
+    // Without pictures the field sits higher, partly under the web panel, which takes the
+    // touches inside it: out of the way.
+    if (engine::Node* panel = firstOfClass(scene, "WebView")) panel->setVisible(false);
+    engine::Node* target = firstOfClass(scene, "EnemySprite");
     ASSERT_NE(target, nullptr);
     engine::Vec2 at = target->worldBoundingBox().center();
     auto& input = Director::instance().input();

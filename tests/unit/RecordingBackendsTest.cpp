@@ -36,7 +36,8 @@ TEST(RecordingBackends, EachCallIsOneLineInCallOrder) {
     RecordingHostBridge host(log);
     RecordingBanner banner(log);
     RecordingBrowser browser(log);
-    RecordingWebEngine web(log);
+    RecordingWebEngine web(log, &browser);
+    RecordingWebEngine pageTakesTaps(log, nullptr);
     const std::string app = "org/example/App";
     struct Case {
         std::function<void()> call;
@@ -95,6 +96,9 @@ TEST(RecordingBackends, EachCallIsOneLineInCallOrder) {
          },
          {"web allow https://x.example/a.html", "web refuse https://y.example/"}},
         {[&] { browser.open("https://y.example/"); }, {"browser open https://y.example/"}},
+        {[&] { web.panelTapped("https://x.example/a.html"); },
+         {"browser open https://x.example/a.html"}},
+        {[&] { pageTakesTaps.panelTapped("https://x.example/a.html"); }, {}},
     };
     for (auto& c : cases) {
         c.call();
@@ -102,15 +106,23 @@ TEST(RecordingBackends, EachCallIsOneLineInCallOrder) {
     }
 }
 
-TEST(RecordingBackends, TheBrowserNeverSeesAnythingButHttpOrHttps) {
+TEST(RecordingBackends, TheBrowserNeverSeesAnythingButHttpOrHttpsOrAPlainMailLink) {
     CallLog log;
     RecordingBrowser browser(log);
     setLogSink([](const std::string&) {});
-    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "market://x", ""}) {
+    for (const char* url :
+         {"file:///etc/passwd", "javascript:alert(1)", "market://x", "", "mailto:",
+          "mailto:a@b.example?subject=x", "mailto:a@b.example,c@d.example", "mailto:@b.example",
+          "mailto:a@", "mailto:a b@c.example", "mailto:a@b.example\n", "mailto:a@b@c.example"}) {
         browser.open(url);
     }
-    setLogSink({});
     EXPECT_TRUE(log.lines().empty());
+    browser.open("mailto:hello.cat+neko_1@nekoniwa.example");
+    browser.open("MAILTO:a@b.example");
+    setLogSink({});
+    EXPECT_EQ(log.take(),
+              (std::vector<std::string>{"browser open mailto:hello.cat+neko_1@nekoniwa.example",
+                                        "browser open MAILTO:a@b.example"}));
 }
 
 TEST(CallLog, ExpectSearchesOnlyTheLinesSinceTheLastPrint) {
@@ -177,10 +189,10 @@ TEST(RecordingBackends, InstalledTogetherEveryServiceButFilesFontsAndDrawingWrit
     s.video->show("zone");
     s.browser->open("https://x.example/");
     s.web->loadStarted("https://x.example/p");
-    EXPECT_EQ(log.take(), (std::vector<std::string>{
-                              "store flush", "music play a.mp3 loop=0",
-                              "host org/example/App.andSendTwitter (I)V 3", "banner show slot",
-                              "video show zone", "browser open https://x.example/",
-                              "web load https://x.example/p"}));
+    EXPECT_EQ(log.take(), (std::vector<std::string>{"store flush", "music play a.mp3 loop=0",
+                                                    "host org/example/App.andSendTwitter (I)V 3",
+                                                    "banner show slot", "video show zone",
+                                                    "browser open https://x.example/",
+                                                    "web load https://x.example/p"}));
     EXPECT_EQ(disk.flushed().at("k"), StoredValue(1));
 }

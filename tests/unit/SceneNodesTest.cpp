@@ -6,6 +6,7 @@
 
 #include "EngineTestSupport.h"
 #include "engine/core/Log.h"
+#include "engine/core/TouchListener.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
@@ -25,6 +26,7 @@ struct WebLog : WebEngine {
     void navigationDecided(const std::string& url, bool ok) override {
         lines.push_back((ok ? "allow " : "refuse ") + url);
     }
+    void panelTapped(const std::string& url) override { lines.push_back("tap " + url); }
 };
 
 class SceneNodes : public ::testing::Test {
@@ -154,4 +156,44 @@ TEST_F(SceneNodes, WebViewLoadsFinishOneFrameLaterAndNavigationAsksTheHook) {
                              "load https://a.example/first", "refuse https://a.example/no",
                              "allow https://a.example/ok", "load https://a.example/ok"}));
     EXPECT_EQ(finished.size(), 2u);
+}
+
+TEST_F(SceneNodes, AWebViewOnScreenTakesTheTapsInsideItAndTellsTheWebEngine) {
+    // Under the panel, a listener that would take every touch.
+    int below = 0;
+    auto under = std::make_shared<TouchListener>();
+    under->onBegan = [](const Touch&) { return true; };
+    under->onEnded = [&](const Touch&) { ++below; };
+    scene->addTouchListener(under);
+    Node* holder = Node::create();
+    scene->addChild(holder);
+    auto* w = WebView::create();
+    w->setContentSize({200, 100});
+    w->setPosition(200, 300);  // 100..300 x 250..350
+    holder->addChild(w);
+    w->loadURL("https://a.example/page");
+    frames(1);
+    web.lines.clear();
+    struct Case {
+        const char* what;
+        Vec2 start, end;
+        bool panelVisible, holderVisible;
+        std::vector<std::string> lines;
+        int below;
+    } cases[] = {
+        {"a tap inside", {150, 300}, {160, 310}, true, true, {"tap https://a.example/page"}, 0},
+        {"a touch that leaves the panel", {150, 300}, {400, 300}, true, true, {}, 0},
+        {"a tap beside it", {350, 300}, {350, 300}, true, true, {}, 1},
+        {"the panel hidden", {150, 300}, {150, 300}, false, true, {}, 1},
+        {"its parent hidden", {150, 300}, {150, 300}, true, false, {}, 1},
+    };
+    for (const auto& c : cases) {
+        w->setVisible(c.panelVisible);
+        holder->setVisible(c.holderVisible);
+        below = 0;
+        tap(c.start, c.end);
+        EXPECT_EQ(web.lines, c.lines) << c.what;
+        EXPECT_EQ(below, c.below) << c.what;
+        web.lines.clear();
+    }
 }

@@ -1,5 +1,6 @@
 // Drawing on the off-screen software target: placement with the exact-fit stretch and the
-// y flip, tints, translucency, pictures, text, web panels and the PNG of a shot.
+// y flip, tints, translucency, pictures, text, web panels as their pages' pictures and the PNG of a
+// shot.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -118,19 +119,27 @@ TEST_F(SdlRendererTest, TextIsDrawnInItsColourInsideItsQuad) {
     EXPECT_GT(green, 50);
 }
 
-TEST_F(SdlRendererTest, AWebPanelIsAFramedPanelWithWritingInside) {
-    SdlSoftwareTarget t(files, fonts);
-    t.render({quad(DrawCommand::Kind::WebPanel, {{100, 100}, {400, 200}}, {255, 255, 255, 255},
-                   "https://maker.example/pages/ad1a.html?x=1")});
-    Color frame = pixel(t, 101, 1136 - 200);
-    Color inside = pixel(t, 110, 1136 - 110);
-    EXPECT_NE(frame, inside);
-    EXPECT_NE(inside, kBlack);
-    // Dark writing on the light panel, around its middle.
-    int dark = 0;
-    for (int x = 120; x < 480; ++x)
-        for (int y = 1136 - 290; y < 1136 - 110; ++y) dark += pixel(t, x, y).r < 100;
-    EXPECT_GT(dark, 100);
+TEST_F(SdlRendererTest, AWebPanelShowsThePictureOfItsPageAndNothingForAnyOtherAddress) {
+    // tests/data/res/house/pictures/pages/ad1a.png is plain green.
+    struct Case {
+        const char* url;
+        bool green;
+    } cases[] = {
+        {"https://maker.example/pages/ad1a.html", true},
+        {"https://maker.example/pages/ad1a.html?x=1#top", true},
+        {"https://maker.example/pages/ad2a.html", false},           // no picture
+        {"https://maker.example/pages/../pages/ad1a.html", false},  // never climbs
+        {"https://maker.example/pages/ad1a.png", false},
+        {"pages/ad1a.html", false},
+    };
+    for (const auto& c : cases) {
+        SdlSoftwareTarget t(files, fonts);
+        t.render({quad(DrawCommand::Kind::WebPanel, {{100, 100}, {400, 200}}, {255, 255, 255, 255},
+                       c.url)});
+        Color inside = pixel(t, 300, 1136 - 200);
+        EXPECT_EQ(inside.g > 150 && inside.r < 50, c.green) << c.url;
+        EXPECT_EQ(pixel(t, 90, 1136 - 200), kBlack) << c.url;
+    }
 }
 
 TEST_F(SdlRendererTest, AShotIsAPngOfTheWholeDesignScreen) {

@@ -2,18 +2,20 @@
 # End-to-end tests of the browser build in Debian's Chromium (driven by playwright-core from
 # npm): `e2e` (the default) compares it with the native script runner's pictures of the same
 # moments, and measures the music's fade-out (audio.test.js); `playthrough` plays the whole
-# game, its save seeded by the native script runner.
+# game, its save seeded by the native script runner; `panels` checks the web panels' frames and
+# the maker's pages in them.
 #
-#   tests/web/run.sh NATIVE_BUILD WEB_BUILD [e2e|playthrough]     e.g. tests/web/run.sh build build-web
+#   tests/web/run.sh NATIVE_BUILD WEB_BUILD [e2e|playthrough|panels]     e.g. tests/web/run.sh build build-web
 #
 # NATIVE_BUILD holds hosts/nekoniwa and res (the default preset), WEB_BUILD the web preset's
-# site. What the browser drew is left in WEB_BUILD/e2e-shots (or playthrough-shots) for a
-# person to look at. The web preset's ctest runs both (web.e2e_chromium,
-# web.playthrough_chromium); without a native build it exits 77.
+# site. What the browser drew is left in WEB_BUILD/e2e-shots (or playthrough-shots,
+# panels-shots) for a person to look at. The web preset's ctest runs them all (web.e2e_chromium,
+# web.playthrough_chromium, web.panels_chromium); without a native build it exits 77.
 set -euo pipefail
 which="${3:-e2e}"
-if [ $# -lt 2 ] || [ $# -gt 3 ] || { [ "$which" != e2e ] && [ "$which" != playthrough ]; }; then
-  echo "usage: $0 NATIVE_BUILD WEB_BUILD [e2e|playthrough]" >&2
+if [ $# -lt 2 ] || [ $# -gt 3 ] ||
+   { [ "$which" != e2e ] && [ "$which" != playthrough ] && [ "$which" != panels ]; }; then
+  echo "usage: $0 NATIVE_BUILD WEB_BUILD [e2e|playthrough|panels]" >&2
   exit 2
 fi
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -31,8 +33,8 @@ command -v chromium >/dev/null || { echo "run.sh: chromium is missing; run scrip
 shots="$web/$which-shots"
 rm -rf "$shots"
 mkdir -p "$shots"
-if [ "$which" = playthrough ]; then
-  SITE="$web/site" NATIVE="$native" SHOTS="$shots" node --test "$here/playthrough.test.js"
+if [ "$which" = playthrough ] || [ "$which" = panels ]; then
+  SITE="$web/site" NATIVE="$native" SHOTS="$shots" node --test "$here/$which.test.js"
   exit
 fi
 ( cd "$shots" && "$native/hosts/nekoniwa" --script "$here/moments.scn" --res "$native/res" >/dev/null )

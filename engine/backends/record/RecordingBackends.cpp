@@ -8,7 +8,7 @@ RecordingBackends::RecordingBackends(Store& store, CallLog& log, bool videoReady
       host(log),
       banner(log),
       browser(log),
-      web(log),
+      web(log, &browser),
       video(log, videoReady) {}
 
 void RecordingBackends::install(Services& s) {

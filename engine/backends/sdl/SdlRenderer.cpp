@@ -10,13 +10,41 @@
 #include "engine/backends/sdl/SdlFonts.h"
 #include "engine/core/FrameDifference.h"
 #include "engine/core/Log.h"
-#include "engine/scene/WebPanelPlaceholder.h"
 #include "engine/services/Files.h"
+#include "engine/services/UrlPath.h"
 
 namespace engine {
 
 namespace {
 constexpr uint64_t kTextKeptFrames = 300;
+// Below the asset root, the pictures of the maker's pages (assets/house/build_house.py).
+constexpr const char* kPagePictures = "/house/pictures";
+
+// "/a/b" of "/a/b.html" when every segment is a plain file name; empty otherwise, so that an
+// address never leads outside the pages' pictures.
+std::string pageStem(const std::string& path) {
+    const std::string suffix = ".html";
+    if (path.size() <= suffix.size() ||
+        path.compare(path.size() - suffix.size(), suffix.size(), suffix) != 0) {
+        return {};
+    }
+    std::string stem = path.substr(0, path.size() - suffix.size());
+    size_t start = 0;
+    while (start < stem.size()) {
+        if (stem[start] != '/') return {};
+        size_t end = stem.find('/', start + 1);
+        if (end == std::string::npos) end = stem.size();
+        std::string segment = stem.substr(start + 1, end - start - 1);
+        if (segment.empty() || segment == "." || segment == "..") return {};
+        for (char ch : segment) {
+            bool plain = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') ||
+                         (ch >= '0' && ch <= '9') || ch == '_' || ch == '-' || ch == '.';
+            if (!plain) return {};
+        }
+        start = end;
+    }
+    return stem;
+}
 // Every pixel fully opaque (no alpha channel, or all of it 255, and no colour key).
 bool isOpaque(SDL_Surface* s) {
     if (SDL_HasColorKey(s)) return false;
@@ -45,8 +73,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* target, const Files& files, SdlFonts& fon
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [name, p] : pictures_) {
-        if (p.texture) SDL_DestroyTexture(p.texture);
+    for (auto* kept : {&pictures_, &pages_}) {
+        for (auto& [name, p] : *kept) {
+            if (p.texture) SDL_DestroyTexture(p.texture);
+        }
     }
     for (auto& [key, t] : texts_) {
         if (t.texture) SDL_DestroyTexture(t.texture);
@@ -62,8 +92,8 @@ void SdlRenderer::render(const DrawList& list, const DrawList& over) {
     scaleX_ = float(w) / design_.width;
     scaleY_ = float(h) / design_.height;
     next_.clear();
-    for (const auto& c : list) append(c);
-    for (const auto& c : over) append(c);
+    for (const auto& c : list) next_.push_back(c);
+    for (const auto& c : over) next_.push_back(c);
     const size_t first = firstShown(next_);
     // Made before the canvas becomes the target: making it switches targets itself.
     const bool backdrop = first < next_.size() && makeBackdrop(next_[first], w, h);
@@ -94,14 +124,6 @@ void SdlRenderer::render(const DrawList& list, const DrawList& over) {
     dropUnusedText();
 }
 
-void SdlRenderer::append(const DrawCommand& c) {
-    if (c.kind == DrawCommand::Kind::WebPanel) {
-        appendWebPanelPlaceholder(next_, c, fonts_);
-    } else {
-        next_.push_back(c);
-    }
-}
-
 void SdlRenderer::draw(const DrawCommand& c) {
     switch (c.kind) {
         case DrawCommand::Kind::Picture:
@@ -116,7 +138,10 @@ void SdlRenderer::draw(const DrawCommand& c) {
             drawQuad(c.corners, c.color, nullptr, true);
             break;
         case DrawCommand::Kind::WebPanel:
-            break;  // never here: append() puts a web panel's parts in its place
+            if (const Picture& p = pagePicture(c.content); p.texture) {
+                drawQuad(c.corners, c.color, p.texture, p.opaque);
+            }
+            break;
     }
 }
 
@@ -258,19 +283,38 @@ void SdlRenderer::drawQuad(const std::array<Vec2, 4>& corners, Color color, SDL_
 const SdlRenderer::Picture& SdlRenderer::picture(const std::string& name) {
     auto it = pictures_.find(name);
     if (it != pictures_.end()) return it->second;
-    Picture& p = pictures_[name];
+    return load(pictures_[name], files_, name, "picture \"" + name + "\"");
+}
+
+const SdlRenderer::Picture& SdlRenderer::pagePicture(const std::string& url) {
+    auto it = pages_.find(url);
+    if (it != pages_.end()) return it->second;
+    Picture& p = pages_[url];
+    std::string stem = pageStem(urlPath(url));
+    if (stem.empty()) {
+        if (warned_.insert(url).second) log("warning: web page %s has no picture", url.c_str());
+        return p;
+    }
+    size_t slash = stem.rfind('/');
+    Files folder;
+    folder.addSearchPath(files_.root() + kPagePictures + stem.substr(0, slash));
+    return load(p, folder, stem.substr(slash + 1) + ".png", "the picture of web page " + url);
+}
+
+SdlRenderer::Picture& SdlRenderer::load(Picture& p, const Files& from, const std::string& name,
+                                        const std::string& what) {
     // Only a picture whose header Files accepts is decoded: a header that claims a huge size
     // would otherwise have the decoder allocate it.
-    std::string problem = files_.pictureProblem(name);
-    SDL_Surface* s = problem.empty() ? IMG_Load(files_.fullPath(name).c_str()) : nullptr;
+    std::string problem = from.pictureProblem(name);
+    SDL_Surface* s = problem.empty() ? IMG_Load(from.fullPath(name).c_str()) : nullptr;
     if (s) {
         p.opaque = isOpaque(s);
         p.texture = SDL_CreateTextureFromSurface(target_, s);
         SDL_FreeSurface(s);
     }
-    if (!p.texture && warned_.insert(name).second) {
+    if (!p.texture && warned_.insert(what).second) {
         if (problem.empty()) problem = std::string("cannot be drawn: ") + IMG_GetError();
-        log("warning: picture \"%s\" %s", name.c_str(), problem.c_str());
+        log("warning: %s %s", what.c_str(), problem.c_str());
     }
     return p;
 }

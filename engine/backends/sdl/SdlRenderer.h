@@ -4,8 +4,10 @@
 //              the command's colour; alpha is the opacity.
 //   Text     - rendered by SDL2_ttf (blended) in white at the target's pixel size, tinted.
 //   Fill     - a plain coloured quad.
-//   WebPanel - a framed placeholder marked "web page" with the address's path, since no
-//              browser engine runs on our hosts.
+//   WebPanel - the picture of its page that the asset build renders with a browser
+//              (house/pictures/PATH.png below the asset root for a page at PATH.html, see
+//              assets/house), since no browser engine runs in the window; nothing, with one
+//              warning, for a page without one.
 // Design space (origin bottom left) is stretched over the whole output (exact fit), y flipped.
 // What cannot change the picture is left out: commands hidden under a later opaque command that
 // covers the whole design area (the play field's white layer under its background), and the
@@ -73,8 +75,6 @@ private:
         SDL_Texture* texture;
         uint64_t lastUsed;
     };
-    // Adds a command to the frame being drawn, a web panel as its placeholder's parts.
-    void append(const DrawCommand& c);
     void draw(const DrawCommand& c);
     // Where the picture is kept at the target's size w × h, the canvas made or remade for it.
     enum class Keep { OnTarget, OnCanvas, Nowhere };
@@ -98,6 +98,9 @@ private:
     void drawQuad(const std::array<Vec2, 4>& corners, Color color, SDL_Texture* texture,
                   bool opaque);
     const Picture& picture(const std::string& name);
+    const Picture& pagePicture(const std::string& url);
+    // Decodes `name` found through `from` into p; `what` names it in the one warning.
+    Picture& load(Picture& p, const Files& from, const std::string& name, const std::string& what);
     SDL_Texture* text(const DrawCommand& c);
     void dropUnusedText();
 
@@ -108,6 +111,7 @@ private:
     float scaleX_ = 1, scaleY_ = 1;  // target pixels per design point
     uint64_t frame_ = 0;
     std::map<std::string, Picture> pictures_;
+    std::map<std::string, Picture> pages_;  // by the page's address
     SDL_Texture* backdrop_ = nullptr;
     Backdrop backdropOf_;
     bool software_ = false;
@@ -115,7 +119,7 @@ private:
     SDL_Texture* canvas_ = nullptr;
     int keptWidth_ = 0, keptHeight_ = 0;  // the target's size, and the canvas's
     bool keptIsDrawn_ = false;            // the picture kept shows drawn_
-    DrawList drawn_;                      // the last frame drawn, web panels as their parts
+    DrawList drawn_;                      // the last frame drawn
     DrawList next_;                       // the frame being drawn
     std::map<std::tuple<std::string, int, std::string>, TextTexture> texts_;
     std::set<std::string> warned_;

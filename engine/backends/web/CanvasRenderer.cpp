@@ -4,7 +4,6 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
-#include "engine/scene/WebPanelPlaceholder.h"
 #include "engine/services/Files.h"
 
 // The page's side: engine/backends/web/js/canvas.js.
@@ -33,8 +32,8 @@ EM_JS(void, nw_canvas_text,
 
 namespace engine {
 
-CanvasRenderer::CanvasRenderer(std::string resRoot, Fonts& fonts, Size design)
-    : root_(std::move(resRoot)), fonts_(fonts), design_(design) {}
+CanvasRenderer::CanvasRenderer(std::string resRoot, const std::string& pagesSite, Size design)
+    : root_(std::move(resRoot)), design_(design), panels_(pagesSite) {}
 
 std::string CanvasRenderer::urlOf(const std::string& picture) {
     const Files* files = Director::instance().services().files;
@@ -65,6 +64,7 @@ void CanvasRenderer::render(const DrawList& list, const DrawList& over) {
     const float sx = size[0] / design_.width, sy = size[1] / design_.height;
     for (const auto& c : list) draw(c, sx, sy);
     for (const auto& c : over) draw(c, sx, sy);
+    panels_.place(list, design_);
 }
 
 void CanvasRenderer::draw(const DrawCommand& c, float sx, float sy) {
@@ -87,12 +87,8 @@ void CanvasRenderer::draw(const DrawCommand& c, float sx, float sy) {
         case DrawCommand::Kind::Fill:
             nw_canvas_fill(tl.x, tl.y, tr.x, tr.y, bl.x, bl.y, k.r, k.g, k.b, k.a);
             break;
-        case DrawCommand::Kind::WebPanel: {
-            DrawList parts;
-            appendWebPanelPlaceholder(parts, c, fonts_);
-            for (const auto& p : parts) draw(p, sx, sy);
-            break;
-        }
+        case DrawCommand::Kind::WebPanel:
+            break;  // a frame over the canvas (IframePanels)
     }
 }
 

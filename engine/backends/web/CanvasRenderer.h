@@ -5,7 +5,7 @@
 //   Text     - drawn by the browser in the web font of the command's font name (WebFonts),
 //              laid out as SdlFonts measures it: lines left-aligned, one line skip apart.
 //   Fill     - a plain coloured quad.
-//   WebPanel - the framed "web page" placeholder with the address's path (WebPanelPlaceholder).
+//   WebPanel - nothing on the canvas: the page itself in a frame over it (IframePanels).
 // Design space (origin bottom left) is stretched over the whole canvas backing store, y flipped.
 // Pictures are fetched the first time a frame names them. A frame that names a picture still
 // on its way is not drawn: the canvas keeps the previous frame, and render() reports the frame
@@ -14,16 +14,15 @@
 #include <set>
 #include <string>
 
+#include "engine/backends/web/IframePanels.h"
 #include "engine/services/Renderer.h"
 
 namespace engine {
 
-class Fonts;
-
 class CanvasRenderer : public Renderer {
 public:
-    // `fonts` measures the web panels' captions; not owned.
-    CanvasRenderer(std::string resRoot, Fonts& fonts, Size design = {640, 1136});
+    // `pagesSite` is the maker's web host as the game names it, whose pages this site serves.
+    CanvasRenderer(std::string resRoot, const std::string& pagesSite, Size design = {640, 1136});
 
     void render(const DrawList& list) override { render(list, {}); }
     // The game's list, then `over` (the host's placeholders) on top.
@@ -39,8 +38,8 @@ private:
     bool picturesReady(const DrawList& list);
 
     std::string root_;
-    Fonts& fonts_;
     Size design_;
+    IframePanels panels_;
     bool complete_ = true;
     std::set<std::string> warned_;
 };

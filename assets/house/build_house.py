@@ -1,0 +1,124 @@
+#!/usr/bin/python3
+"""Builds the maker's pages that the game's web panels show (assets/house/mofutama) into
+OUT/house:
+
+  OUT/house/mofutama/   the pages as a web host serves them: each *.html with @VERSION@ and
+                        @MAIL@ filled in, house.css, and img/ with the game's pictures the pages
+                        name (img/NAME.png is NAME.png of the built assets in OUT)
+  OUT/house/pictures/mofutama/NAME.png
+                        each page as the panel shows it, rendered by Debian's headless Chromium
+                        at the size its <meta name="panel-size"> gives, at twice the pixels
+                        (the window is larger than the design screen); the desktop draws these
+
+Chromium is required: without it the step fails, since a panel would have nothing to show.
+Incremental: a page is rendered again only when it, house.css, a picture it names, this script
+or the version and mail address filled in (kept in OUT/house/filled.txt) changed since.
+
+  build_house.py OUT VERSION MAIL
+"""
+import concurrent.futures
+import glob
+import html
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SOURCE = os.path.join(HERE, "mofutama")
+PIXELS_PER_POINT = 2
+CHROMIUM = ("chromium", "chromium-browser")
+
+
+def fail(message):
+    sys.exit("build_house.py: " + message)
+
+
+def newer(target, sources):
+    return not os.path.exists(target) or any(os.path.getmtime(s) > os.path.getmtime(target)
+                                             for s in sources)
+
+
+def find_picture(out, name):
+    for path in sorted(glob.glob(os.path.join(out, "*", name))):
+        if not path.startswith(os.path.join(out, "house") + os.sep):
+            return path
+    fail("a page names img/%s, which no built asset folder holds" % name)
+
+
+def panel_size(text, page):
+    m = re.search(r'<meta name="panel-size" content="(\d+)x(\d+)">', text)
+    if not m:
+        fail('%s has no <meta name="panel-size" content="WxH">' % page)
+    return int(m.group(1)), int(m.group(2))
+
+
+def chromium():
+    for name in CHROMIUM:
+        path = shutil.which(name)
+        if path:
+            return path
+    fail("Chromium is missing: the web panels' pictures are rendered with it "
+         "(Debian package chromium; run scripts/setup.sh)")
+
+
+def render(browser, page, size, picture):
+    with tempfile.TemporaryDirectory(prefix="nekoniwa-house-") as profile:
+        tmp = picture + ".tmp.png"
+        run = subprocess.run(
+            [browser, "--headless", "--no-sandbox", "--disable-gpu", "--hide-scrollbars",
+             "--no-first-run", "--user-data-dir=" + profile, "--virtual-time-budget=3000",
+             "--force-device-scale-factor=%d" % PIXELS_PER_POINT,
+             "--window-size=%d,%d" % size, "--screenshot=" + tmp, "file://" + page],
+            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, timeout=120)
+        if run.returncode != 0 or not os.path.exists(tmp):
+            fail("Chromium did not render %s:\n%s" % (page, run.stdout))
+        os.replace(tmp, picture)
+
+
+def main():
+    if len(sys.argv) != 4:
+        fail("usage: build_house.py OUT VERSION MAIL")
+    out, version, mail = os.path.abspath(sys.argv[1]), sys.argv[2], sys.argv[3]
+    site = os.path.join(out, "house", "mofutama")
+    pictures = os.path.join(out, "house", "pictures", "mofutama")
+    os.makedirs(os.path.join(site, "img"), exist_ok=True)
+    os.makedirs(pictures, exist_ok=True)
+    filled = os.path.join(out, "house", "filled.txt")
+    stamp = "version %s\nmail %s\n" % (version, mail)
+    if not os.path.exists(filled) or open(filled, encoding="utf-8").read() != stamp:
+        with open(filled, "w", encoding="utf-8") as f:
+            f.write(stamp)
+    css = os.path.join(SOURCE, "house.css")
+    shutil.copyfile(css, os.path.join(site, "house.css"))
+
+    jobs = []
+    for source in sorted(glob.glob(os.path.join(SOURCE, "*.html"))):
+        name = os.path.basename(source)
+        with open(source, encoding="utf-8") as f:
+            text = f.read()
+        size = panel_size(text, name)
+        named = [find_picture(out, n) for n in sorted(set(re.findall(r'img/([\w.-]+\.png)', text)))]
+        for path in named:
+            target = os.path.join(site, "img", os.path.basename(path))
+            if newer(target, [path]):
+                shutil.copyfile(path, target)
+        page = os.path.join(site, name)
+        with open(page, "w", encoding="utf-8") as f:
+            f.write(text.replace("@VERSION@", html.escape(version)).replace("@MAIL@", html.escape(mail)))
+        picture = os.path.join(pictures, name[:-len(".html")] + ".png")
+        if newer(picture, [source, css, filled, os.path.abspath(__file__)] + named):
+            jobs.append((page, size, picture))
+    if not jobs:
+        return
+    browser = chromium()
+    with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+        for job in [pool.submit(render, browser, *j) for j in jobs]:
+            job.result()
+    print("house: rendered %d page(s) into %s" % (len(jobs), pictures))
+
+
+if __name__ == "__main__":
+    main()

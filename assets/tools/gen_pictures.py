@@ -475,10 +475,13 @@ def story_ui():
     d.add('<path d="%s" fill="#3a2a1a" opacity="0.18" transform="translate(0,5)"/>' % rrect_d(4, box_top, 628, 238, 30))
     d.add('<path d="%s" fill="#fffaf2" stroke="%s" stroke-width="5"/>' % (rrect_d(4, box_top, 628, 238, 30), INK))
     d.add('<path d="%s" fill="none" stroke="#eed6b4" stroke-width="3" stroke-dasharray="10 8"/>' % rrect_d(16, box_top + 12, 604, 214, 20))
-    # the name plate (centre at design (155, 280) -> SVG (153, 32))
-    # a pale plate, so that the brown name text reads on it
-    d.add(shape(d, rrect_d(38, 4, 230, 56, 28), "#ffe7b8", "#fff4dc", 4.5, (0, -14)))
     d.save("cat_frame", "text")
+    # the speaker's name plate, a picture of its own so that a narration page shows none;
+    # the story player centres it at (155, 280) over the box's top edge. A pale plate, so
+    # that the brown name text reads on it.
+    d = Doc(240, 66)
+    d.add(shape(d, rrect_d(5, 5, 230, 56, 28), "#ffe7b8", "#fff4dc", 4.5, (0, -14)))
+    d.save("cat_frame", "name_plate")
     d = Doc(64, 64)
     d.add(paw(32, 36, 1.45, "#f59cb0", INK, 3.2))
     d.save("cat_frame", "cat_foot")

@@ -91,12 +91,13 @@ TEST(SavedProgressCheck, ADamagedValueIsRepairedToTheNearestValidOneWithOneLine)
 }
 
 TEST(SavedProgressCheck, ValidValuesAndOtherKeysAreLeftAloneWithoutAFlush) {
+    // "get_item" is left to the launch fill, which keeps any value of 1 and up.
     const std::vector<engine::StoredEntry> valid = {
         {"my_lebel", 10},
         {"foof_num", 0},
         {"exp_point", 920},
         {"twt_state", 2},
-        {"get_item", 5},  // left to the launch fill, which keeps 1 and up
+        {"get_item", 5},
         {"text_spd", 0},  // reads as the fastest speed
         {"last_time", INT64_MIN},
         {"mov_time", -1},

@@ -370,13 +370,15 @@ def kneel_holding(P, d, drop, hands):
     """P kneeling: the upper body `drop` points lower, the skirt spread on the floor, both
     hands together in front at `hands` (figure coordinates), where a held prop shows."""
     K = Person(**dict(P.__dict__, head_y=P.head_y + drop, sh_y=P.sh_y + drop, hip_y=P.hip_y + drop,
-                      ww=P.ww + 6, skirt_bot=-2, apron_bot=-26))
+                      ww=P.ww + 12, skirt_bot=-14, apron_bot=-36))
     hx, hy = hands
     sy = K.sh_y + 10
+    d.add(f'<ellipse cx="0" cy="-2" rx="{f(K.ww + 40)}" ry="9" fill="{INK}" opacity="0.12"/>')
     K.body_back(d, False)
-    # the toes of the far foot show behind the skirt
-    cel_shape(d, ell(-K.ww - 14, -6, 14, 7), K.shoe_sh, K.shoe_sh, 2, 2)
     K.body(d, False)
+    # the knees on the floor, under the skirt
+    for kx in (-22, 22):
+        cel_shape(d, ell(kx, -10, 26, 13), K.bottom, K.bottom_sh, 3, 0)
     K.arm(d, K.sw - 4, sy, hx + 10, hy + 4, False)
     K.arm(d, -K.sw + 4, sy, hx - 8, hy, False)
     K.head(d, False, 0, True)

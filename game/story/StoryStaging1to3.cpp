@@ -9,7 +9,7 @@
 #include "game/story/StoryLayer.h"
 
 namespace {
-// The props of chapter 1, a drop and three thoughts, hang from their top edge.
+// The props of chapter 1, a tear and three thoughts, hang from their top edge.
 constexpr StagePlace kThought{.anchorTop = true, .hidden = true};
 }  // namespace
 
@@ -151,7 +151,7 @@ void StoryLayer::tapSt02() {
     dispPageText();
 }
 
-// The cat dozes: "Zzz" fades in as page 1's 15th character shows.
+// The cat grows drowsy: "Zzz" fades in as page 1's 15th character shows.
 void StoryLayer::dispAnm2_1() {
     item2->setOpacity(0);
     item2->setVisible(true);
@@ -204,7 +204,7 @@ void StoryLayer::dispAnm2_9() {
         engine::CallFunc::create(onStepPage([this] { AnmFinCallback(); }))));
 }
 
-// The bowl is gone and the kitten trots off to the right; the cat dozes again.
+// The bowl is gone and the kitten trots off to the right; the cat grows drowsy again.
 void StoryLayer::dispAnm2_10() {
     item1->setVisible(false);
     holdTaps();
@@ -326,7 +326,7 @@ void StoryLayer::dispAnm3_5() {
 void StoryLayer::dispAnm3_6() {
     fadeIn(item2);
 }
-// Souta's cap, in his hands.
+// Souta's cap, set down in front of him.
 void StoryLayer::dispAnm3_7() {
     fadeIn(item3, 0.8, [this] { AnmFinCallback(); });
 }

@@ -74,7 +74,7 @@ void StoryLayer::Anm4_1_2Callback() {
     chr1->startAnmMabataki("cat1_");
 }
 
-// Thunder, and a drop on the frightened cat.
+// Thunder, and a tear on the cat.
 void StoryLayer::dispAnm4_2() {
     fadeIn(item1);
     after(0.8, [this] { fadeIn(item2, 0.8, [this] { AnmFinCallback(); }); });

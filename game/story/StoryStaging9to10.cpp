@@ -97,7 +97,7 @@ void StoryLayer::Anm9_2Callback() {
     chr1->startAnmMabataki("cat1_");
 }
 
-// The dog runs off with the bell; a drop on the cat.
+// The dog runs off with the bell; a tear on the cat.
 void StoryLayer::dispAnm9_3() {
     walkTo(chr3, "dog3_", {800, 450}, 1.0, [this] { Anm9_3Callback(); });
 }

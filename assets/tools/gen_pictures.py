@@ -336,11 +336,10 @@ def cats():
                  dict(eyes="smile", mouth="open", tilt=6, marks=["sparkles"])),
         "cat4": (dict(eyes="sparkle", mouth="smile", paws="wave", wave_y=-46, marks=["sparkles"]),
                  dict(eyes="smile", mouth="smile", paws="wave", wave_y=-30, marks=["sparkles"])),
-        # wistful: the head a little to one side, a small quiet mouth (chapter 1's waiting)
-        "cat5": (dict(eyes="open", look=-5, tilt=-8, mouth="frown"), dict(eyes="shut", tilt=-8, mouth="frown")),
+        # waiting: the head a little to one side, the quiet mouth of every day (chapter 1 from
+        # page 5: settling down to wait, a tear, "I'm fine", dreams of fish and a home)
+        "cat5": (dict(eyes="open", look=-5, tilt=-8), dict(eyes="shut", tilt=-8)),
         "cat7": (dict(eyes="open", look=6, tilt=8), dict(eyes="shut", tilt=8)),
-        # startled: eyes wide, a round mouth and a jolt (rain, thunder)
-        "cat17": (dict(eyes="wide", mouth="o", marks=["bang"]), dict(eyes="shut", mouth="o", marks=["bang"])),
     }
     for name, (a, b) in poses.items():
         C.make("front", a).save("cat", name + "_1")
@@ -348,9 +347,6 @@ def cats():
     # lying down awake, blinking (not asleep: the chapters that show it have the cat talking)
     C.make("lying", dict(eyes="open", mouth="w")).save("cat", "cat6_1")
     C.make("lying", dict(eyes="shut", mouth="w")).save("cat", "cat6_2")
-    # cat16: asleep sitting up, the head dropped to one side (a nap; the story's props add
-    # the "z z" where a page shows them)
-    C.make("front", dict(eyes="shut", mouth="w", tilt=12, head_dy=6, blush=True)).save("cat", "cat16")
     # walks: two steps to the right, the mirror to the left, and a walk carrying the bell
     for f in (1, 2):
         C.make("side", dict(phase=f, eyes="open")).save("cat", "cat_wkr%d" % f)
@@ -380,10 +376,12 @@ def cats():
     d.save("cat", "cat14")
     # level 8 (cat12): chicken at the lower right
     C.with_food("side", dict(eat, phase="crouch", head_at=(20, -4)), "1f357", 24, 34, 54, rot=20).save("cat", "cat12")
-    # cat13: a big yawn and a stretch (after a nap in the box, chapter 5)
-    C.make("front", dict(eyes="shut", mouth="yawn", paws="wave", wave_y=-70, marks=["lines"])).save("cat", "cat13")
-    # cat15: the stage-9 cat settled in a loaf, content
-    C.make("lying", dict(eyes="smile", mouth="w", head_at=(-40, 14))).save("cat", "cat15")
+    # cat13: just climbed out of the box, a front paw still lifted, looking round the strange
+    # room (chapter 5 pages 1 to 5)
+    C.make("front", dict(eyes="open", look=5, tilt=6, paws="wave", wave_y=-2)).save("cat", "cat13")
+    # cat15: the stage-9 cat in a loaf, lonely: ears down, eyes half shut, a small frown
+    C.make("lying", dict(eyes="half", mouth="frown", brows="worried", ears="down",
+                         head_at=(-40, 14))).save("cat", "cat15")
 
 
 def bell(doc):
@@ -475,9 +473,6 @@ def story_ui():
     d.add('<path d="%s" fill="#3a2a1a" opacity="0.18" transform="translate(0,5)"/>' % rrect_d(4, box_top, 628, 238, 30))
     d.add('<path d="%s" fill="#fffaf2" stroke="%s" stroke-width="5"/>' % (rrect_d(4, box_top, 628, 238, 30), INK))
     d.add('<path d="%s" fill="none" stroke="#eed6b4" stroke-width="3" stroke-dasharray="10 8"/>' % rrect_d(16, box_top + 12, 604, 214, 20))
-    # the name plate (centre at design (155, 280) -> SVG (153, 32))
-    # a pale plate, so that the brown name text reads on it
-    d.add(shape(d, rrect_d(38, 4, 230, 56, 28), "#ffe7b8", "#fff4dc", 4.5, (0, -14)))
     d.save("cat_frame", "text")
     d = Doc(64, 64)
     d.add(paw(32, 36, 1.45, "#f59cb0", INK, 3.2))
@@ -719,6 +714,15 @@ def manifest():
     return names
 
 
+def name_plate():
+    # the speaker's name plate, a picture of its own so that a narration page shows none;
+    # the story player centres it at (155, 280) over the text box's top edge. A pale plate,
+    # so that the brown name text reads on it.
+    d = Doc(240, 66)
+    d.add(shape(d, rrect_d(5, 5, 230, 56, 28), "#ffe7b8", "#fff4dc", 4.5, (0, -14)))
+    d.save("cat_frame", "name_plate")
+
+
 def main():
     fullscreen()
     digits()
@@ -736,6 +740,7 @@ def main():
     share_screen()
     movie_screen()
     completion()
+    name_plate()
     names = manifest()
     print("gen_pictures: %d pictures" % len(names))
 

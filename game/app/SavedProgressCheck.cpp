@@ -18,9 +18,11 @@ struct IntRule {
     int64_t wrongType;  // the repair of a value that is not an integer
 };
 
+// "get_item" is left to the launch fill, which writes 0 over a value below 1 (or of another type)
+// and keeps any other.
 const IntRule kIntRules[] = {
     {"foof_num", 0, 15, 0, 15}, {"exp_point", 0, INT32_MAX, 0, 0}, {"my_lebel", 1, 10, 1, 1},
-    {"twt_state", 0, 2, 0, 0},  {"get_item", 0, 0, 0, 0},          {"text_spd", 0, 3, 2, 2},
+    {"twt_state", 0, 2, 0, 0},  {"text_spd", 0, 3, 2, 2},
 };
 
 // Any integer is a time stamp; one of another type becomes the launch time.

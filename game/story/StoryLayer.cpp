@@ -87,6 +87,10 @@ void StoryLayer::buildLayout() {
     textBox->setPosition(origin.x + size.width / 2, 160);
     addChild(textBox, 7);
 
+    namePlate = engine::Sprite::create("name_plate.png");
+    namePlate->setPosition(155, 280);
+    addChild(namePlate, 7);
+
     auto listener = std::make_shared<engine::TouchListener>();
     listener->swallow = true;
     listener->onBegan = [](const engine::Touch&) { return true; };
@@ -169,6 +173,7 @@ void StoryLayer::dispPageText() {
     }
     const StoryPage& page = textList[size_t(pageCount - 1)];
     nameLabel->setString(page.name);
+    namePlate->setVisible(!page.name.empty());
     int64_t step = revealStepMicros(store().getInt("text_spd", 1));
     // The n-th character of the page starts n steps from now; line breaks add nothing.
     int64_t t = 0;

@@ -161,6 +161,8 @@ protected:
     engine::Sprite* footSprite = nullptr;
     std::array<std::array<engine::Label*, StoryPage::kCells>, StoryPage::kLines> chrLabel{};
     engine::Label* nameLabel = nullptr;
+    // The plate behind the speaker's name; a narration page (no name) shows none.
+    engine::Sprite* namePlate = nullptr;
 
 private:
     // Chapter set-ups, called by initChr and initItem for the current story number.

@@ -22,8 +22,7 @@ void StoryLayer::initChr01() {
 }
 
 void StoryLayer::initItem01() {
-    // The tear runs down from the wistful cat's left eye.
-    item1 = placeItem("item6.png", 132, 446, 4, kThought);
+    item1 = placeItem("item6.png", 110, 520, 4, kThought);
     item2 = placeItem("item5.png", 200, 700, 4, kThought);
     item3 = placeItem("item4.png", 350, 650, 4, kThought);
     item4 = placeItem("item7.png", 300, 700, 4, kThought);
@@ -85,8 +84,8 @@ void StoryLayer::dispAnm4() {
 
 void StoryLayer::initChr02() {
     bgSprite->setTexture("background2.png");
-    // The chapter opens on the cat's nap; it wakes when the kitten comes.
-    chr1 = placeChr("cat16.png", 160, 420, 2);
+    chr1 = placeChr("cat7_1.png", 160, 420, 2);
+    chr1->startAnmMabataki("cat7_");
     chr2 = placeChr("c_cat1_1.png", 760, 420, 2);
     chr3 = placeChr("item13.png", 400, 560, 2, kHiddenPlace);
     chr4 = placeChr("item12.png", 480, 580, 2, kHiddenPlace);
@@ -108,7 +107,6 @@ void StoryLayer::tapSt02() {
         case 2:
             holdTaps();
             item2->setVisible(false);
-            chr1->startAnmMabataki("cat7_");
             after(3.2, [this] { dispAnm2_2(); });
             break;
         case 3:
@@ -153,7 +151,7 @@ void StoryLayer::tapSt02() {
     dispPageText();
 }
 
-// The cat dozes: "Zzz" fades in as page 1's 15th character shows.
+// The cat grows drowsy: "Zzz" fades in as page 1's 15th character shows.
 void StoryLayer::dispAnm2_1() {
     item2->setOpacity(0);
     item2->setVisible(true);
@@ -199,15 +197,14 @@ void StoryLayer::dispAnm2_8() {
     fadeIn(item7);
 }
 
-// The cat pushes its bowl over to the kitten, far enough for the kitten to eat from it on the
-// next page.
+// The cat nudges its bowl toward the kitten.
 void StoryLayer::dispAnm2_9() {
     item1->runAction(engine::Sequence::create(
-        engine::DelayTime::create(1.2), engine::MoveBy::create(0.4, {70, 0}),
+        engine::DelayTime::create(1.2), engine::MoveBy::create(0.4, {20, 20}),
         engine::CallFunc::create(onStepPage([this] { AnmFinCallback(); }))));
 }
 
-// The bowl is gone and the kitten trots off to the right; the cat dozes again.
+// The bowl is gone and the kitten trots off to the right; the cat grows drowsy again.
 void StoryLayer::dispAnm2_10() {
     item1->setVisible(false);
     holdTaps();
@@ -215,8 +212,6 @@ void StoryLayer::dispAnm2_10() {
 }
 void StoryLayer::Anm2_10Callback() {
     AnmFinCallback();
-    // Alone again, the cat goes back to its nap.
-    chr1->chgImgNoAnm("cat16.png");
     fadeIn(item2);
 }
 
@@ -331,9 +326,9 @@ void StoryLayer::dispAnm3_5() {
 void StoryLayer::dispAnm3_6() {
     fadeIn(item2);
 }
-// Souta's cap, in his hands.
+// Souta's cap, set down in front of him.
 void StoryLayer::dispAnm3_7() {
-    fadeIn(item3);
+    fadeIn(item3, 0.8, [this] { AnmFinCallback(); });
 }
 
 // The cap is tossed onto the cat's head.

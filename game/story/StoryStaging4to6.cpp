@@ -21,7 +21,7 @@ void StoryLayer::initChr04() {
 
 void StoryLayer::initItem04() {
     item1 = placeItem("item20.png", 450, 820, 4, kHiddenPlace);
-    item2 = placeItem("item6.png", 141, 452, 4, kHiddenPlace);  // a tear from the right eye
+    item2 = placeItem("item6.png", 140, 440, 4, kHiddenPlace);
     item3 = placeItem("item3.png", 240, 430, 4);
     item4 = placeItem("item30.png", 115, 426, 4, {.scale = kBoxScale, .hidden = true});
 }
@@ -32,23 +32,13 @@ void StoryLayer::tapSt04() {
             subBg->startAnm(2, 0.5f, "bg_rain");
             rainOn();
             break;
-        case 6:
-            chr1->startAnmMabataki("cat17_");  // the first cold drops
-            break;
-        case 7:
-            chr1->startAnmMabataki("cat2_");  // worried for the kitten
-            break;
         case 9:
             holdTaps();
             after(chrTime(3), [this] { dispAnm4_1(); });
             break;
         case 11:
             holdTaps();
-            chr1->startAnmMabataki("cat17_");  // the thunder
             after(chrTime(10), [this] { dispAnm4_2(); });
-            break;
-        case 12:
-            chr1->startAnmMabataki("cat2_");  // cold and afraid
             break;
         case 14:
             item1->setVisible(false);
@@ -84,7 +74,7 @@ void StoryLayer::Anm4_1_2Callback() {
     chr1->startAnmMabataki("cat1_");
 }
 
-// Thunder, and a drop on the frightened cat.
+// Thunder, and a tear on the cat.
 void StoryLayer::dispAnm4_2() {
     fadeIn(item1);
     after(0.8, [this] { fadeIn(item2, 0.8, [this] { AnmFinCallback(); }); });
@@ -119,9 +109,6 @@ void StoryLayer::initItem05() {
 
 void StoryLayer::tapSt05() {
     switch (pageCount) {
-        case 2:
-            chr1->startAnmMabataki("cat1_");  // out of the box, the stretch is over
-            break;
         case 5:
             holdTaps();
             after(chrTime(8), [this] { dispAnm5_1(); });
@@ -137,13 +124,9 @@ void StoryLayer::tapSt05() {
         case 12:
             after(chrTime(8), [this] { dispAnm5_3(); });
             break;
-        case 13:
-            chr1->chgImgNoAnm("cat7_2.png");  // dozing off, the head drooping
-            break;
         case 14:
             park(item3);  // page 12's fade may not have started yet
             fadeIn(item4);
-            chr1->chgImgNoAnm("cat16.png");  // asleep in the box
             break;
     }
     dispPageText();
@@ -214,10 +197,7 @@ void StoryLayer::tapSt06() {
             break;
         case 7:
             item3->setVisible(false);
-            chr1->startAnmMabataki("cat3_");  // a happy breakfast
-            break;
-        case 9:
-            chr1->startAnmMabataki("cat2_");  // the question makes it think
+            chr1->startAnmMabataki("cat2_");
             break;
         case 12:
             fadeOut(chr2, 0.8);

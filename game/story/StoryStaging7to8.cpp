@@ -11,9 +11,8 @@ constexpr StagePlace kHalfHidden{.scale = 0.5f, .hidden = true};
 
 void StoryLayer::initChr07() {
     bgSprite->setTexture("background6.png");
-    // Humming in the sun at first; worried once the boss speaks up.
-    chr1 = placeChr("cat3_1.png", 120, 450, 2);
-    chr1->startAnmMabataki("cat3_");
+    chr1 = placeChr("cat2_1.png", 120, 450, 2);
+    chr1->startAnmMabataki("cat2_");
     chr2 = placeChr("l_cat1.png", 480, 450, 2);
     chr3 = placeChr("item24.png", 370, 500, 2, kHalfHidden);
     chr4 = placeChr("item25.png", 370, 400, 2, kHalfHidden);
@@ -31,10 +30,6 @@ void StoryLayer::tapSt07() {
         case 2:
             park(item1);  // the opening's fade may not have started yet
             chr1->setPosition(240, 450);
-            chr1->startAnmMabataki("cat1_");
-            break;
-        case 3:
-            chr1->startAnmMabataki("cat2_");
             break;
         case 7:
             // The cat stares the boss down; the reader waits until the boss softens.

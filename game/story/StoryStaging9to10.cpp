@@ -18,7 +18,7 @@ void StoryLayer::initItem09() {
     item1 = placeItem("item21.png", 140, 410, 4, {.scale = 0.5f});
     item2 = placeItem("item9_2.png", 170, 620, 4, kHiddenPlace);
     item3 = placeItem("item10.png", 130, 680, 4, kHiddenPlace);
-    item4 = placeItem("item6.png", 151, 452, 4, kHiddenPlace);  // a tear from the right eye
+    item4 = placeItem("item6.png", 140, 440, 4, kHiddenPlace);
 }
 
 void StoryLayer::tapSt09() {
@@ -78,7 +78,7 @@ void StoryLayer::Anm9_1Callback() {
 }
 void StoryLayer::Anm9_1_2Callback() {
     AnmFinCallback();
-    chr1->startAnmMabataki("cat2_");  // shaken by the dog's rush
+    chr1->startAnmMabataki("cat1_");
     item1->setPosition(40, 410);
     item1->setVisible(true);
     chr2->chgImgNoAnm("l_cat2.png");
@@ -97,7 +97,7 @@ void StoryLayer::Anm9_2Callback() {
     chr1->startAnmMabataki("cat1_");
 }
 
-// The dog runs off with the bell; a drop on the cat.
+// The dog runs off with the bell; a tear on the cat.
 void StoryLayer::dispAnm9_3() {
     walkTo(chr3, "dog3_", {800, 450}, 1.0, [this] { Anm9_3Callback(); });
 }
@@ -125,7 +125,7 @@ void StoryLayer::initItem10() {
     item8 = placeItem("bg_white.png", 320, 568, 5, kHiddenPlace);
     item1 = placeItem("item17.png", 310, 640, 4, kHiddenPlace);
     item2 = placeItem("ending02.png", 320, 568, 6, kHiddenPlace);
-    item3 = placeItem("item6.png", 141, 452, 4, kHiddenPlace);  // a tear from the right eye
+    item3 = placeItem("item6.png", 140, 440, 4, kHiddenPlace);
 }
 
 void StoryLayer::tapSt10() {
@@ -158,9 +158,6 @@ void StoryLayer::tapSt10() {
             item2->setVisible(false);
             item8->setVisible(true);
             fadeOut(item8, 1.0);
-            break;
-        case 18:
-            chr1->startAnmMabataki("cat3_");  // its own name again, and a home
             break;
         case 21:
             fadeIn(item3);

@@ -67,8 +67,10 @@ TEST_F(AppControllerLaunchTest, StoredValuesAreKeptOrRepaired) {
         {"foof_num", 4, 4},
         {"exp_point", 7, 7},
         {"twt_state", 2, 2},
-        {"get_item", 5, 0},  // it only ever holds 0
+        {"get_item", 5, 5},  // 1 and up is kept; below 1 becomes 0
+        {"get_item", 1, 1},
         {"get_item", -2, 0},
+        {"get_item", std::string("x"), 0},
         {"get_item_lst", std::string("101000000"), std::string("101000000")},
         {"get_item_lst", std::string(""), std::string("000000000")},
         {"fst_play", false, false},

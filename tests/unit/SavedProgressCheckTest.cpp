@@ -65,8 +65,6 @@ TEST(SavedProgressCheck, ADamagedValueIsRepairedToTheNearestValidOneWithOneLine)
         {"exp_point", kText, 0},
         {"twt_state", -1, 0},
         {"twt_state", 3, 2},
-        {"get_item", 5, 0},
-        {"get_item", -2, 0},
         {"text_spd", -3, 2},
         {"text_spd", 4, 3},
         {"text_spd", kTrue, 2},
@@ -93,12 +91,13 @@ TEST(SavedProgressCheck, ADamagedValueIsRepairedToTheNearestValidOneWithOneLine)
 }
 
 TEST(SavedProgressCheck, ValidValuesAndOtherKeysAreLeftAloneWithoutAFlush) {
+    // "get_item" is left to the launch fill, which keeps any value of 1 and up.
     const std::vector<engine::StoredEntry> valid = {
         {"my_lebel", 10},
         {"foof_num", 0},
         {"exp_point", 920},
         {"twt_state", 2},
-        {"get_item", 0},
+        {"get_item", 5},
         {"text_spd", 0},  // reads as the fastest speed
         {"last_time", INT64_MIN},
         {"mov_time", -1},

@@ -40,7 +40,9 @@ P = people.mother()
 for fr in (1, 2):
     add(f'g_mom1_{fr}', 200, 600, 450, lambda d, fr=fr: P.draw(d, 'walk', fr), dx=-30)
     add(f'g_mom3_{fr}', 200, 600, 450, lambda d, fr=fr: P.draw(d, 'walk', fr), mirror=True, dx=-30)
-add('g_mom4', 200, 600, 450, lambda d: P.draw(d, 'stand', 1, True), dx=-30)
+# Still, she kneels to the cat with her hands together in front, 30 right of her middle
+# and 70 above the ground: where chapter 8 shows the flower she is given (stage (400, 440)).
+add('g_mom4', 200, 600, 450, lambda d: people.kneel_holding(P, d, 90, (30, -72)), dx=-30)
 person_series('m_boy1_', 'm_boy2_', None, people.young_man(), 210, 532, 510)
 import animals
 

@@ -196,7 +196,8 @@ def girl():
         head_r=60, head_y=-266, sh_y=-196, hip_y=-100, sw=42, ww=36, leg_sep=15, lw=20,
         shoe_h=12, shoe_w=16, arm_len=80, aw=17, stride=20, swing=16,
         leg_col=SKIN, leg_far=SKIN_SH, leg_sh=SKIN_SH, sock='#ffffff', sock_far='#e6e8ef', sock_h=40,
-        shoe='#9a6a48', shoe_sh='#7d5236', shoe_sole=None,
+        # white socks, no shoes: she is only ever seen indoors, on the tatami
+        shoe='#ffffff', shoe_sh='#e6e8ef', shoe_sole=None,
         top='#fcfcf8', top_sh='#e2e5ee', sleeve=0.42, sleeve_col='#fcfcf8', cuff='#7084bd',
         collar='#7084bd', collar_sh='#5d70a6', bottom='#7084bd', bottom_sh='#5d70a6', skirt_flare=62,
         hair='#b07a55', hair_sh='#94613f', ears=False, lash=True, gentle=False, mouth='smile', glasses=False,
@@ -329,7 +330,7 @@ def mom_front(P, d, cx, cy, r, look, walk):
 def mom_outfit(P, d, walk):
     sh, hp, sw, ww = P.sh_y, P.hip_y, P.sw, P.ww
     top = hp - 20
-    bot = -30
+    bot = P.skirt_bot
     sway = 6 if walk else 0
     cel_shape(d, smooth([(-ww, top), (ww, top), (ww + 22 + sway, bot - 6), (ww + 16 + sway, bot), (0, bot + 4),
                      (-ww - 16 + sway, bot), (-ww - 22 + sway, bot - 6)], t=0.3), P.bottom, P.bottom_sh, 8, 0)
@@ -341,7 +342,7 @@ def mom_outfit(P, d, walk):
     cel_shape(d, body, P.top, P.top_sh, 7, 0)
     stroke_line(d, f'M-16,{f(sh - 2)} Q0,{f(sh + 14)} 16,{f(sh - 2)}', 3)
     # apron
-    ab = -72
+    ab = P.apron_bot
     cel_shape(d, smooth([(-ww + 2, sh + 46), (ww - 2, sh + 46), (ww + 2, top), (ww + 14 + sway * 0.6, ab - 8),
                      (ww + 8 + sway * 0.6, ab), (-ww - 8 + sway * 0.6, ab), (-ww - 14 + sway * 0.6, ab - 8), (-ww - 2, top)], t=0.25),
           '#fffaf0', '#eee5d4', 5, 0)
@@ -361,7 +362,26 @@ def mother():
         top='#f6bccb', top_sh='#e49caf', sleeve=0.92, sleeve_col='#f6bccb', cuff='#e49caf',
         bottom='#bbb0e2', bottom_sh='#9e92cc',
         hair='#7d523a', hair_sh='#643f2a', ears=False, lash=True, gentle=False, mouth='smile', glasses=False,
-        hair_back=bun_back, hair_front=mom_front, outfit=mom_outfit, extra_face=None)
+        hair_back=bun_back, hair_front=mom_front, outfit=mom_outfit, extra_face=None,
+        skirt_bot=-30, apron_bot=-72)
+
+
+def kneel_holding(P, d, drop, hands):
+    """P kneeling: the upper body `drop` points lower, the skirt spread on the floor, both
+    hands together in front at `hands` (figure coordinates), where a held prop shows."""
+    K = Person(**dict(P.__dict__, head_y=P.head_y + drop, sh_y=P.sh_y + drop, hip_y=P.hip_y + drop,
+                      ww=P.ww + 12, skirt_bot=-14, apron_bot=-36))
+    hx, hy = hands
+    sy = K.sh_y + 10
+    d.add(f'<ellipse cx="0" cy="-2" rx="{f(K.ww + 40)}" ry="9" fill="{INK}" opacity="0.12"/>')
+    K.body_back(d, False)
+    K.body(d, False)
+    # the knees on the floor, under the skirt
+    for kx in (-22, 22):
+        cel_shape(d, ell(kx, -10, 26, 13), K.bottom, K.bottom_sh, 3, 0)
+    K.arm(d, K.sw - 4, sy, hx + 10, hy + 4, False)
+    K.arm(d, -K.sw + 4, sy, hx - 8, hy, False)
+    K.head(d, False, 0, True)
 
 
 # ====================================================================== young man

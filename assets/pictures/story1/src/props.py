@@ -48,8 +48,11 @@ def _(d):
     shine(d, 22, 16, 7, 4)
 
 
-@prop('item3', 104, 72)   # a red baseball cap
+@prop('item3', 104, 112)   # a red baseball cap, in the lower part of its picture
 def _(d):
+    # Drawn 20 points below the picture's centre, so that where the stagings put it the cap
+    # sits on the cat's head (sitting or walking) and lies on the ground beside it.
+    d.add('<g transform="translate(0,40)">')
     # brim to the right
     cel_shape(d, smooth([(50, 50), (78, 44), (100, 50), (96, 58), (70, 60), (48, 60)]), '#e86a6a', '#cc5555', 2, 3)
     cel_shape(d, 'M8,56 C6,22 28,10 50,10 C74,10 90,26 90,54 C70,60 30,62 8,56Z', '#f48484', '#d86767', 6, 5)
@@ -59,6 +62,7 @@ def _(d):
     # front badge
     cel_shape(d, ell(64, 36, 10, 8), '#fff4d6', '#efdcae', 2, 2, sw=2.5)
     shine(d, 30, 24, 9, 4)
+    d.add('</g>')
 
 
 @prop('item4', 170, 150)  # thought: a ball of yarn
@@ -84,12 +88,17 @@ def _(d):
     fish(d, 95, 66, 1.15, face=-1)
 
 
-@prop('item6', 40, 56)   # a tear: the wet trail from the eye and the drop at its end
+@prop('item6', 60, 220)   # a tear: the wet trail from the eye and the drop at its end
 def _(d):
-    stroke_line(d, 'M20,4 C18,10 22,15 20,24', 8, '#7fb8dd')
-    stroke_line(d, 'M20,4 C18,10 22,15 20,24', 4.5, '#e2f4fd')
-    cel_shape(d, 'M20,18 C23,27 32,33 32,41 A12,12 0 0,1 8,41 C8,33 17,27 20,18Z', '#bfe3fa', '#94cdf0', 3, 3)
-    shine(d, 15, 40, 2.5, 5, rot=10)
+    # The stagings show it on the cat in two ways: hung from its top edge 50 left of the cat
+    # and 100 above its standing point (chapter 1), or centred 20 to 30 right of it and 10
+    # below (chapters 4, 9, 10). Both put the picture's centre 10 below the standing point, so
+    # the tear drawn 12 right of and 26 above the centre runs from the outer corner of the
+    # cat's left eye in the first and of its right eye in the others.
+    stroke_line(d, 'M42,66 C41,70 43,73 42,78', 6, '#7fb8dd')
+    stroke_line(d, 'M42,66 C41,70 43,73 42,78', 3.2, '#e2f4fd')
+    cel_shape(d, 'M42,74 C44,80 49,83 49,88 A7,7 0 0,1 35,88 C35,83 40,80 42,74Z', '#bfe3fa', '#94cdf0', 2, 2)
+    shine(d, 39, 87, 1.6, 3, rot=10)
 
 
 def house(d, cx, cy, s=1.0):

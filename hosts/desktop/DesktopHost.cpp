@@ -283,7 +283,6 @@ void DesktopHost::tellPlayer(SDL_Window* window) {
 bool DesktopHost::draw(Running& r) {
     auto& d = Director::instance();
     overlay_.clear();
-    r.backends.banner.appendOverlay(overlay_, d.designSize(), &r.fonts);
     r.backends.video.appendOverlay(overlay_, d.designSize(), &r.fonts, d.clock().nowMicros());
     if (!r.frameChange.take(overlay_, redraw_)) return false;
     redraw_ = false;

@@ -9,9 +9,10 @@
 //     Escape and the browser's back gesture.
 //   - The page hidden or left is the background; shown again, the foreground.
 //   - A pass draws only when a frame changed the game's picture (the director tells), the
-//     banner and reward-video placeholders on top changed, the canvas was resized or shown
+//     house reward video on top changed, the canvas was resized or shown
 //     again, or it still lacks a picture.
-//   - While a reward video plays it takes every touch and key.
+//   - While a reward video plays it takes every touch and key. The page's address with
+//     "?video=off" has no video to play, to try the game without one.
 #include <cstdint>
 #include <memory>
 
@@ -31,6 +32,8 @@ public:
     ~WebHost();
     // Launches the game in a view of `pixels`; false when its launch hook failed.
     bool launch(engine::Size pixels);
+    // Whether a reward video is there to play; before the launch, what the game finds at start.
+    void setVideoAvailable(bool available) { backends_.video.setAvailable(available); }
     // One animation frame of the page at `nowMillis` (the page's clock).
     void animationFrame(double nowMillis);
 

@@ -31,6 +31,11 @@ EM_JS(void, nw_page_pixels, (float* out), {
     HEAPF32[(out >> 2) + 1] = s[1];
 });
 
+// "?video=off" in the page's address: no reward video, to try the game's can't-play note.
+EM_JS(int, nw_page_video_off, (), {
+    return new URLSearchParams(location.search).get("video") === "off" ? 1 : 0;
+});
+
 EM_JS(void, nw_page_started, (int ok), { NekoPage.started(!!ok); });
 
 extern "C" {
@@ -96,6 +101,7 @@ int main() {
     float pixels[2];
     nw_page_pixels(pixels);
     host = std::make_unique<WebHost>("/res", createApplication);
+    if (nw_page_video_off()) host->setVideoAvailable(false);
     const bool ok = host->launch({pixels[0], pixels[1]});
     nw_page_started(ok);
     if (ok) emscripten_request_animation_frame_loop(onAnimationFrame, nullptr);

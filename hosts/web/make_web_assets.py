@@ -48,6 +48,7 @@ def used_characters(source_dir, res):
     files += glob.glob(os.path.join(source_dir, "engine", "backends", "**", "*.cpp"),
                        recursive=True)
     files += glob.glob(os.path.join(res, "**", "*.plist"), recursive=True)
+    files += glob.glob(os.path.join(res, "**", "*.txt"), recursive=True)  # the house film
     chars = {chr(c) for c in range(0x20, 0x7F)}
     for name in files:
         with open(name, encoding="utf-8", errors="ignore") as f:

@@ -743,6 +743,17 @@ def house_cards():
         d.save("frame", "house_card%d" % n)
 
 
+def film_titles():
+    # the house film's two captions (assets/film/house_film.txt): its title over the morning
+    # sky, and its last words at dusk
+    d = Doc(420, 110)
+    d.add(title_ribbon(d, 210, 46, 300, "あるひの ネコ", "orange", 40))
+    d.save("collection", "film_title")
+    d = Doc(420, 80)
+    d.add(text(210, 56, "おやすみなさい", 44, "#ffffff", INK, sw=7))
+    d.save("collection", "film_night")
+
+
 def manifest():
     names = sorted("%s.png" % n for (_, n) in written())
     path = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "manifest", "core.txt")
@@ -777,6 +788,7 @@ def main():
     movie_screen()
     completion()
     house_cards()
+    film_titles()
     names = manifest()
     print("gen_pictures: %d pictures" % len(names))
 

@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "engine/services/Files.h"
-#include "engine/services/Fonts.h"
 
 namespace engine {
 
@@ -76,13 +75,7 @@ std::optional<Film> Film::parse(const std::string& text, std::string& why) {
             film.music_ = w[1];
         } else if (what == "actor" && w.size() == 5 && numbers(3, 2)) {
             if (actorNamed(w[1])) return fail("a second actor " + w[1]);
-            film.actors_.push_back({w[1], false, w[2], 0, {float(n[0]), float(n[1])}, {}});
-        } else if (what == "caption" && w.size() >= 6 && numbers(2, 3) && n[0] > 0) {
-            if (actorNamed(w[1])) return fail("a second actor " + w[1]);
-            std::string caption = w[5];
-            for (size_t i = 6; i < w.size(); ++i) caption += ' ' + w[i];
-            film.actors_.push_back(
-                {w[1], true, caption, float(n[0]), {float(n[1]), float(n[2])}, {}});
+            film.actors_.push_back({w[1], w[2], {float(n[0]), float(n[1])}, {}});
         } else if (what == "at" && w.size() == 4 && w[2] == "sound" && numbers(1, 1)) {
             film.sounds_.push_back({micros(n[0]), w[3]});
         } else if (what == "at" && w.size() >= 4 && numbers(1, 1)) {
@@ -95,7 +88,7 @@ std::optional<Film> Film::parse(const std::string& text, std::string& why) {
                 cue.verb = Verb::Show;
             } else if (verb == "hide" && w.size() == 4) {
                 cue.verb = Verb::Hide;
-            } else if (verb == "picture" && w.size() == 5 && !actor->isCaption) {
+            } else if (verb == "picture" && w.size() == 5) {
                 cue.verb = Verb::Picture;
                 cue.file = w[4];
             } else if (verb == "move" && w.size() == 7 && numbers(4, 3)) {
@@ -105,8 +98,7 @@ std::optional<Film> Film::parse(const std::string& text, std::string& why) {
                        numbers(4, 2)) {
                 cue.verb = verb == "scale" ? Verb::Scale : verb == "turn" ? Verb::Turn : Verb::Fade;
                 cue.x = float(n[0]), cue.over = micros(n[1]);
-            } else if (verb == "step" && w.size() == 8 && !actor->isCaption && numbers(6, 2) &&
-                       n[0] > 0) {
+            } else if (verb == "step" && w.size() == 8 && numbers(6, 2) && n[0] > 0) {
                 cue.verb = Verb::Step;
                 cue.file = w[4], cue.other = w[5];
                 cue.every = micros(n[0]), cue.until = micros(n[1]);
@@ -134,7 +126,7 @@ std::optional<Film> Film::parse(const std::string& text, std::string& why) {
 
 Film::Pose Film::poseAt(const Actor& actor, int64_t now) const {
     Pose pose;
-    pose.picture = actor.content;
+    pose.picture = actor.picture;
     pose.at = actor.at;
     for (const Cue& cue : actor.cues) {
         if (cue.at > now) break;
@@ -170,35 +162,22 @@ Film::Pose Film::poseAt(const Actor& actor, int64_t now) const {
     return pose;
 }
 
-void Film::appendFrame(DrawList& out, int64_t now, const Files& files, Fonts* fonts) const {
+void Film::appendFrame(DrawList& out, int64_t now, const Files& files) const {
     for (const Actor& actor : actors_) {
         Pose pose = poseAt(actor, now);
         auto alpha = uint8_t(std::clamp(std::lround(pose.opacity), 0L, 255L));
         if (!pose.shown || alpha == 0) continue;
-        Size size;
-        if (actor.isCaption) {
-            if (!fonts) continue;
-            size = fonts->measure("", actor.fontSize, actor.content);
-        } else {
-            auto picture = files.pictureSize(pose.picture);
-            if (!picture) continue;
-            size = *picture;
-        }
+        auto size = files.pictureSize(pose.picture);
+        if (!size) continue;
         // Centred on its place, then scaled and turned about its centre.
         float r = -pose.turn * kPi / 180, cs = std::cos(r) * pose.scale,
               sn = std::sin(r) * pose.scale;
         Transform world{cs, sn, -sn, cs, pose.at.x, pose.at.y};
-        world = world * Transform{1, 0, 0, 1, -size.width / 2, -size.height / 2};
-        DrawCommand& c = out.add(actor.isCaption ? DrawCommand::Kind::Text
-                                                 : DrawCommand::Kind::Picture);
-        c.content = actor.isCaption ? actor.content : pose.picture;
-        c.corners = quadCorners(world, size);
-        if (actor.isCaption) {
-            c.fontSize = actor.fontSize;
-            c.color = {90, 70, 50, alpha};
-        } else {
-            c.color = {255, 255, 255, alpha};
-        }
+        world = world * Transform{1, 0, 0, 1, -size->width / 2, -size->height / 2};
+        DrawCommand& c = out.add(DrawCommand::Kind::Picture);
+        c.content = pose.picture;
+        c.corners = quadCorners(world, *size);
+        c.color = {255, 255, 255, alpha};
     }
 }
 

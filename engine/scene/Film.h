@@ -1,5 +1,5 @@
 #pragma once
-// A short film written as a text file: actors (pictures or captions) and timed cues that move,
+// A short film written as a text file: actors (pictures) and timed cues that move,
 // scale, turn, fade, swap or step them, and sounds at given moments. A frame is a function of
 // the film's time alone, so any moment can be drawn (and tested) without playing up to it.
 //
@@ -7,7 +7,6 @@
 //   length SECONDS                   the film's running time
 //   music FILE                       its sound track, started with the film
 //   actor NAME PICTURE X Y           a picture, centred at (X, Y) in design points
-//   caption NAME SIZE X Y TEXT…      a line of text in the default font, centred at (X, Y)
 //   at T NAME show | hide
 //   at T NAME picture FILE
 //   at T NAME move X Y OVER          (OVER 0: at once)
@@ -28,7 +27,6 @@
 namespace engine {
 
 class Files;
-class Fonts;
 
 class Film {
 public:
@@ -43,9 +41,8 @@ public:
     int64_t lengthMicros() const { return length_; }
     const std::string& music() const { return music_; }
     const std::vector<Sound>& sounds() const { return sounds_; }
-    // Appends the frame at `micros` from the start. Pictures take their size from `files`;
-    // captions are left out without fonts.
-    void appendFrame(DrawList& out, int64_t micros, const Files& files, Fonts* fonts) const;
+    // Appends the frame at `micros` from the start; pictures take their size from `files`.
+    void appendFrame(DrawList& out, int64_t micros, const Files& files) const;
 
 private:
     enum class Verb { Show, Hide, Picture, Move, Scale, Turn, Fade, Step };
@@ -57,9 +54,7 @@ private:
     };
     struct Actor {
         std::string name;
-        bool isCaption = false;
-        std::string content;  // the picture, or the caption's text
-        float fontSize = 0;
+        std::string picture;
         Vec2 at;
         std::vector<Cue> cues;  // in time order
     };

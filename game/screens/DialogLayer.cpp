@@ -49,7 +49,8 @@ void DialogLayer::initDialog() {
     int level = app().getgMyLebel();
     dialogNum = app().getgDlgNum();
 
-    addButton(this, "dlgBackBtn.png", visibleCentre(), 2, [this] { closeCallback(nullptr); });
+    screenparts::addBackdrop(this, "dlgBackBtn.png", visibleCentre(), 2,
+                             [this] { closeCallback(nullptr); });
 
     if (dialogNum == 3) {
         char card[32];

@@ -62,7 +62,7 @@ TEST(Film, AFrameIsWhereTheCuesHaveTakenTheActorsByThen) {
     };
     for (const auto& c : cases) {
         DrawList out;
-        film.appendFrame(out, at(c.t), files, nullptr);
+        film.appendFrame(out, at(c.t), files);
         ASSERT_EQ(out.size(), c.commands) << c.t;
         if (!c.aPicture) continue;
         EXPECT_EQ(out[0].content, c.aPicture) << c.t;
@@ -76,7 +76,7 @@ TEST(Film, ScaleAndTurnAreAboutThePictureCentre) {
         "length 2\nactor a box40x60.png 50 50\nat 0 a scale 2 0\nat 0 a turn 90 0\n");
     Files files = testPictures();
     DrawList out;
-    film.appendFrame(out, 0, files, nullptr);
+    film.appendFrame(out, 0, files);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_NEAR(centre(out[0]).x, 50, 0.01);
     EXPECT_NEAR(centre(out[0]).y, 50, 0.01);
@@ -105,7 +105,6 @@ TEST(Film, AFaultyFileSaysWhichLine) {
         {"length 2\nactor a p.png 0 0\nat 1 a move 1 2 -1\n", "line 3: a negative length"},
         {"length 2\nactor a p.png 0 0\nat 1 a spin 3 1\n", "line 3: cannot read the cue"},
         {"length 2\nactor a p.png 0 0\nat 1 a step x.png y.png 0 2\n", "line 3: cannot read"},
-        {"length 2\ncaption c 0 1 1 hello\n", "line 2: cannot read"},
         {"length -1\n", "line 1: cannot read"},
     };
     for (const auto& [text, reason] : cases) {

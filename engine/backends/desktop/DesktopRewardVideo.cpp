@@ -90,7 +90,7 @@ void DesktopRewardVideo::appendOverlay(DrawList& out, Size design, Fonts* fonts,
     // The film's frame covers the screen, on black where its pictures leave gaps.
     out.push_back(fill({{0, 0}, design}, {0, 0, 0, 255}));
     if (Files* files = Director::instance().services().files) {
-        film_->appendFrame(out, t, *files, fonts);
+        film_->appendFrame(out, t, *files);
     }
     // The seconds left, in a dark disc at the top right, as a video ad counts down.
     int seconds = int((film_->lengthMicros() - t + 999999) / 1000000);

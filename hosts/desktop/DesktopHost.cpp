@@ -75,8 +75,8 @@ void setWindowIcon(SDL_Window* window, const engine::Files& files) {
     const std::string path = files.fullPath("cat1_1.png");
     SDL_Surface* cat = path.empty() ? nullptr : IMG_Load(path.c_str());
     if (!cat) {
-        engine::log("desktop: no window icon: %s", path.empty() ? "cat1_1.png not found"
-                                                                : IMG_GetError());
+        engine::log("desktop: no window icon: %s",
+                    path.empty() ? "cat1_1.png not found" : IMG_GetError());
         return;
     }
     SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);

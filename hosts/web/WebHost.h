@@ -12,7 +12,7 @@
 //     house reward video on top changed, the canvas was resized or shown
 //     again, or it still lacks a picture.
 //   - While a reward video plays it takes every touch and key. The page's address with
-//     "?video=off" has no video to play, to try the game without one.
+//     "?video=off" starts with no video to play, and F5 toggles it, as in the window.
 #include <cstdint>
 #include <memory>
 
@@ -32,8 +32,9 @@ public:
     ~WebHost();
     // Launches the game in a view of `pixels`; false when its launch hook failed.
     bool launch(engine::Size pixels);
-    // Whether a reward video is there to play; before the launch, what the game finds at start.
-    void setVideoAvailable(bool available) { backends_.video.setAvailable(available); }
+    // A reward video there to play or not (F5, "?video=off"); before the launch, what the game
+    // finds at its start.
+    void toggleVideoAvailable() { backends_.video.toggleAvailable(); }
     // One animation frame of the page at `nowMillis` (the page's clock).
     void animationFrame(double nowMillis);
 

@@ -23,6 +23,14 @@ EM_BOOL onAnimationFrame(double nowMillis, void*) {
     host->animationFrame(nowMillis);
     return EM_TRUE;
 }
+
+// F5 toggles whether a reward video is available, as in the desktop window (the page does not
+// reload), so that the reward screen's can't-play note can be reached.
+EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* e, void*) {
+    if (std::string(e->key) != "F5") return EM_FALSE;
+    if (!e->repeat) host->toggleVideoAvailable();
+    return EM_TRUE;
+}
 }  // namespace
 
 EM_JS(void, nw_page_pixels, (float* out), {
@@ -32,9 +40,8 @@ EM_JS(void, nw_page_pixels, (float* out), {
 });
 
 // "?video=off" in the page's address: no reward video, to try the game's can't-play note.
-EM_JS(int, nw_page_video_off, (), {
-    return new URLSearchParams(location.search).get("video") === "off" ? 1 : 0;
-});
+EM_JS(int, nw_page_video_off, (),
+      { return new URLSearchParams(location.search).get("video") == = "off" ? 1 : 0; });
 
 EM_JS(void, nw_page_started, (int ok), { NekoPage.started(!!ok); });
 
@@ -101,9 +108,12 @@ int main() {
     float pixels[2];
     nw_page_pixels(pixels);
     host = std::make_unique<WebHost>("/res", createApplication);
-    if (nw_page_video_off()) host->setVideoAvailable(false);
+    if (nw_page_video_off()) host->toggleVideoAvailable();
     const bool ok = host->launch({pixels[0], pixels[1]});
     nw_page_started(ok);
-    if (ok) emscripten_request_animation_frame_loop(onAnimationFrame, nullptr);
+    if (ok) {
+        emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, false, onKeyDown);
+        emscripten_request_animation_frame_loop(onAnimationFrame, nullptr);
+    }
     return 0;
 }

@@ -53,12 +53,12 @@ TEST(Film, AFrameIsWhereTheCuesHaveTakenTheActorsByThen) {
         const char* aPicture;
     };
     const Case cases[] = {
-        {0, 1, 100, "box40x60.png"},       // b hidden
+        {0, 1, 100, "box40x60.png"},         // b hidden
         {1.25, 1, 108.59f, "box40x60.png"},  // eased: slow at the start
         {1.5, 1, 131.25f, "grain24x16.png"},
-        {2, 2, 200, "box40x60.png"},  // half way, b shown over a
+        {2, 2, 200, "box40x60.png"},        // half way, b shown over a
         {2.9, 2, 298.55f, "box40x60.png"},  // the stepping stopped at 2.2 on its picture then
-        {3, 1, 0, nullptr},                // a faded out at once
+        {3, 1, 0, nullptr},                 // a faded out at once
     };
     for (const auto& c : cases) {
         DrawList out;
@@ -72,8 +72,8 @@ TEST(Film, AFrameIsWhereTheCuesHaveTakenTheActorsByThen) {
 }
 
 TEST(Film, ScaleAndTurnAreAboutThePictureCentre) {
-    Film film = parsed(
-        "length 2\nactor a box40x60.png 50 50\nat 0 a scale 2 0\nat 0 a turn 90 0\n");
+    Film film =
+        parsed("length 2\nactor a box40x60.png 50 50\nat 0 a scale 2 0\nat 0 a turn 90 0\n");
     Files files = testPictures();
     DrawList out;
     film.appendFrame(out, 0, files);

@@ -117,7 +117,7 @@ TEST_F(SceneNodes, AHeldItemIsDrawnSmallerAboutItsAnchorUntilTheTouchEnds) {
     in.queueTouch(Phase::Began, {200, 200});
     frames(1);
     EXPECT_FLOAT_EQ(drawnWidth(), 90);
-    EXPECT_FLOAT_EQ(item->scaleX(), 1);  // its size for touches is unchanged
+    EXPECT_FLOAT_EQ(item->scaleX(), 1);       // its size for touches is unchanged
     in.queueTouch(Phase::Moved, {500, 500});  // slid off: no longer held
     frames(1);
     EXPECT_FLOAT_EQ(drawnWidth(), 100);
@@ -160,7 +160,8 @@ TEST_F(SceneNodes, AnItemRemovedDuringATouchIsDroppedFromIt) {
 TEST_F(SceneNodes, WebViewLoadsFinishOneFrameLaterAndNavigationAsksTheHook) {
     std::vector<std::string> finished;
     auto* w = WebView::create();
-    w->setShouldStartLoading([](const std::string& url) { return url.find("ok") != std::string::npos; });
+    w->setShouldStartLoading(
+        [](const std::string& url) { return url.find("ok") != std::string::npos; });
     w->setDidFinishLoading([&](const std::string& url) { finished.push_back(url); });
     scene->addChild(w);
     w->loadURL("https://a.example/first");
@@ -170,9 +171,8 @@ TEST_F(SceneNodes, WebViewLoadsFinishOneFrameLaterAndNavigationAsksTheHook) {
     w->navigate("https://a.example/no");
     w->navigate("https://a.example/ok");
     frames(3);
-    EXPECT_EQ(web.lines, (std::vector<std::string>{"load https://a.example/first",
-                                                   "refuse https://a.example/no",
-                                                   "allow https://a.example/ok",
-                                                   "load https://a.example/ok"}));
+    EXPECT_EQ(web.lines, (std::vector<std::string>{
+                             "load https://a.example/first", "refuse https://a.example/no",
+                             "allow https://a.example/ok", "load https://a.example/ok"}));
     EXPECT_EQ(finished.size(), 2u);
 }

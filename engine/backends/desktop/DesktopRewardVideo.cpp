@@ -30,8 +30,8 @@ std::optional<Film> loadFilm() {
     }
     std::string why;
     auto film = Film::parse(*text, why);
-    if (!film) log("reward video: the film %s is unreadable: %s", DesktopRewardVideo::kFilm,
-                   why.c_str());
+    if (!film)
+        log("reward video: the film %s is unreadable: %s", DesktopRewardVideo::kFilm, why.c_str());
     return film;
 }
 }  // namespace
@@ -61,8 +61,8 @@ void DesktopRewardVideo::show(const std::string& zone) {
     if (listener_) listener_->onVideoStarted({zone_});
 }
 
-void DesktopRewardVideo::setAvailable(bool available) {
-    available_ = available;
+void DesktopRewardVideo::toggleAvailable() {
+    available_ = !available_;
     log("reward video: %s", available_ ? "available" : "not available");
     if (listener_) listener_->onVideoAvailabilityChange({zone_}, available_);
 }

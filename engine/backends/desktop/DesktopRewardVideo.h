@@ -3,9 +3,9 @@
 // plays the house film ("house_film.txt", see engine/scene/Film.h) over the whole screen with
 // its sound track and a countdown of the seconds left, then tells the listener the video
 // finished and rewarded. A video is available from the start; the host toggles availability
-// (F5, a page setting) to try the game without one. A film that cannot be read is no video:
-// show() logs why and reports nothing, as a network without a video would. Time is the engine
-// clock's.
+// (F5, the page's "?video=off") to try the game without one. A film that cannot be read is no
+// video: show() logs why and reports nothing, as a network without a video would. Time is the
+// engine clock's.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,8 +28,7 @@ public:
     // Plays only when a video is available and none is playing.
     void show(const std::string& zone) override;
 
-    void setAvailable(bool available);
-    void toggleAvailable() { setAvailable(!available_); }
+    void toggleAvailable();
     bool isAvailable() const { return available_; }
     bool isPlaying() const { return playing_; }
     // Sounds the film's moments up to now and ends a film whose time is up; the host calls it

@@ -39,9 +39,9 @@ EM_JS(void, nw_page_pixels, (float* out), {
     HEAPF32[(out >> 2) + 1] = s[1];
 });
 
-// "?video=off" in the page's address: no reward video, to try the game's can't-play note.
+// "?video=off" in the page's address: the game starts with no reward video to play.
 EM_JS(int, nw_page_video_off, (),
-      { return new URLSearchParams(location.search).get("video") == = "off" ? 1 : 0; });
+      { return new URLSearchParams(location.search).get("video") == "off" ? 1 : 0; });
 
 EM_JS(void, nw_page_started, (int ok), { NekoPage.started(!!ok); });
 

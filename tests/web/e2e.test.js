@@ -214,8 +214,8 @@ test('the browser build plays on a phone', { timeout: 600000 }, async (t) => {
     assert.equal(b.storedValue(await b.store(page), 'use_mov'), 'false');
     await b.tapDesign(page, 100, 100);
     await b.waitTree(page, /GameLayer/);
-    await page.keyboard.press('F5'); // a video again: the button comes back
-    await b.waitTree(page, /MenuItemImage pic="movie_cat.png"[^\n]*visible=1/);
+    await page.keyboard.press('F5'); // a video again: the button (its menu) comes back
+    await b.waitTree(page, /visible=1\n *MenuItemImage pic="movie_cat.png"/);
   });
 
   await t.test('the reward video is the house film, and its note leads back to the bonus', async () => {
@@ -234,5 +234,15 @@ test('the browser build plays on a phone', { timeout: 600000 }, async (t) => {
     const stored = await b.store(page);
     assert.equal(b.storedValue(stored, 'use_mov'), 'true');
     assert.equal(b.storedValue(stored, 'exp_point'), '7'); // 1 and 30 % of 20
+  });
+
+  await t.test('with ?video=off the game starts with no reward video', async () => {
+    await page.evaluate(() => NekoSave.idle());
+    const mark = log.lines.length;
+    await page.goto(url + '?video=off');
+    await b.waitStarted(page);
+    await b.waitTree(page, /GameLayer/);
+    await log.waitFor('reward video: not available', mark);
+    await b.waitTree(page, /visible=0\n *MenuItemImage pic="movie_cat.png"/);
   });
 });

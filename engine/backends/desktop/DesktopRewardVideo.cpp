@@ -92,7 +92,7 @@ void DesktopRewardVideo::appendOverlay(DrawList& out, Size design, Fonts* fonts,
     if (Files* files = Director::instance().services().files) {
         film_->appendFrame(out, t, *files);
     }
-    // The seconds left, in a dark disc at the top right, as a video ad counts down.
+    // The seconds left, on a dark square at the top right, as a video ad counts down.
     int seconds = int((film_->lengthMicros() - t + 999999) / 1000000);
     Rect badge{{design.width - 84, design.height - 84}, {60, 60}};
     out.push_back(fill(badge, {30, 24, 20, 170}));

@@ -9,8 +9,8 @@
 //     Escape and the browser's back gesture.
 //   - The page hidden or left is the background; shown again, the foreground.
 //   - A pass draws only when a frame changed the game's picture (the director tells), the
-//     house reward video on top changed, the canvas was resized or shown
-//     again, or it still lacks a picture.
+//     house reward video on top changed, the canvas was resized or shown again, or it still
+//     lacks a picture.
 //   - While a reward video plays it takes every touch and key. The page's address with
 //     "?video=off" starts with no video to play, and F5 toggles it, as in the window.
 #include <cstdint>

@@ -238,11 +238,11 @@ test('the browser build plays on a phone', { timeout: 600000 }, async (t) => {
 
   await t.test('with ?video=off the game starts with no reward video', async () => {
     await page.evaluate(() => NekoSave.idle());
-    const mark = log.lines.length;
+    log = b.watchConsole(page); // the page of the relaunched browser
     await page.goto(url + '?video=off');
     await b.waitStarted(page);
     await b.waitTree(page, /GameLayer/);
-    await log.waitFor('reward video: not available', mark);
+    await log.waitFor('reward video: not available');
     await b.waitTree(page, /visible=0\n *MenuItemImage pic="movie_cat.png"/);
   });
 });

@@ -704,7 +704,7 @@ def completion():
 
 
 # The chapter a stage clear leads to (levels 2 to 10), as the house card in the clear dialog
-# shows it: its scene, who the cat meets there (a Twemoji) and its title.
+# shows it: its scene, who or what the cat meets there (a Twemoji) and its title.
 CHAPTER_CARD = {
     2: (2, "1f408", "まいごの 子ネコ"),
     3: (3, "26bd", "三人の 男の子"),
@@ -712,16 +712,16 @@ CHAPTER_CARD = {
     5: (5, "1f467", "やさしい 女の子"),
     6: (6, "1f3e0", "あたらしい おうち"),
     7: (3, "1f63c", "まちの ボス"),
-    8: (6, "1f469", "おばさんの ごはん"),
+    8: (6, "1f359", "おばさんの ごはん"),
     9: (1, "1f415", "イヌの マル"),
-    10: (5, "1f31f", "ぼくの なまえ"),
+    10: (5, "1f496", "ぼくの なまえ"),
 }
 
 
 def house_cards():
     # 560 x 460, centred in the stage-clear dialog's 600 x 500 hole (x 20..620, y 318..818 from
     # the top), where the clear banner would stand: the next chapter's scene through a window,
-    # the cat and its new friend in it, and the chapter's title under it
+    # the cat and whom or what it meets in it, and the chapter's title under it
     for n, (scene, friend, title) in CHAPTER_CARD.items():
         d = Doc(560, 460)
         d.add(panel(d, 6, 20, 548, 432, 30))

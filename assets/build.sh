@@ -7,6 +7,8 @@
 # - assets/pictures/<folder>/<name>.svg  -> OUT_DIR/<folder>/<name>.png  (rsvg-convert,
 #   at the SVG's own width x height: design points are pixels)
 # - assets/story/*.plist                 -> OUT_DIR/story1/
+# - assets/film/*.txt                    -> OUT_DIR/collection/ (the house film, beside the
+#   movie screen's pictures)
 # - assets/sound/*  (note lists, effect synthesis) -> OUT_DIR/sound/*.mp3  (FluidSynth, numpy, LAME)
 #
 # Incremental: an output newer than its sources is skipped. Parallel: one job per core.
@@ -79,6 +81,13 @@ if [ -d "$HERE/story" ]; then
       if [ ! -f "$dst" ] || [ "$p" -nt "$dst" ]; then cp -f "$p" "$dst"; fi
     done
 fi
+
+# --- the house film (the reward video where no ad network runs) ----------
+for p in "$HERE"/film/*.txt; do
+  [ -f "$p" ] || continue
+  dst="$OUT/collection/$(basename "$p")"
+  if [ ! -f "$dst" ] || [ "$p" -nt "$dst" ]; then cp -f "$p" "$dst"; fi
+done
 
 # --- sounds ---------------------------------------------------------------
 # The sound build needs numpy and scipy; Debian's own python3 has them when a

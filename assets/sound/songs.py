@@ -466,4 +466,37 @@ def ending():
         ])
 
 
-SONGS = {"ikusei": ikusei, "story": story, "opening": opening, "ending": ending}
+def house_film():
+    """The house reward video's music (assets/film/house_film.txt), eight bars at 96 (20 s),
+    two bars for each part of the cat's day: waking on celesta and harp, playing on marimba
+    over pizzicato, the milk on clarinet, and falling asleep on the music box, on a held
+    chord that rings out as the picture goes dark."""
+    chords = ["F", "C", "Dm", "Bb", "F", "C", "Bb", "F"]
+    wake, _ = melody("C5:1.5 F5:.5 A5:2 G5:1 E5:1 C5:2", vel=80)
+    play, _ = melody("D5:.5 F5:.5 A5:.5 F5:.5 D5:.5 F5:.5 A5:1 "
+                     "Bb4:.5 D5:.5 F5:.5 D5:.5 Bb5:1 A5:1", start=8, vel=92)
+    milk, _ = melody("A4:1 C5:.5 F5:.5 E5:1 C5:1 G4:1 C5:.5 E5:.5 G5:1 E5:1", start=16, vel=84)
+    sleep, _ = melody("D5:2 Bb4:1 F4:1 A4:4", start=24, vel=66)
+    harp = between(arpeggio(chords, 48, 54, pattern=(0, 1, 2, 3, 4, 3, 2, 1)), 0, 2)
+    pizz = [n for n in bass_two_beat(chords, 48, 70) if 8 <= n[0] < 24]
+    pizz += [(b + 1, 0.4, k + 12, v - 14) for (b, l, k, v) in pizz]
+    strings = between(pad(chords, 53, 38), 2, 8) + [(28, 4.0, 65, 36), (28, 4.0, 69, 34), (28, 4.0, 72, 34)]
+    bass = bass_whole(chords, 36, 58)
+    return dict(
+        tempo=96, bars=8, loop=False, tail=1.5, lufs=-17.5,
+        parts=[
+            part("celesta", 8, 96, 72, wake, reverb=60),
+            part("harp", 46, 88, 52, harp + between(arpeggio(chords, 48, 46, step=1.0), 6, 8), font="fluid",
+                 reverb=60),
+            part("marimba", 12, 92, 76, play, reverb=40),
+            part("pizzicato", 45, 76, 48, pizz, reverb=40),
+            part("clarinet", 71, 84, 70, milk, reverb=50),
+            part("musicbox", 10, 70, 60, sleep + [(b, l, k + 12, 40) for (b, l, k, v) in sleep], font="fluid",
+                 reverb=70),
+            part("strings", 48, 64, 64, strings, reverb=70, expr=[(8, 80), (24, 96), (32, 70)]),
+            part("cello", 42, 66, 52, bass, reverb=60),
+        ])
+
+
+SONGS = {"ikusei": ikusei, "story": story, "opening": opening, "ending": ending,
+         "house_film": house_film}

@@ -698,6 +698,57 @@ def completion():
     d.save("collection", "start2")
 
 
+# The chapter a stage clear leads to (levels 2 to 10), as the house card in the clear dialog
+# shows it: its scene, who or what the cat meets there (a Twemoji) and its title.
+CHAPTER_CARD = {
+    2: (2, "1f408", "まいごの 子ネコ"),
+    3: (3, "26bd", "三人の 男の子"),
+    4: (4, "2614", "雨の 日の できごと"),
+    5: (5, "1f467", "やさしい 女の子"),
+    6: (6, "1f3e0", "あたらしい おうち"),
+    7: (3, "1f63c", "まちの ボス"),
+    8: (6, "1f359", "おばさんの ごはん"),
+    9: (1, "1f415", "イヌの マル"),
+    10: (5, "1f496", "ぼくの なまえ"),
+}
+
+
+def house_cards():
+    # 560 x 460, centred in the stage-clear dialog's 600 x 500 hole (x 20..620, y 318..818 from
+    # the top), where the clear banner would stand: the next chapter's scene through a window,
+    # the cat and whom or what it meets in it, and the chapter's title under it
+    for n, (scene, friend, title) in CHAPTER_CARD.items():
+        d = Doc(560, 460)
+        d.add(panel(d, 6, 20, 548, 432, 30))
+        clip = d.uid("win")
+        d.define('<clipPath id="%s"><path d="%s"/></clipPath>' % (clip, rrect_d(40, 96, 480, 240, 20)))
+        k = 0.78
+        d.add('<g clip-path="url(#%s)"><g transform="translate(%g,%g) scale(%g)">%s</g></g>'
+              % (clip, 280 - 320 * k, 96 - (scenes.HORIZON - 90) * k, k, scenes.SCENES[scene](d)))
+        cat = C.make("front", dict(eyes="smile", mouth="smile"))
+        c = 0.62
+        d.add('<g clip-path="url(#%s)"><g transform="translate(%g,%g) scale(%g)">%s</g></g>'
+              % (clip, 200 - C.OX * c, 266 - C.OY * c, c, "".join(cat.body)))
+        d.defs += cat.defs
+        d.add(emoji_outlined(d, friend, 372, 266, 104, sw=4))
+        d.add('<path d="%s" fill="none" stroke="%s" stroke-width="5"/>' % (rrect_d(40, 96, 480, 240, 20), INK))
+        d.add(title_ribbon(d, 280, 52, 250, "つぎの おはなし", "pink", 28))
+        d.add(text(280, 384, "だい%dわ" % n, 26, "#d9823c", None))
+        d.add(text(280, 428, title, 34, TEXT_BROWN, None))
+        d.save("frame", "house_card%d" % n)
+
+
+def film_titles():
+    # the house film's two captions (assets/film/house_film.txt): its title over the morning
+    # sky, and its last words at dusk
+    d = Doc(420, 110)
+    d.add(title_ribbon(d, 210, 46, 300, "あるひの ネコ", "orange", 40))
+    d.save("collection", "film_title")
+    d = Doc(420, 80)
+    d.add(text(210, 56, "おやすみなさい", 44, "#ffffff", INK, sw=7))
+    d.save("collection", "film_night")
+
+
 def manifest():
     names = sorted("%s.png" % n for (_, n) in written())
     path = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "manifest", "core.txt")
@@ -741,6 +792,8 @@ def main():
     movie_screen()
     completion()
     name_plate()
+    house_cards()
+    film_titles()
     names = manifest()
     print("gen_pictures: %d pictures" % len(names))
 

@@ -31,10 +31,17 @@ void MenuItemImage::draw(DrawList& out, const Transform& world, uint8_t opacity)
     DrawCommand& c = out.add(DrawCommand::Kind::Picture);
     c.content = picture();
     c.corners = quadCorners(world, contentSize());
+    if (selected_ && heldScale_ != 1) {
+        Size s = contentSize();
+        Vec2 pivot = world.apply({anchorPoint().x * s.width, anchorPoint().y * s.height});
+        for (Vec2& corner : c.corners) corner = pivot + (corner - pivot) * heldScale_;
+    }
     c.color = color();
     c.color.a = opacity;
 }
 
-std::string MenuItemImage::describe() const { return "pic=\"" + picture() + "\""; }
+std::string MenuItemImage::describe() const {
+    return "pic=\"" + picture() + "\"";
+}
 
 }  // namespace engine

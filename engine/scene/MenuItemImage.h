@@ -1,5 +1,7 @@
 #pragma once
 // A button of a Menu: a normal and a pressed picture and a callback with the item as sender.
+// While selected (a finger holds it) it shows the pressed picture and, when a held scale is
+// set, is drawn at that fraction of its size, about its anchor; its own scale is unchanged.
 #include <functional>
 
 #include "engine/scene/Node.h"
@@ -14,6 +16,8 @@ public:
     void setEnabled(bool on) { enabled_ = on; }
     bool isEnabled() const { return enabled_; }
     void setSelected(bool on) { selected_ = on; }
+    // 1 (the default) leaves the size alone while held.
+    void setHeldScale(float k) { heldScale_ = k; }
     bool isSelected() const { return selected_; }
     // Runs the callback, unless the item is disabled; the menu calls it for a completed tap.
     void activate();
@@ -30,6 +34,7 @@ private:
     Callback callback_;
     bool enabled_ = true;
     bool selected_ = false;
+    float heldScale_ = 1;
 };
 
 }  // namespace engine

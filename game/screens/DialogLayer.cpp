@@ -49,7 +49,8 @@ void DialogLayer::initDialog() {
     int level = app().getgMyLebel();
     dialogNum = app().getgDlgNum();
 
-    addButton(this, "dlgBackBtn.png", visibleCentre(), 2, [this] { closeCallback(nullptr); });
+    screenparts::addBackdrop(this, "dlgBackBtn.png", visibleCentre(), 2,
+                             [this] { closeCallback(nullptr); });
 
     if (dialogNum == 3) {
         char card[32];
@@ -70,7 +71,7 @@ void DialogLayer::initClear(int level) {
 
     // Level 2 is too early to ask for a review.
     if (store().getBool("review_done", false) || level == 2) {
-        app().dispClrAd();
+        dispClrCard();
     } else {
         dispReview();
     }
@@ -112,7 +113,18 @@ void DialogLayer::reviewCallback(engine::Node*) {
 void DialogLayer::rvCloseCallback(engine::Node*) {
     rvwBg->setVisible(false);
     rvwBg->setPosition(-9999, -9999);
+    dispClrCard();
+}
+
+void DialogLayer::dispClrCard() {
     app().dispClrAd();
+    // Our editions carry no ad network: the hole the clear banner would fill shows the chapter
+    // this stage clear opens (chapters 2 to 10 have a card). The card goes with the dialog.
+    int chapter = app().getgMyLebel();
+    if (chapter < 2 || chapter > 10) return;
+    char card[32];
+    std::snprintf(card, sizeof card, "house_card%d.png", chapter);
+    screenparts::addSprite(this, card, visibleCentre(), 1);
 }
 
 void DialogLayer::nextCallback(engine::Node*) {

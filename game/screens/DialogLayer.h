@@ -2,8 +2,9 @@
 // The play field's modal dialog. The opener stores the dialog's number with setgDlgNum just
 // before creating it; the dialog reads it once and builds that content:
 //   1  stage clear after a level rise: picture, a next button after 0.1 s, and the clear
-//      banner or, until the player has once opened the review page, a review panel from
-//      level 3 on. Only the next button leaves it.
+//      banner with the next chapter's house card or, until the player has once opened the
+//      review page, a review panel from level 3 on (the banner and card once it is closed).
+//      Only the next button leaves it.
 //   3  the level's title card at scene start; a tap anywhere closes it (tellTtlCls), except
 //      at level 9, where the first tap turns it into 7.
 //   7  the stage-9 message over the title card; a tap anywhere closes it, with no report.
@@ -57,6 +58,8 @@ private:
     void initDialog();
     void initClear(int level);
     void addNextButton(float y);
+    // The clear banner, and in its place the house card of the chapter to come.
+    void dispClrCard();
     void reopenField();
 
     int dialogNum = 0;

@@ -72,8 +72,7 @@ void MovPlayLayer::dispCantPlay() {
     engine::Size size = engine::Director::instance().visibleSize();
     Vec2 half{size.width / 2, size.height / 2};
     movBg->setPosition(kParked);
-    screenparts::addButton(this, "letter_background.png", "letter_background.png", half, 2,
-                           [this] { pushMovCls(this); });
+    screenparts::addBackdrop(this, "letter_background.png", half, 2, [this] { pushMovCls(this); });
     // The note sits on a card of its own, in the house's dark text brown so that it reads
     // well on the cream paper.
     screenparts::addSprite(this, "cant_play.png", screenparts::visibleCentre(), 2);

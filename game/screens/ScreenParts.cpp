@@ -13,6 +13,7 @@
 #include "game/app/GameAccess.h"
 #include "game/app/WebPanelRule.h"
 #include "game/play/GameLayer.h"
+#include "game/sprites/BoxTap.h"
 
 namespace screenparts {
 
@@ -28,16 +29,30 @@ engine::Sprite* addSprite(engine::Node* parent, const std::string& file, engine:
     return s;
 }
 
-engine::Menu* addButton(engine::Node* parent, const std::string& normal, const std::string& pressed,
-                        engine::Vec2 at, int z, std::function<void()> onTap, float scale) {
+namespace {
+engine::Menu* addItem(engine::Node* parent, const std::string& normal, const std::string& pressed,
+                      engine::Vec2 at, int z, std::function<void()> onTap, float scale,
+                      float heldScale) {
     auto* item = engine::MenuItemImage::create(normal, pressed,
                                                [cb = std::move(onTap)](engine::Node*) { cb(); });
     item->setPosition(at);
     item->setScale(scale);
+    item->setHeldScale(heldScale);
     auto* menu = engine::Menu::create({item});
     menu->setPosition(0, 0);
     parent->addChild(menu, z);
     return menu;
+}
+}  // namespace
+
+engine::Menu* addButton(engine::Node* parent, const std::string& normal, const std::string& pressed,
+                        engine::Vec2 at, int z, std::function<void()> onTap, float scale) {
+    return addItem(parent, normal, pressed, at, z, std::move(onTap), scale, kHeldScale);
+}
+
+engine::Menu* addBackdrop(engine::Node* parent, const std::string& picture, engine::Vec2 at, int z,
+                          std::function<void()> onTap) {
+    return addItem(parent, picture, picture, at, z, std::move(onTap), 1, 1);
 }
 
 void swallowTouches(engine::Node* layer, std::function<void(const engine::Touch&)> onEnded) {

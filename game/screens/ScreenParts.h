@@ -24,9 +24,15 @@ engine::Vec2 visibleCentre();
 
 engine::Sprite* addSprite(engine::Node* parent, const std::string& file, engine::Vec2 at, int z);
 
-// A menu at (0, 0) holding one picture button, so that `at` is in the parent's points.
+// A menu at (0, 0) holding one picture button, so that `at` is in the parent's points. The
+// button looks held (a little smaller) while a finger is on it.
 engine::Menu* addButton(engine::Node* parent, const std::string& normal, const std::string& pressed,
                         engine::Vec2 at, int z, std::function<void()> onTap, float scale = 1);
+
+// The same for a picture that covers the screen (a dialog's backdrop, a note to tap away): it
+// takes taps anywhere and, being no button, does not change while held.
+engine::Menu* addBackdrop(engine::Node* parent, const std::string& picture, engine::Vec2 at, int z,
+                          std::function<void()> onTap);
 
 // Claims and swallows every touch that reaches the layer, so nothing beneath it gets a tap;
 // `onEnded`, when given, hears the end of each touch.

@@ -6,7 +6,7 @@ ImgChgBtnSprite* ImgChgBtnSprite::create(const std::string& file) {
     auto* b = new ImgChgBtnSprite();
     b->initWithFile(file);
     b->setPosition(0, 0);
-    addBoxTap(b, [b] {
+    addButtonTap(b, [b] {
         if (b->delegate) b->delegate->telImgChgBtnTap(b->tag());
     });
     b->autorelease();

@@ -22,7 +22,7 @@ void TwtBtnSprite::initButton() {
     boostMark->runAction(engine::RepeatForever::create(
         engine::Sequence::create(engine::FadeOut::create(0.9), engine::FadeIn::create(0.6))));
     boostMark->setVisible(false);
-    addBoxTap(this, [this] {
+    addButtonTap(this, [this] {
         if (delegate) delegate->telTwtBtnTap();
     });
 }

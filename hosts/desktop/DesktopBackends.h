@@ -1,16 +1,17 @@
 #pragma once
 // The services behind the desktop window: the SQLite save store in the save folder, SDL audio
 // and browser, the desktop host bridge (its pending reminder lives in the save folder), the
-// placeholder banner and reward video. Web pages are logged and drawn as the pictures of them the
-// asset build makes, since no browser engine runs here; a tap on one opens it in the browser.
+// banner slots, only logged (no ad network runs here), and the house reward video. Web pages
+// are logged and drawn as the pictures of them the asset build makes, since no browser engine
+// runs here; a tap on one opens it in the browser.
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "engine/backends/desktop/DesktopBanner.h"
 #include "engine/backends/desktop/DesktopRewardVideo.h"
 #include "engine/backends/record/CallLog.h"
 #include "engine/backends/sdl/SdlAudio.h"
+#include "engine/backends/record/RecordingBanner.h"
 #include "engine/backends/sqlite/SqliteStore.h"
 #include "engine/core/Services.h"
 #include "engine/services/Browser.h"
@@ -34,6 +35,6 @@ struct DesktopBackends {
     std::unique_ptr<engine::Browser> browser;
     std::unique_ptr<engine::HostBridge> host;
     std::unique_ptr<engine::WebEngine> web;
-    engine::DesktopBanner banner;
+    engine::RecordingBanner banner{log};  // no ad network: the slots are only logged
     engine::DesktopRewardVideo video;
 };

@@ -68,6 +68,32 @@ int refuse(const std::string& why) {
     return 1;
 }
 
+// The window's icon: the cat sitting, as the play field shows it, on the sky's blue so that the
+// cream cat stands out in a task bar. Without the picture the window keeps the system's icon.
+void setWindowIcon(SDL_Window* window, const engine::Files& files) {
+    constexpr int kSide = 128;
+    const std::string path = files.fullPath("cat1_1.png");
+    SDL_Surface* cat = path.empty() ? nullptr : IMG_Load(path.c_str());
+    if (!cat) {
+        engine::log("desktop: no window icon: %s",
+                    path.empty() ? "cat1_1.png not found" : IMG_GetError());
+        return;
+    }
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
+    if (icon) {
+        SDL_FillRect(icon, nullptr, SDL_MapRGBA(icon->format, 0x9f, 0xd3, 0xf0, 0xff));
+        // The picture's cat fills most of its width; its feet are 88 points below the centre.
+        const float k = float(kSide) * 1.1f / float(cat->w);
+        SDL_Rect to{int(float(kSide) - float(cat->w) * k) / 2, int(float(kSide) * 0.02f),
+                    int(float(cat->w) * k), int(float(cat->h) * k)};
+        SDL_SetSurfaceBlendMode(cat, SDL_BLENDMODE_BLEND);
+        SDL_BlitScaled(cat, nullptr, icon, &to);
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+    }
+    SDL_FreeSurface(cat);
+}
+
 struct Window {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -126,6 +152,7 @@ int DesktopHost::run() {
             s.renderer = &frameChange;
             auto app = makeApp_();
             if (app && app->didFinishLaunching()) {
+                setWindowIcon(w.window, files);  // the game's launch has set the search paths
                 Running r{*app, backends, fonts, screen, w.renderer, frameChange};
                 loop(r);
                 leaveForeground(*app);
@@ -284,7 +311,6 @@ void DesktopHost::tellPlayer(SDL_Window* window) {
 bool DesktopHost::draw(Running& r) {
     auto& d = Director::instance();
     overlay_.clear();
-    r.backends.banner.appendOverlay(overlay_, d.designSize(), &r.fonts);
     r.backends.video.appendOverlay(overlay_, d.designSize(), &r.fonts, d.clock().nowMicros());
     if (!r.frameChange.take(overlay_, redraw_)) return false;
     redraw_ = false;

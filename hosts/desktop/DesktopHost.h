@@ -11,13 +11,12 @@
 //   - At rest (the picture unchanged for 0.1 s) a pass runs every third frame, with the frames
 //     due; any event wakes the loop at once.
 //   - A pass draws and presents only when the picture changed (the director gives its renderer
-//     only changed frames), the placeholders changed, or the window was exposed, resized or
-//     restored. While the game has stopped its loop (in the background) only a placeholder
-//     that moves on by itself (a reward video's countdown and its end) is drawn, and the host
-//     sleeps on events.
-//   - Banners and the reward video are drawn as placeholders over the game, and web panels by
-//     the renderer; F5 toggles whether a reward video is available. While a video plays it
-//     takes every click and key.
+//     only changed frames), the reward video over it changed, or the window was exposed,
+//     resized or restored. While the game has stopped its loop (in the background) only the
+//     reward video, which moves on by itself, is drawn, and the host sleeps on events.
+//   - Banner slots are only logged (no ad network runs here); the reward video is the house
+//     film, drawn over the game, and web panels are drawn by the renderer. F5 toggles whether
+//     a reward video is available. While a video plays it takes every click and key.
 //   - Closing the window sends the game to the background first, as a phone would, and then
 //     flushes the store; SIGTERM and SIGINT close it the same way (QuitSignal).
 //   - One window per save folder (SaveFolderLock): a second one, or a save folder that cannot be
@@ -63,9 +62,9 @@ private:
     bool handle(const SDL_Event& e, Running& r);
     void leaveForeground(engine::Application& app);
     void returnToForeground(engine::Application& app);
-    // Draws and presents only when the picture changed: a frame of the game, the placeholders
+    // Draws and presents only when the picture changed: a frame of the game, the reward video
     // over it, or the window itself (exposed, resized, restored). Called on every pass, in the
-    // background too, where only the placeholders can change. Whether it drew.
+    // background too, where only the video can change. Whether it drew.
     bool draw(Running& r);
     // Shows what waits to be told, one message box each.
     void tellPlayer(SDL_Window* window);
@@ -74,6 +73,6 @@ private:
     engine::ApplicationFactory makeApp_;
     bool background_ = false;
     bool redraw_ = true;
-    engine::DrawList overlay_;  // the placeholders of this pass
+    engine::DrawList overlay_;  // the reward video of this pass
     std::vector<std::string> toTell_;
 };

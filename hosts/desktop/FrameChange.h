@@ -1,8 +1,8 @@
 #pragma once
 // The desktop's renderer as the director sees it: it only notes that a frame changed the
 // picture (the director gives it no other frame). The host asks it once per pass of its loop,
-// however many frames that pass ran, whether to draw the director's list with the ad
-// placeholders on top.
+// however many frames that pass ran, whether to draw the director's list with the host's
+// overlay (the house reward video) on top.
 #include <utility>
 
 #include "engine/core/DrawList.h"
@@ -12,11 +12,11 @@ class FrameChange : public engine::Renderer {
 public:
     void render(const engine::DrawList&) override { changed_ = true; }
 
-    // Whether this pass draws: a frame changed the picture since the last call, the
-    // placeholders differ from those last drawn, or the window asks for it (exposed, resized,
-    // restored). The placeholders follow the real clock, so they are asked about on every
-    // pass, also while the game's loop is stopped: a video's countdown runs on and its end
-    // takes it off the screen. Takes overlay as the placeholders drawn (see drawnOverlay()).
+    // Whether this pass draws: a frame changed the picture since the last call, the overlay
+    // differs from the one last drawn, or the window asks for it (exposed, resized, restored).
+    // The overlay follows the real clock, so it is asked about on every pass, also while the
+    // game's loop is stopped: a video plays on and its end takes it off the screen. Takes
+    // overlay as the one drawn (see drawnOverlay()).
     bool take(engine::DrawList& overlay, bool windowAsks) {
         bool draw = std::exchange(changed_, false) || windowAsks;
         if (!(overlay == drawnOverlay_)) {
@@ -25,7 +25,7 @@ public:
         }
         return draw;
     }
-    // The placeholders of the last pass that drew.
+    // The overlay of the last pass that drew.
     const engine::DrawList& drawnOverlay() const { return drawnOverlay_; }
 
 private:

@@ -1,14 +1,14 @@
 #pragma once
 // The services behind the browser page: the SQLite save store in the save folder on IndexedDB
 // (IdbSyncedStore), Web Audio, new tabs, the browser's host bridge (its pending reminder lives
-// in the save folder), the desktop's placeholder banner and reward video. Web pages are logged;
-// the canvas renderer shows them in frames over the canvas.
+// in the save folder), banner slots that are only logged and the house reward video, as on the
+// desktop. Web pages are logged; the canvas renderer shows them in frames over the canvas.
 #include <memory>
 #include <string>
 
-#include "engine/backends/desktop/DesktopBanner.h"
 #include "engine/backends/desktop/DesktopRewardVideo.h"
 #include "engine/backends/record/CallLog.h"
+#include "engine/backends/record/RecordingBanner.h"
 #include "engine/core/Services.h"
 #include "engine/services/Audio.h"
 #include "engine/services/Browser.h"
@@ -33,6 +33,6 @@ struct WebBackends {
     std::unique_ptr<engine::Browser> browser;
     std::unique_ptr<engine::HostBridge> host;
     std::unique_ptr<engine::WebEngine> web;
-    engine::DesktopBanner banner;
+    engine::RecordingBanner banner{log};  // no ad network: the slots are only logged
     engine::DesktopRewardVideo video;
 };

@@ -55,7 +55,6 @@ void WebHost::animationFrame(double nowMillis) {
 void WebHost::draw() {
     auto& d = Director::instance();
     overlay_.clear();
-    backends_.banner.appendOverlay(overlay_, d.designSize(), &fonts_);
     backends_.video.appendOverlay(overlay_, d.designSize(), &fonts_, d.clock().nowMicros());
     if (!frameChange_.take(overlay_, redraw_ || !screen_.lastFrameComplete())) return;
     redraw_ = false;

@@ -9,9 +9,10 @@
 //     Escape and the browser's back gesture.
 //   - The page hidden or left is the background; shown again, the foreground.
 //   - A pass draws only when a frame changed the game's picture (the director tells), the
-//     banner and reward-video placeholders on top changed, the canvas was resized or shown
-//     again, or it still lacks a picture.
-//   - While a reward video plays it takes every touch and key.
+//     house reward video on top changed, the canvas was resized or shown again, or it still
+//     lacks a picture.
+//   - While a reward video plays it takes every touch and key. The page's address with
+//     "?video=off" starts with no video to play, and F5 toggles it, as in the window.
 #include <cstdint>
 #include <memory>
 
@@ -31,6 +32,9 @@ public:
     ~WebHost();
     // Launches the game in a view of `pixels`; false when its launch hook failed.
     bool launch(engine::Size pixels);
+    // A reward video there to play or not (F5, "?video=off"); before the launch, what the game
+    // finds at its start.
+    void toggleVideoAvailable() { backends_.video.toggleAvailable(); }
     // One animation frame of the page at `nowMillis` (the page's clock).
     void animationFrame(double nowMillis);
 

@@ -23,6 +23,14 @@ EM_BOOL onAnimationFrame(double nowMillis, void*) {
     host->animationFrame(nowMillis);
     return EM_TRUE;
 }
+
+// F5 toggles whether a reward video is available, as in the desktop window (the page does not
+// reload), so that the reward screen's can't-play note can be reached.
+EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* e, void*) {
+    if (std::string(e->key) != "F5") return EM_FALSE;
+    if (!e->repeat) host->toggleVideoAvailable();
+    return EM_TRUE;
+}
 }  // namespace
 
 EM_JS(void, nw_page_pixels, (float* out), {
@@ -30,6 +38,10 @@ EM_JS(void, nw_page_pixels, (float* out), {
     HEAPF32[out >> 2] = s[0];
     HEAPF32[(out >> 2) + 1] = s[1];
 });
+
+// "?video=off" in the page's address: the game starts with no reward video to play.
+EM_JS(int, nw_page_video_off, (),
+      { return new URLSearchParams(location.search).get("video") == "off" ? 1 : 0; });
 
 EM_JS(void, nw_page_started, (int ok), { NekoPage.started(!!ok); });
 
@@ -96,8 +108,12 @@ int main() {
     float pixels[2];
     nw_page_pixels(pixels);
     host = std::make_unique<WebHost>("/res", createApplication);
+    if (nw_page_video_off()) host->toggleVideoAvailable();
     const bool ok = host->launch({pixels[0], pixels[1]});
     nw_page_started(ok);
-    if (ok) emscripten_request_animation_frame_loop(onAnimationFrame, nullptr);
+    if (ok) {
+        emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, false, onKeyDown);
+        emscripten_request_animation_frame_loop(onAnimationFrame, nullptr);
+    }
     return 0;
 }

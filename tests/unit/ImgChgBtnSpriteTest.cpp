@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "SpriteTestSupport.h"
+#include "game/sprites/BoxTap.h"
 
 using namespace engine;
 using spritetest::touch;
@@ -117,4 +118,34 @@ TEST_F(ImgChgBtnSpriteTest, WithoutADelegateATapIsSwallowedAndNothingHappens) {
     button(200, 200, 3, 0);  // beneath it
     touch({200, 200}, {200, 200});
     EXPECT_TRUE(log.tags.empty());
+}
+
+TEST_F(ImgChgBtnSpriteTest, ItLooksHeldWhileTheFingerIsDownAndComesBackOnReleaseOrCancel) {
+    using Phase = InputDispatcher::Phase;
+    auto& in = Director::instance().input();
+    auto* b = button(200, 200, 5);
+    b->setScale(0.7f);
+    struct Case {
+        const char* what;
+        Vec2 at;
+        Phase end;
+        float heldScale;
+        std::vector<int> tags;
+    } cases[] = {
+        {"released", {200, 200}, Phase::Ended, 0.7f * kHeldScale, {5}},
+        {"cancelled", {200, 200}, Phase::Cancelled, 0.7f * kHeldScale, {}},
+        {"begun outside", {300, 300}, Phase::Ended, 0.7f, {}},
+    };
+    for (const auto& c : cases) {
+        log.tags.clear();
+        in.queueTouch(Phase::Began, c.at);
+        enginetest::frames(1);
+        EXPECT_FLOAT_EQ(b->scaleX(), c.heldScale) << c.what;
+        EXPECT_FLOAT_EQ(b->scaleY(), c.heldScale) << c.what;
+        EXPECT_TRUE(log.tags.empty()) << c.what;  // nothing is reported while held
+        in.queueTouch(c.end, {500, 900});
+        enginetest::frames(1);
+        EXPECT_FLOAT_EQ(b->scaleX(), 0.7f) << c.what;
+        EXPECT_EQ(log.tags, c.tags) << c.what;
+    }
 }

@@ -108,6 +108,36 @@ TEST_F(SceneNodes, MenuCallsBackWhenATouchBeginsAndEndsOnAnItem) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(SceneNodes, AHeldItemIsDrawnSmallerAboutItsAnchorUntilTheTouchEnds) {
+    using Phase = InputDispatcher::Phase;
+    auto& in = Director::instance().input();
+    auto* item = MenuItemImage::create("btn100x50.png", "btn100x50.png", [](Node*) {});
+    item->setPosition(200, 200);
+    item->setHeldScale(0.9f);
+    scene->addChild(Menu::create({item}));
+    frames(1);
+    auto drawnWidth = [] {
+        DrawList list;
+        Director::instance().buildDrawList(list);
+        EXPECT_EQ(list.size(), 1u);
+        EXPECT_FLOAT_EQ((list[0].corners[0].x + list[0].corners[2].x) / 2, 200);
+        EXPECT_FLOAT_EQ((list[0].corners[0].y + list[0].corners[2].y) / 2, 200);
+        return list[0].corners[2].x - list[0].corners[0].x;
+    };
+    EXPECT_FLOAT_EQ(drawnWidth(), 100);
+    in.queueTouch(Phase::Began, {200, 200});
+    frames(1);
+    EXPECT_FLOAT_EQ(drawnWidth(), 90);
+    EXPECT_FLOAT_EQ(item->scaleX(), 1);       // its size for touches is unchanged
+    in.queueTouch(Phase::Moved, {500, 500});  // slid off: no longer held
+    frames(1);
+    EXPECT_FLOAT_EQ(drawnWidth(), 100);
+    in.queueTouch(Phase::Moved, {200, 200});
+    in.queueTouch(Phase::Cancelled, {200, 200});
+    frames(1);
+    EXPECT_FLOAT_EQ(drawnWidth(), 100);
+}
+
 TEST_F(SceneNodes, AnItemRemovedDuringATouchIsDroppedFromIt) {
     using Phase = InputDispatcher::Phase;
     auto& in = Director::instance().input();

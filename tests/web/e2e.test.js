@@ -1,6 +1,6 @@
 // The game in Debian's Chromium on a phone viewport with touch, from the first launch to the
 // play field, its progress kept across a reload, a closed tab and a killed browser; hidden and
-// shown, the sound setting, the back key, a share and offline play.
+// shown, the sound setting, the back key, a share, offline play and the reward video.
 //   SITE=build-web/site SHOTS=DIR node --test tests/web/e2e.test.js
 // SHOTS holds the native runner's pictures of tests/web/moments.scn; the test writes what the
 // browser drew at the same moments beside them (web-*.png), for a person to look at.
@@ -203,5 +203,46 @@ test('the browser build plays on a phone', { timeout: 600000 }, async (t) => {
     const stored = await b.store(page);
     assert.equal(b.storedValue(stored, 'exp_point'), '1');
     assert.equal(b.storedValue(stored, 'twt_state'), '1');
+  });
+
+  await t.test('F5 takes the reward video away: the offer shows the can\'t-play note', async () => {
+    await b.tapDesign(page, 490, 160); // the video button
+    await b.waitTree(page, /MovPlayLayer/);
+    await page.keyboard.press('F5');
+    await b.tapDesign(page, 320, 568); // the movie button
+    await b.waitTree(page, /text="動画を再生できませんでした"/);
+    assert.equal(b.storedValue(await b.store(page), 'use_mov'), 'false');
+    await b.tapDesign(page, 100, 100);
+    await b.waitTree(page, /GameLayer/);
+    await page.keyboard.press('F5'); // a video again: the button (its menu) comes back
+    await b.waitTree(page, /visible=1\n *MenuItemImage pic="movie_cat.png"/);
+  });
+
+  await t.test('the reward video is the house film, and its note leads back to the bonus', async () => {
+    await b.tapDesign(page, 490, 160);
+    await b.waitTree(page, /MovPlayLayer/);
+    await b.tapDesign(page, 320, 568);
+    await page.waitForTimeout(2000);
+    await saveFrame(page, path.join(SHOTS, 'web-film.png'));
+    const filmDrawn = await page.evaluate(() =>
+      [...NekoCanvas.pictures.keys()].some((u) => u.endsWith('/film_title.png')));
+    assert.ok(filmDrawn, 'the film\'s title was drawn');
+    // Twenty seconds in all, then the boost note fills the screen.
+    await b.waitTree(page, /letter_background\.png" pos=\(320,568\) z=110/, 40000);
+    await b.tapDesign(page, 320, 568);
+    await b.waitTree(page, /GameLayer/);
+    const stored = await b.store(page);
+    assert.equal(b.storedValue(stored, 'use_mov'), 'true');
+    assert.equal(b.storedValue(stored, 'exp_point'), '7'); // 1 and 30 % of 20
+  });
+
+  await t.test('with ?video=off the game starts with no reward video', async () => {
+    await page.evaluate(() => NekoSave.idle());
+    log = b.watchConsole(page); // the page of the relaunched browser
+    await page.goto(url + '?video=off');
+    await b.waitStarted(page);
+    await b.waitTree(page, /GameLayer/);
+    await log.waitFor('reward video: not available');
+    await b.waitTree(page, /visible=0\n *MenuItemImage pic="movie_cat.png"/);
   });
 });

@@ -2,11 +2,39 @@
 
 #include <algorithm>
 
-#include "engine/backends/desktop/PlaceholderDrawing.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/services/Audio.h"
+#include "engine/services/Files.h"
+#include "engine/services/Fonts.h"
 
 namespace engine {
+
+namespace {
+DrawCommand fill(Rect r, Color c) {
+    DrawCommand d;
+    d.kind = DrawCommand::Kind::Fill;
+    d.corners = {Vec2{r.minX(), r.minY()}, Vec2{r.maxX(), r.minY()}, Vec2{r.maxX(), r.maxY()},
+                 Vec2{r.minX(), r.maxY()}};
+    d.color = c;
+    return d;
+}
+
+// The film as the services of this run find it, or nothing with the reason logged.
+std::optional<Film> loadFilm() {
+    Files* files = Director::instance().services().files;
+    auto text = files ? files->readFile(DesktopRewardVideo::kFilm) : std::nullopt;
+    if (!text) {
+        log("reward video: the film %s is missing", DesktopRewardVideo::kFilm);
+        return std::nullopt;
+    }
+    std::string why;
+    auto film = Film::parse(*text, why);
+    if (!film)
+        log("reward video: the film %s is unreadable: %s", DesktopRewardVideo::kFilm, why.c_str());
+    return film;
+}
+}  // namespace
 
 void DesktopRewardVideo::initialise(RewardVideoListener* listener) {
     listener_ = listener;
@@ -19,9 +47,17 @@ void DesktopRewardVideo::show(const std::string& zone) {
         log("reward video: none available for zone %s", zone.c_str());
         return;
     }
+    if (!film_) film_ = loadFilm();
+    if (!film_) return;
     zone_ = zone;
     playing_ = true;
     startedAt_ = Director::instance().clock().nowMicros();
+    nextSound_ = 0;
+    Audio* audio = Director::instance().services().audio;
+    if (audio && !film_->music().empty()) {
+        audio->setMusicVolume(0.5f);  // where the game plays its music
+        audio->playMusic(film_->music(), false);
+    }
     if (listener_) listener_->onVideoStarted({zone_});
 }
 
@@ -32,8 +68,16 @@ void DesktopRewardVideo::toggleAvailable() {
 }
 
 void DesktopRewardVideo::update(int64_t nowMicros) {
-    if (!playing_ || nowMicros - startedAt_ < kLengthMicros) return;
+    if (!playing_) return;
+    const int64_t t = nowMicros - startedAt_;
+    Audio* audio = Director::instance().services().audio;
+    const auto& sounds = film_->sounds();
+    for (; nextSound_ < sounds.size() && sounds[nextSound_].atMicros <= t; ++nextSound_) {
+        if (audio) audio->playEffect(sounds[nextSound_].file, false, 1.0f, 0.0f, 1.0f);
+    }
+    if (t < film_->lengthMicros()) return;
     playing_ = false;
+    if (audio && !film_->music().empty()) audio->stopMusic(true);
     if (!listener_) return;
     listener_->onVideoFinished({zone_});
     listener_->onVideoReward({zone_}, true, "reward", 1);
@@ -42,20 +86,25 @@ void DesktopRewardVideo::update(int64_t nowMicros) {
 void DesktopRewardVideo::appendOverlay(DrawList& out, Size design, Fonts* fonts,
                                        int64_t nowMicros) const {
     if (!playing_) return;
-    int64_t left = kLengthMicros - (nowMicros - startedAt_);
-    int seconds = int((std::max<int64_t>(left, 0) + 999999) / 1000000);
-    // The video covers the whole screen; its caption card keeps to the middle, as a player
-    // would see a video's frame.
-    DrawCommand dim;
-    dim.kind = DrawCommand::Kind::Fill;
-    dim.corners = {Vec2{0, 0}, Vec2{design.width, 0}, Vec2{design.width, design.height},
-                   Vec2{0, design.height}};
-    dim.color = {24, 24, 32, 245};
-    out.push_back(dim);
-    Size card{design.width * 0.75f, design.height * 0.3f};
-    Rect middle{{(design.width - card.width) / 2, (design.height - card.height) / 2}, card};
-    appendPlaceholder(out, middle, {44, 44, 58, 255}, {240, 240, 248, 255},
-                      {"AD reward video", "zone " + zone_, std::to_string(seconds) + " s"}, fonts);
+    const int64_t t = std::clamp<int64_t>(nowMicros - startedAt_, 0, film_->lengthMicros());
+    // The film's frame covers the screen, on black where its pictures leave gaps.
+    out.push_back(fill({{0, 0}, design}, {0, 0, 0, 255}));
+    if (Files* files = Director::instance().services().files) {
+        film_->appendFrame(out, t, *files);
+    }
+    // The seconds left, on a dark square at the top right, as a video ad counts down.
+    int seconds = int((film_->lengthMicros() - t + 999999) / 1000000);
+    Rect badge{{design.width - 84, design.height - 84}, {60, 60}};
+    out.push_back(fill(badge, {30, 24, 20, 170}));
+    if (!fonts) return;
+    std::string label = std::to_string(seconds);
+    Size s = fonts->measure("", 32, label);
+    DrawCommand text = fill({{badge.center().x - s.width / 2, badge.center().y - s.height / 2}, s},
+                            {255, 255, 255, 255});
+    text.kind = DrawCommand::Kind::Text;
+    text.content = label;
+    text.fontSize = 32;
+    out.push_back(text);
 }
 
 }  // namespace engine

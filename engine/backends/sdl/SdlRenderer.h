@@ -47,7 +47,7 @@ public:
 
     // Draws the list over black; presenting is the caller's.
     void render(const DrawList& list) override { render(list, {}); }
-    // The same, with `over` drawn on top (the host's placeholders over the game).
+    // The same, with `over` drawn on top (the host's overlay, the reward video, over the game).
     void render(const DrawList& list, const DrawList& over);
     // The next frame is drawn whole: what the target held may be gone (the window's surface
     // was made anew).

@@ -25,7 +25,7 @@ public:
     CanvasRenderer(std::string resRoot, const std::string& pagesSite, Size design = {640, 1136});
 
     void render(const DrawList& list) override { render(list, {}); }
-    // The game's list, then `over` (the host's placeholders) on top.
+    // The game's list, then `over` (the host's overlay: the reward video) on top.
     void render(const DrawList& list, const DrawList& over);
     // False when the last render() was held back for a picture still loading.
     bool lastFrameComplete() const { return complete_; }

@@ -35,6 +35,8 @@ void MenuItemImage::draw(DrawList& out, const Transform& world, uint8_t opacity)
     c.color.a = opacity;
 }
 
-std::string MenuItemImage::describe() const { return "pic=\"" + picture() + "\""; }
+std::string MenuItemImage::describe() const {
+    return "pic=\"" + picture() + "\"";
+}
 
 }  // namespace engine

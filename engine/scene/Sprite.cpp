@@ -43,6 +43,8 @@ void Sprite::draw(DrawList& out, const Transform& world, uint8_t opacity) const 
     c.color.a = opacity;
 }
 
-std::string Sprite::describe() const { return "pic=\"" + picture_ + "\""; }
+std::string Sprite::describe() const {
+    return "pic=\"" + picture_ + "\"";
+}
 
 }  // namespace engine

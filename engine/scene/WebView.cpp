@@ -35,6 +35,8 @@ void WebView::draw(DrawList& out, const Transform& world, uint8_t opacity) const
     c.color.a = opacity;
 }
 
-std::string WebView::describe() const { return "text=\"" + url_ + "\""; }
+std::string WebView::describe() const {
+    return "text=\"" + url_ + "\"";
+}
 
 }  // namespace engine

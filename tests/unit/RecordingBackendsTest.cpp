@@ -177,10 +177,10 @@ TEST(RecordingBackends, InstalledTogetherEveryServiceButFilesFontsAndDrawingWrit
     s.video->show("zone");
     s.browser->open("https://x.example/");
     s.web->loadStarted("https://x.example/p");
-    EXPECT_EQ(log.take(), (std::vector<std::string>{
-                              "store flush", "music play a.mp3 loop=0",
-                              "host org/example/App.andSendTwitter (I)V 3", "banner show slot",
-                              "video show zone", "browser open https://x.example/",
-                              "web load https://x.example/p"}));
+    EXPECT_EQ(log.take(), (std::vector<std::string>{"store flush", "music play a.mp3 loop=0",
+                                                    "host org/example/App.andSendTwitter (I)V 3",
+                                                    "banner show slot", "video show zone",
+                                                    "browser open https://x.example/",
+                                                    "web load https://x.example/p"}));
     EXPECT_EQ(disk.flushed().at("k"), StoredValue(1));
 }

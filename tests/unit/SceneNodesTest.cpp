@@ -130,7 +130,8 @@ TEST_F(SceneNodes, AnItemRemovedDuringATouchIsDroppedFromIt) {
 TEST_F(SceneNodes, WebViewLoadsFinishOneFrameLaterAndNavigationAsksTheHook) {
     std::vector<std::string> finished;
     auto* w = WebView::create();
-    w->setShouldStartLoading([](const std::string& url) { return url.find("ok") != std::string::npos; });
+    w->setShouldStartLoading(
+        [](const std::string& url) { return url.find("ok") != std::string::npos; });
     w->setDidFinishLoading([&](const std::string& url) { finished.push_back(url); });
     scene->addChild(w);
     w->loadURL("https://a.example/first");
@@ -140,9 +141,8 @@ TEST_F(SceneNodes, WebViewLoadsFinishOneFrameLaterAndNavigationAsksTheHook) {
     w->navigate("https://a.example/no");
     w->navigate("https://a.example/ok");
     frames(3);
-    EXPECT_EQ(web.lines, (std::vector<std::string>{"load https://a.example/first",
-                                                   "refuse https://a.example/no",
-                                                   "allow https://a.example/ok",
-                                                   "load https://a.example/ok"}));
+    EXPECT_EQ(web.lines, (std::vector<std::string>{
+                             "load https://a.example/first", "refuse https://a.example/no",
+                             "allow https://a.example/ok", "load https://a.example/ok"}));
     EXPECT_EQ(finished.size(), 2u);
 }

@@ -63,8 +63,8 @@ public:
         item.dead = true;
         ++dead_;
     }
-    // Destroys an ended item now if sweeps are held and no pass runs; afterwards the caller
-    // touches it no more unless `passing()` or the hold is off.
+    // Destroys an ended item now if sweeps are held and no pass runs, when no visit can reach
+    // it: the caller touches it no more afterwards.
     void destroyIfHeld(T& item) {
         if (!holding_ || passing_) return;
         upkeep_.destroying(item);

@@ -45,9 +45,18 @@ step() {
     exit 1
   fi
 }
+# The third-party libraries' own lines ("web-deps: built freetype in 40 s") show how far the
+# first configure has got.
+exec 3>&1
+configure() {
+  cmake --preset web 2>&1 | while IFS= read -r line; do
+    echo "$line"
+    if [[ $line == web-deps:* ]]; then echo "play-web:   ${line#web-deps: }" >&3; fi
+  done
+}
 step "checking the Debian packages (scripts/setup.sh)" ./scripts/setup.sh
 step "configuring build-web/ (the first time also builds the third-party libraries with \
-emscripten: several minutes; log: $log)" cmake --preset web
+emscripten: several minutes; log: $log)" configure
 step "building the game for the browser on $NEKONIWA_JOBS cores" \
   cmake --build --preset web -j "$NEKONIWA_JOBS"
 echo "play-web: serving build-web/site (Ctrl-C stops it)"

@@ -67,6 +67,7 @@ export OUT
 PIC="$HERE/pictures"
 export PIC
 if [ -d "$PIC" ]; then
+  echo "assets: pictures (those older than their sources), $JOBS at a time"
   # Only files two levels down (<folder>/<name>.svg) map onto search-path folders.
   find "$PIC" -mindepth 2 -maxdepth 2 -name '*.svg' -print0 |
     OUT="$OUT" PIC="$PIC" xargs -0 -r -n 4 -P "$JOBS" \
@@ -94,6 +95,7 @@ done
 # python3 earlier on the PATH does not.
 PY=python3
 python3 -c 'import numpy, scipy' 2>/dev/null || PY=/usr/bin/python3
+echo "assets: sounds (those older than their sources)"
 "$PY" "$HERE/sound/build_sound.py" --out "$OUT/sound" --jobs "$JOBS"
 
 echo "assets: built into $OUT"

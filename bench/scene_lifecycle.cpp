@@ -39,7 +39,9 @@ void buildAndRun(int nodes) {
 }
 
 void nothing(int) {}
-void tearDownScene(int) { tearDown(); }
+void tearDownScene(int) {
+    tearDown();
+}
 
 // What one iteration runs, of which only `timed` is measured, by the clock around it: pausing
 // the benchmark's own timers adds about 0.6 us to the measured time, which at 100 nodes would
@@ -75,8 +77,12 @@ void measure(benchmark::State& state, const Phases& p) {
     Director::instance().reset();
 }
 
-void BM_SceneSetup(benchmark::State& state) { measure(state, kSetup); }
-void BM_SceneTeardown(benchmark::State& state) { measure(state, kTeardown); }
+void BM_SceneSetup(benchmark::State& state) {
+    measure(state, kSetup);
+}
+void BM_SceneTeardown(benchmark::State& state) {
+    measure(state, kTeardown);
+}
 }  // namespace
 
 BENCHMARK(BM_SceneSetup)
@@ -123,8 +129,12 @@ void growth(benchmark::State& state, const Phases& p) {
     Director::instance().reset();
 }
 
-void BM_SetupGrowth(benchmark::State& state) { growth(state, kSetup); }
-void BM_TeardownGrowth(benchmark::State& state) { growth(state, kTeardown); }
+void BM_SetupGrowth(benchmark::State& state) {
+    growth(state, kSetup);
+}
+void BM_TeardownGrowth(benchmark::State& state) {
+    growth(state, kTeardown);
+}
 }  // namespace
 
 BENCHMARK(BM_SetupGrowth)->UseManualTime()->Unit(benchmark::kMillisecond);

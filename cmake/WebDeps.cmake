@@ -1,7 +1,14 @@
 # The third-party libraries of the web build, built with emscripten from Debian's source
 # packages by scripts/web-deps.sh at configure time (once: later runs find them built).
-# Defines the same targets the desktop build gets from Debian's packages.
-set(NEKONIWA_WEB_DEPS "${CMAKE_BINARY_DIR}/third_party" CACHE PATH
+# Defines the same targets the desktop build gets from Debian's packages. The folder is the build
+# folder's own unless the environment variable NEKONIWA_WEB_DEPS names one kept outside the
+# clone (as .ci/run does), so that a fresh clone finds them built; its first configure decides.
+if(NOT "$ENV{NEKONIWA_WEB_DEPS}" STREQUAL "")
+  set(web_deps_default "$ENV{NEKONIWA_WEB_DEPS}")
+else()
+  set(web_deps_default "${CMAKE_BINARY_DIR}/third_party")
+endif()
+set(NEKONIWA_WEB_DEPS "${web_deps_default}" CACHE PATH
     "Folder of the emscripten-built third-party libraries (may be shared between build folders)")
 execute_process(
   COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/web-deps.sh ${NEKONIWA_WEB_DEPS}

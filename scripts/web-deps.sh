@@ -29,14 +29,17 @@ suite() {
   echo "${VERSION_CODENAME:-bookworm}"
 }
 
-# Once a run, before the first download: the index names the versions the mirror has now.
-updated=no
+# Once a run, before the first download: the index names the versions the mirror has now. The
+# downloads run in command substitutions, so the run's note is a file ($$ is this script's
+# process in them too).
+updated=$dir/apt/updated-$$
+trap 'rm -f "$updated"' EXIT
 aptUpdate() {
-  [ $updated = yes ] && return
+  [ -f "$updated" ] && return
   mkdir -p "$dir/apt/lists/partial" "$dir/apt/cache/archives/partial"
   echo "deb-src http://deb.debian.org/debian $(suite) main" >"$dir/apt/sources.list"
   apt-get "${apt[@]}" update >&2
-  updated=yes
+  touch "$updated"
 }
 
 # Unpacks Debian's source package NAME (with its patches) once; prints its folder. The folder
@@ -120,6 +123,14 @@ build_libsdl2_ttf() {
     -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF
 }
 
+# A folder kept across clones (NEKONIWA_WEB_DEPS) outlives an upgrade of emscripten: every
+# library is built again by a new one. A folder without the note was built by this machine's.
+compiler=$(emcc --version | head -n 1)
+if [ -f "$stamps/emcc" ] && [ "$(cat "$stamps/emcc")" != "$compiler" ]; then
+  echo "web-deps: emscripten changed; building every library again" >&2
+  rm -f "$stamps"/*
+fi
+echo "$compiler" >"$stamps/emcc"
 for lib in pugixml sqlite3 freetype libsdl2 libsdl2_image harfbuzz libsdl2_ttf; do
   recipe=$({ declare -f "build_$lib" cmakeBuild; echo "${opt[*]}"; } | sha1sum | cut -d' ' -f1)
   [ "$(cat "$stamps/$lib" 2>/dev/null)" = "$recipe" ] && continue

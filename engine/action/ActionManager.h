@@ -11,7 +11,7 @@
 
 #include "engine/action/Action.h"
 #include "engine/action/ActionIndex.h"
-#include "engine/core/SlotPool.h"
+#include "engine/core/SweptList.h"
 
 namespace engine {
 
@@ -20,7 +20,6 @@ public:
     ActionManager() = default;
     ActionManager(const ActionManager&) = delete;
     ActionManager& operator=(const ActionManager&) = delete;
-    ~ActionManager();
 
     // Starts `action` on `target` now (it captures its start values) and keeps it; it first
     // advances in the frame after `frame`, the number of the frame it was started in.
@@ -39,7 +38,7 @@ public:
     // Forgets every action without calling back (a fresh engine).
     void clear();
     // Actions that have not finished.
-    size_t size() const { return entries_.size() - dead_; }
+    size_t size() const { return entries_.size(); }
 
     struct Entry {
         Node* target;
@@ -52,25 +51,24 @@ public:
     };
 
 private:
-    // Marks a live entry finished or cancelled and takes it out of its node's list.
-    void end(Entry& e);
-    // While sweeps are held no action steps: an ended one goes now, while it is at hand, and
-    // the sweep reads no more than its empty place.
-    void destroyIfHeld(Entry& e);
-    // Drops ended entries: after a frame, or once they are half the list.
-    void sweep();
-    void sweepIfHalfEnded();
-
-    SlotPool<Entry> pool_;
-    std::vector<Entry*> entries_;  // in the order started, made in pool_; null once destroyed
-    // The first `indexed_` entries by their action's address, ended ones until they are swept
+    // The first `indexed` entries by their action's address, ended ones until they are swept
     // (and their actions destroyed, so that no address is reused meanwhile): a caller may still
     // hold the address of one that has ended. The rest are added when an action is looked up.
-    ActionIndex<Entry> byAction_;
-    size_t indexed_ = 0;
-    size_t dead_ = 0;  // ended entries and emptied places in entries_
-    bool updating_ = false;
-    bool holding_ = false;
+    struct AddressIndex {
+        ActionIndex<Entry> byAction;
+        size_t indexed = 0;
+        size_t keptIndexed = 0;  // during a sweep
+
+        void sweeping(size_t ended, size_t live);
+        void destroying(Entry& e);
+        void keeping(Entry& e);
+        void swept();
+    };
+
+    // Marks a live entry finished or cancelled and takes it out of its node's list.
+    void end(Entry& e);
+
+    SweptList<Entry, AddressIndex> entries_;
 };
 
 }  // namespace engine

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-int64_t toMicros(double seconds) { return int64_t(std::llround(seconds * 1e6)); }
+int64_t toMicros(double seconds) {
+    return int64_t(std::llround(seconds * 1e6));
+}
 
 int64_t IntervalAction::step(int64_t dt) {
     elapsed_ += dt;

@@ -6,12 +6,16 @@ namespace {
 Application* g_current = nullptr;
 }
 
-Application::Application() { g_current = this; }
+Application::Application() {
+    g_current = this;
+}
 
 Application::~Application() {
     if (g_current == this) g_current = nullptr;
 }
 
-Application* Application::current() { return g_current; }
+Application* Application::current() {
+    return g_current;
+}
 
 }  // namespace engine

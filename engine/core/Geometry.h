@@ -54,8 +54,8 @@ struct Transform {
     Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // this ∘ o: first o, then this.
     Transform operator*(const Transform& o) const {
-        return {a * o.a + c * o.b,  b * o.a + d * o.b,  a * o.c + c * o.d,
-                b * o.c + d * o.d,  a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     Transform inverse() const {
         float det = a * d - b * c;

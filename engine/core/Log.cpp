@@ -31,6 +31,8 @@ void log(const char* format, ...) {
     }
 }
 
-void setLogSink(std::function<void(const std::string&)> s) { sink() = std::move(s); }
+void setLogSink(std::function<void(const std::string&)> s) {
+    sink() = std::move(s);
+}
 
 }  // namespace engine

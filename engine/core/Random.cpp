@@ -16,7 +16,8 @@ int Random::uniform(int lo, int hi) {
     // Rejection keeps the draw exactly uniform.
     uint64_t limit = UINT64_MAX - UINT64_MAX % span;
     uint64_t r;
-    do r = next(); while (r >= limit);
+    do r = next();
+    while (r >= limit);
     return int(int64_t(lo) + int64_t(r % span));
 }
 

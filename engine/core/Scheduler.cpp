@@ -24,27 +24,15 @@ void Scheduler::schedule(Node* target, const std::string& key, int64_t interval,
         }
         return;
     }
-    Timer* t = pool_.make(Timer{target, frame, interval, 0, 0, target->timers_, timers_.size(),
-                                false, key, std::move(fn)});
-    try {
-        timers_.push_back(t);
-    } catch (...) {
-        pool_.destroy(t);
-        throw;
-    }
-    target->timers_ = t;
+    Timer& t = timers_.add(target, frame, interval, int64_t{0}, int64_t{0}, target->timers_,
+                           size_t{0}, false, key, std::move(fn));
+    target->timers_ = &t;
 }
 
 void Scheduler::end(Timer& t) {
-    t.dead = true;
+    timers_.end(t);
     t.nextOfNode = nullptr;
-    ++dead_;
-    // No timer fires while sweeps are held: this one goes now, while it is at hand, and the
-    // sweep reads no more than its empty place.
-    if (holding_ && !updating_) {
-        timers_[t.slot] = nullptr;
-        pool_.destroy(&t);
-    }
+    timers_.destroyIfHeld(t);
 }
 
 void Scheduler::unschedule(Node* target, const std::string& key) {
@@ -55,7 +43,7 @@ void Scheduler::unschedule(Node* target, const std::string& key) {
         end(*t);
         break;
     }
-    sweepIfHalfEnded();
+    timers_.sweepIfHalfEnded();
 }
 
 void Scheduler::unscheduleAll(Node* target) {
@@ -67,20 +55,15 @@ void Scheduler::unscheduleAll(Node* target) {
         end(*t);
         t = next;
     }
-    sweepIfHalfEnded();
+    timers_.sweepIfHalfEnded();
 }
 
 void Scheduler::holdSweeps() {
-    holding_ = true;
+    timers_.holdSweeps();
 }
 
 void Scheduler::releaseSweeps() {
-    holding_ = false;
-    if (dead_ > 0) sweep();
-}
-
-void Scheduler::sweepIfHalfEnded() {
-    if (!updating_ && !holding_ && dead_ * 2 > timers_.size()) sweep();
+    timers_.releaseSweeps();
 }
 
 bool Scheduler::isScheduled(const Node* target, const std::string& key) const {
@@ -88,16 +71,13 @@ bool Scheduler::isScheduled(const Node* target, const std::string& key) const {
 }
 
 void Scheduler::update(int64_t dt, uint64_t frame) {
-    updating_ = true;
-    size_t n = timers_.size();
-    for (size_t i = 0; i < n; ++i) {
-        // Timers stay where they are until the sweep after the frame, so t and its callback
-        // outlive the call even when the callback ends its timer or schedules more.
-        Timer& t = *timers_[i];
-        if (t.dead || t.addedFrame >= frame || !t.target->isRunning()) continue;
+    // Timers stay where they are until the sweep after the frame, so t and its callback outlive
+    // the call even when the callback ends its timer or schedules more.
+    timers_.pass([&](Timer& t) {
+        if (t.dead || t.addedFrame >= frame || !t.target->isRunning()) return;
         t.elapsed += dt;
         t.sinceFired += dt;
-        if (t.interval > 0 && t.elapsed < t.interval) continue;
+        if (t.interval > 0 && t.elapsed < t.interval) return;
         float seconds = float(double(t.sinceFired) / 1e6);
         t.sinceFired = 0;
         // Keep the remainder, so that a 0.05 s timer on 0.01 s frames never drifts; a timer
@@ -111,38 +91,11 @@ void Scheduler::update(int64_t dt, uint64_t frame) {
             replacement_ = nullptr;
             firingReplaced_ = false;
         }
-    }
-    updating_ = false;
-    if (dead_ > 0) sweep();
-}
-
-void Scheduler::sweep() {
-    size_t kept = 0;
-    for (Timer* t : timers_) {
-        if (!t) continue;
-        if (t->dead) {
-            pool_.destroy(t);
-        } else {
-            t->slot = kept;
-            timers_[kept++] = t;
-        }
-    }
-    timers_.resize(kept);
-    dead_ = 0;
+    });
 }
 
 void Scheduler::clear() {
-    for (Timer* t : timers_) {
-        if (!t->dead) t->target->timers_ = nullptr;
-        pool_.destroy(t);
-    }
-    timers_.clear();
-    dead_ = 0;
-}
-
-// At exit the nodes may be gone before the director: the timers go without touching them.
-Scheduler::~Scheduler() {
-    for (Timer* t : timers_) pool_.destroy(t);
+    timers_.clear([](Timer& t) { t.target->timers_ = nullptr; });
 }
 
 }  // namespace engine

@@ -8,9 +8,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
-#include "engine/core/SlotPool.h"
+#include "engine/core/SweptList.h"
 
 namespace engine {
 
@@ -21,7 +20,6 @@ public:
     Scheduler() = default;
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
-    ~Scheduler();
 
     // A timer for (node, key) scheduled in frame `frame`. An existing (node, key) timer gets the
     // new interval and callback and keeps its elapsed time.
@@ -40,7 +38,7 @@ public:
     // Forgets every timer (a fresh engine).
     void clear();
     // Timers that have not ended.
-    size_t size() const { return timers_.size() - dead_; }
+    size_t size() const { return timers_.size(); }
 
     // What a frame and a scene change read of every timer comes first, in one cache line.
     struct Timer {
@@ -60,15 +58,8 @@ private:
     Timer* find(const Node* target, const std::string& key) const;
     // Ends a live timer; the caller has taken it out of its node's list.
     void end(Timer& t);
-    // Drops ended timers: after a frame, or once they are half the list.
-    void sweep();
-    void sweepIfHalfEnded();
 
-    SlotPool<Timer> pool_;
-    std::vector<Timer*> timers_;  // in the order scheduled, made in pool_; null once destroyed
-    size_t dead_ = 0;             // ended timers and emptied places in timers_
-    bool updating_ = false;
-    bool holding_ = false;
+    SweptList<Timer> timers_;  // in the order scheduled
     // The timer whose callback runs, and the callback it was given meanwhile, if any.
     Timer* firing_ = nullptr;
     std::function<void(float)> replacement_;

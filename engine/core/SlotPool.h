@@ -21,11 +21,13 @@ public:
     SlotPool(const SlotPool&) = delete;
     SlotPool& operator=(const SlotPool&) = delete;
 
+    // Braces, so that an aggregate is made from its fields right in its slot; inlined into its
+    // caller, as making one is on the path of every timer and action started.
     template <class... Args>
-    T* make(Args&&... args) {
+    [[gnu::always_inline]] T* make(Args&&... args) {
         void* s = slots_.take();
         try {
-            return new (s) T(std::forward<Args>(args)...);
+            return new (s) T{std::forward<Args>(args)...};
         } catch (...) {
             slots_.giveBack(s);
             throw;

@@ -42,6 +42,8 @@ void Label::draw(DrawList& out, const Transform& world, uint8_t opacity) const {
     c.color.a = uint8_t(unsigned(textColor_.a) * opacity / 255);
 }
 
-std::string Label::describe() const { return "text=\"" + text_ + "\""; }
+std::string Label::describe() const {
+    return "text=\"" + text_ + "\"";
+}
 
 }  // namespace engine

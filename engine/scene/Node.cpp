@@ -80,7 +80,9 @@ void Node::drainPool() {
     }
 }
 
-void Node::addChild(Node* child, int localZ) { addChild(child, localZ, child->tag_); }
+void Node::addChild(Node* child, int localZ) {
+    addChild(child, localZ, child->tag_);
+}
 
 void Node::addChild(Node* child, int localZ, int tag) {
     if (!child || child->parent_) return;
@@ -191,7 +193,9 @@ Vec2 Node::convertToNodeSpace(Vec2 world) const {
     return nodeToWorldTransform().inverse().apply(world);
 }
 
-Vec2 Node::convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform().apply(local); }
+Vec2 Node::convertToWorldSpace(Vec2 local) const {
+    return nodeToWorldTransform().apply(local);
+}
 
 namespace {
 Rect boxOf(const Transform& t, Size s) {
@@ -208,29 +212,43 @@ Rect boxOf(const Transform& t, Size s) {
 }
 }  // namespace
 
-Rect Node::boundingBox() const { return boxOf(nodeToParentTransform(), contentSize_); }
+Rect Node::boundingBox() const {
+    return boxOf(nodeToParentTransform(), contentSize_);
+}
 
-Rect Node::worldBoundingBox() const { return boxOf(nodeToWorldTransform(), contentSize_); }
+Rect Node::worldBoundingBox() const {
+    return boxOf(nodeToWorldTransform(), contentSize_);
+}
 
 Action* Node::runAction(std::unique_ptr<Action> action) {
     auto& d = Director::instance();
     return d.actions().add(this, std::move(action), d.frameNumber());
 }
 
-void Node::stopAction(Action* action) { Director::instance().actions().remove(action); }
+void Node::stopAction(Action* action) {
+    Director::instance().actions().remove(action);
+}
 
-void Node::stopAllActions() { Director::instance().actions().removeAll(this); }
+void Node::stopAllActions() {
+    Director::instance().actions().removeAll(this);
+}
 
-int Node::numberOfRunningActions() const { return Director::instance().actions().count(this); }
+int Node::numberOfRunningActions() const {
+    return Director::instance().actions().count(this);
+}
 
 void Node::schedule(const std::string& key, float interval, std::function<void(float)> fn) {
     auto& d = Director::instance();
     d.scheduler().schedule(this, key, toMicros(interval), std::move(fn), d.frameNumber());
 }
 
-void Node::unschedule(const std::string& key) { Director::instance().scheduler().unschedule(this, key); }
+void Node::unschedule(const std::string& key) {
+    Director::instance().scheduler().unschedule(this, key);
+}
 
-void Node::unscheduleAll() { Director::instance().scheduler().unscheduleAll(this); }
+void Node::unscheduleAll() {
+    Director::instance().scheduler().unscheduleAll(this);
+}
 
 bool Node::isScheduled(const std::string& key) const {
     return Director::instance().scheduler().isScheduled(this, key);
@@ -244,7 +262,9 @@ void Node::addKeyListener(std::shared_ptr<KeyListener> l) {
     Director::instance().input().addKeyListener(this, std::move(l));
 }
 
-void Node::removeAllListeners() { Director::instance().input().removeListeners(this); }
+void Node::removeAllListeners() {
+    Director::instance().input().removeListeners(this);
+}
 
 void Node::onEnter() {
     running_ = true;

@@ -14,7 +14,9 @@ void fillDesignArea(Node* n) {
 }
 }  // namespace
 
-Scene::Scene() { fillDesignArea(this); }
+Scene::Scene() {
+    fillDesignArea(this);
+}
 
 Scene* Scene::create() {
     auto* s = new Scene();
@@ -22,7 +24,9 @@ Scene* Scene::create() {
     return s;
 }
 
-Layer::Layer() { fillDesignArea(this); }
+Layer::Layer() {
+    fillDesignArea(this);
+}
 
 Layer* Layer::create() {
     auto* l = new Layer();

@@ -17,3 +17,6 @@ cat "$log"
 # The launch hook ran and the game was sent to the background on the way out.
 grep -q "platform: web load" "$log"
 grep -q "desktop: the game goes to the background" "$log"
+# The terminal shows the game's own lines only: without a sound card (as here under CI) ALSA
+# would print its own eight before the game's "no audio device".
+if grep -q "^ALSA lib" "$log"; then exit 1; fi

@@ -4,16 +4,16 @@
 #include <vector>
 
 #include "EngineTestSupport.h"
+#include "engine/action/BezierTo.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/FadeTo.h"
 #include "engine/action/MoveBy.h"
 #include "engine/action/MoveTo.h"
 #include "engine/action/RepeatForever.h"
+#include "engine/action/ScaleTo.h"
 #include "engine/action/Sequence.h"
 #include "engine/action/Spawn.h"
-#include "engine/action/BezierTo.h"
-#include "engine/action/ScaleTo.h"
 
 using namespace engine;
 using enginetest::frames;
@@ -29,7 +29,10 @@ static int framesUntilCalled(Node* node, ActionPtr before) {
 }
 
 TEST_F(ActionTiming, DelaysEndInTheFirstFrameAtOrPastTheirEnd) {
-    struct Case { double seconds; int frame; } cases[] = {
+    struct Case {
+        double seconds;
+        int frame;
+    } cases[] = {
         {0.0, 1}, {0.01, 1}, {0.015, 2}, {0.1, 10}, {0.5, 50}, {2.5, 250}, {0.15 * 7, 105},
     };
     for (auto c : cases) {
@@ -115,14 +118,15 @@ TEST_F(ActionTiming, RepeatForeverKeepsItsPeriod) {
 
 TEST_F(ActionTiming, StoppedActionsNeverCallBack) {
     bool called = false;
-    Action* a = node->runAction(Sequence::create(DelayTime::create(0.1),
-                                                 CallFunc::create([&] { called = true; })));
+    Action* a = node->runAction(
+        Sequence::create(DelayTime::create(0.1), CallFunc::create([&] { called = true; })));
     frames(5);
     node->stopAction(a);
     frames(20);
     EXPECT_FALSE(called);
 
-    node->runAction(Sequence::create(DelayTime::create(0.1), CallFunc::create([&] { called = true; })));
+    node->runAction(
+        Sequence::create(DelayTime::create(0.1), CallFunc::create([&] { called = true; })));
     frames(5);
     node->stopAllActions();
     frames(20);
@@ -139,7 +143,8 @@ TEST_F(ActionTiming, ACallbackMayStopItsOwnSequence) {
 
 TEST_F(ActionTiming, DeletingANodeWhileItsActionRunsIsSafe) {
     bool called = false;
-    node->runAction(Sequence::create(DelayTime::create(0.1), CallFunc::create([&] { called = true; })));
+    node->runAction(
+        Sequence::create(DelayTime::create(0.1), CallFunc::create([&] { called = true; })));
     frames(5);
     node->removeFromParent();  // with cleanup: the node is deleted at the end of the frame
     frames(20);
@@ -150,9 +155,10 @@ TEST_F(ActionTiming, DeletingANodeWhileItsActionRunsIsSafe) {
 TEST_F(ActionTiming, ACallbackMayRemoveItsOwnNode) {
     int steps = 0;
     node->runAction(Sequence::create(DelayTime::create(0.05), CallFunc::create([&] {
-        ++steps;
-        node->removeFromParent();
-    }), CallFunc::create([&] { ++steps; })));
+                                         ++steps;
+                                         node->removeFromParent();
+                                     }),
+                                     CallFunc::create([&] { ++steps; })));
     frames(10);
     EXPECT_EQ(steps, 1);
 }

@@ -146,7 +146,9 @@ TEST_F(FlushGroupsTest, NoFlushSplitsValuesThatBelongTogether) {
                        {"is_sound", false}, {"end_game", false},
                        {"text_spd", 2},     {"get_item_lst", std::string("000000000")}};
         for (const auto& [key, value] : c.stored) stored[key] = value;
-        for (const auto& [key, value] : stored) {
+        // No structured binding: clang 14 lets no lambda capture one.
+        for (const auto& entry : stored) {
+            const std::string& key = entry.first;
             std::visit(
                 [&](const auto& v) {
                     using T = std::decay_t<decltype(v)>;
@@ -154,7 +156,7 @@ TEST_F(FlushGroupsTest, NoFlushSplitsValuesThatBelongTogether) {
                     if constexpr (std::is_same_v<T, int64_t>) store.setInt(key, v);
                     if constexpr (std::is_same_v<T, std::string>) store.setString(key, v);
                 },
-                value);
+                entry.second);
         }
         store.flush();
         snapshots.states.clear();

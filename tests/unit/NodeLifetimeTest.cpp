@@ -35,7 +35,8 @@ protected:
 };
 }  // namespace
 
-TEST_F(NodeLifetime, ATreeRemovedFromTheSceneIsDeletedAtTheEndOfTheFrameExceptWhatIsOwnedElsewhere) {
+TEST_F(NodeLifetime,
+       ATreeRemovedFromTheSceneIsDeletedAtTheEndOfTheFrameExceptWhatIsOwnedElsewhere) {
     auto* top = CountedNode::create();
     auto* kept = CountedNode::create();
     auto* leaf = CountedNode::create();

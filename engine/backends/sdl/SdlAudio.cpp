@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backends/sdl/AlsaMessages.h"
 #include "engine/core/Log.h"
 #include "engine/services/Files.h"
 
@@ -23,6 +24,7 @@ int mixVolume(float v) {
 }  // namespace
 
 SdlAudio::SdlAudio(const Files& files) : files_(files) {
+    dropAlsaMessages();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log("audio: no audio device (%s); the game runs silent", SDL_GetError());
         return;

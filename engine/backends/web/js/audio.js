@@ -10,6 +10,7 @@
 var NekoAudio = {
   ctx: null,
   unlocked: false,
+  resumeWatch: null, // the timer that tells of a resume() still pending after a second
   buffers: new Map(), // url -> Promise of AudioBuffer (null when it cannot be decoded)
   preloaded: new Set(), // music urls kept decoded
   lastTrack: null, // the url of the last music started
@@ -35,9 +36,20 @@ var NekoAudio = {
   },
 
   // Called on every touch and key until the browser lets the context run (a touch's press is
-  // not yet a gesture for some browsers, its release is).
+  // not yet a gesture for some browsers, its release is). A browser without an audio output
+  // may leave resume() pending for good: that is said once a second at most, and the next
+  // gesture asks again.
   unlock() {
     if (!this.ctx || this.ctx.state === 'running') return;
+    if (!this.resumeWatch) {
+      this.resumeWatch = setTimeout(() => {
+        this.resumeWatch = null;
+        if (this.ctx.state !== 'running') {
+          console.warn('audio: the browser did not start the sound within a second ' +
+                       '(no audio output?); trying again on the next touch');
+        }
+      }, 1000);
+    }
     this.ctx.resume().then(() => {
       if (this.unlocked || this.ctx.state !== 'running') return;
       this.unlocked = true;

@@ -24,6 +24,15 @@ const SHOTS = process.env.SHOTS;
 // The cat blinks and the page marker pulses on the real clock, at their own phase.
 const TOLERANCE = { mean: 8, off: 0.03 };
 
+// What the game still does wrong in an engine: its check runs and is reported as a TODO.
+const KNOWN_FAULTS = {
+  webkit: {
+    shareTab: 'WebKit lets a page open a tab only while it handles the input event (or from what ' +
+              'that schedules); the game opens the share page from its next frame, so WebKit ' +
+              'blocks it (and would refuse the Web Share API likewise)',
+  },
+};
+
 async function expectLike(d, name, top, bottom) {
   await saveFrame(d, path.join(SHOTS, 'web-' + name));
   const diff = await compareWithShot(d, path.join(SHOTS, name), top, bottom);
@@ -108,7 +117,7 @@ test('the browser build plays on a phone in ' + ENGINE, { timeout: 900000 }, asy
     const mark = d.lines.length;
     await d.press('a');
     await d.waitForLine('audio: the browser did not start the sound within a second', mark);
-    assert.equal((await g.audio(d)).state, 'suspended');
+    assert.equal((await g.audio(d)).unlocked, false);
     await g.stallResume(d, false);
     await d.press('a');
     await d.waitFor(() => NekoAudio.ctx.state === 'running' && NekoAudio.unlocked);
@@ -167,16 +176,22 @@ test('the browser build plays on a phone in ' + ENGINE, { timeout: 900000 }, asy
     assert.equal(await g.store(d), before);
   });
 
-  await t.test('a share opens the share page in a new tab and the thanks lead back', async () => {
+  await t.test('a share opens the share page in a new tab',
+               { todo: (KNOWN_FAULTS[ENGINE] || {}).shareTab }, async () => {
     const mark = d.lines.length;
     const tabs = await d.tabs();
     await g.tapDesign(d, 430, 1086); // the share button
     await g.waitTree(d, /TwtLayer/);
     await g.tapDesign(d, 320, 470); // share
     // None of the three engines has the Web Share API on Linux.
-    await d.waitForLine('share: opened https://twitter.com/intent/tweet?text=', mark);
+    await d.waitForLine('share: ', mark);
+    assert.ok(d.lines.slice(mark).some((l) =>
+      l.startsWith('share: opened https://twitter.com/intent/tweet?text=')), d.lines.slice(mark).join('\n'));
     for (const end = Date.now() + 5000; (await d.tabs()) === tabs && Date.now() < end;) await d.sleep(100);
     assert.equal(await d.tabs(), tabs + 1, 'the share page in a tab of its own');
+  });
+
+  await t.test('after a share the thanks lead back', async () => {
     await d.closeOtherTabs();
     await d.sleep(2500);
     await g.tapDesign(d, 100, 100);

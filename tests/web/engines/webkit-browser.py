@@ -49,8 +49,8 @@ class Browser:
         session.connect("create-web-view", lambda _session: self.show(self.new_view()))
 
     def new_view(self, related=None):
-        if related is not None:
-            view = WebKit2.WebView(related_view=related, is_controlled_by_automation=True)
+        if related is not None:  # a page's window.open(): its context and automation are the opener's
+            view = WebKit2.WebView(related_view=related)
             view.connect("ready-to-show", lambda v: self.show(v))
         else:
             view = WebKit2.WebView(

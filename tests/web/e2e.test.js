@@ -51,7 +51,9 @@ test('the browser build plays on a phone in ' + ENGINE, { timeout: 900000 }, asy
     fs.rmSync(profile, { recursive: true, force: true });
     site.close();
   });
-  for (const [what, why] of Object.entries(d.cannot)) t.diagnostic(ENGINE + ' cannot ' + what + ': ' + why);
+  for (const [what, why] of Object.entries(d.cannot)) {
+    t.diagnostic(ENGINE + ' cannot ' + what + ': ' + why);
+  }
   await d.open(site.url);
   await g.started(d);
 
@@ -97,7 +99,8 @@ test('the browser build plays on a phone in ' + ENGINE, { timeout: 900000 }, asy
     await g.tapNode(d, 'EnemySprite');
     await d.sleep(3000);
     assert.equal(await g.stored(d, 'exp_point'), '1');
-    assert.ok((await g.audio(d)).log.includes('effect res/sound/st1.mp3'), 'the cat is heard eating');
+    assert.ok((await g.audio(d)).log.includes('effect res/sound/st1.mp3'),
+              'the cat is heard eating');
     // The header's rows above the clouds, which drift on the real clock.
     await expectLike(d, 'play-field.png', 0, 60);
   });
@@ -185,9 +188,12 @@ test('the browser build plays on a phone in ' + ENGINE, { timeout: 900000 }, asy
     await g.tapDesign(d, 320, 470); // share
     // None of the three engines has the Web Share API on Linux.
     await d.waitForLine('share: ', mark);
-    assert.ok(d.lines.slice(mark).some((l) =>
-      l.startsWith('share: opened https://twitter.com/intent/tweet?text=')), d.lines.slice(mark).join('\n'));
-    for (const end = Date.now() + 5000; (await d.tabs()) === tabs && Date.now() < end;) await d.sleep(100);
+    const said = d.lines.slice(mark);
+    const opened = 'share: opened https://twitter.com/intent/tweet?text=';
+    assert.ok(said.some((l) => l.startsWith(opened)), said.join('\n'));
+    for (const end = Date.now() + 5000; (await d.tabs()) === tabs && Date.now() < end;) {
+      await d.sleep(100);
+    }
     assert.equal(await d.tabs(), tabs + 1, 'the share page in a tab of its own');
   });
 

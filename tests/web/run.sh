@@ -79,7 +79,8 @@ if [ "$engine" != chromium ]; then
   trap 'kill "$pulse_pid" 2>/dev/null; wait "$pulse_pid" 2>/dev/null; rm -rf "$pulse"' EXIT
   export PULSE_SERVER="unix:$pulse/native"
   for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
-  pactl info >/dev/null || { echo "run.sh: PulseAudio did not start:" >&2; cat "$pulse/log" >&2; exit 1; }
+  pactl info >/dev/null ||
+    { echo "run.sh: PulseAudio did not start:" >&2; cat "$pulse/log" >&2; exit 1; }
 fi
 if [ "$engine" = webkit ] && [ -z "${DISPLAY:-}" ]; then
   run=(xvfb-run -a -s "-screen 0 1280x2048x24" "${run[@]}")

@@ -7,7 +7,8 @@ const net = require('net');
 const { serve } = require('../../hosts/web/serve.js');
 
 function listen(server) {
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server.address().port)));
+  return new Promise((resolve) =>
+    server.listen(0, '127.0.0.1', () => resolve(server.address().port)));
 }
 
 async function startSite(site) {

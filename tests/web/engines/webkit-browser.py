@@ -49,7 +49,8 @@ class Browser:
         session.connect("create-web-view", lambda _session: self.show(self.new_view()))
 
     def new_view(self, related=None):
-        if related is not None:  # a page's window.open(): its context and automation are the opener's
+        # A page's window.open(): the new view takes the opener's context and automation.
+        if related is not None:
             view = WebKit2.WebView(related_view=related)
             view.connect("ready-to-show", lambda v: self.show(v))
         else:

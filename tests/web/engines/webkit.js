@@ -66,8 +66,10 @@ class WebKitDriver extends Driver {
   async startService() {
     this.port = await freePort();
     this.service = spawn('WebKitWebDriver', ['--port=' + this.port],
-                         { stdio: ['ignore', 'pipe', 'pipe'], env: { ...process.env, GDK_SCALE: '2' } });
-    for (const [stream, out] of [[this.service.stdout, process.stdout], [this.service.stderr, process.stderr]]) {
+                         { stdio: ['ignore', 'pipe', 'pipe'],
+                           env: { ...process.env, GDK_SCALE: '2' } });
+    const streams = [[this.service.stdout, process.stdout], [this.service.stderr, process.stderr]];
+    for (const [stream, out] of streams) {
       let rest = '';
       stream.setEncoding('utf8').on('data', (chunk) => {
         const parts = (rest + chunk).split('\n');
@@ -120,7 +122,8 @@ class WebKitDriver extends Driver {
     const result = await this.command('POST', '/execute/async', {
       script: 'const done = arguments[arguments.length - 1];' +
         'Promise.resolve().then(() => (' + fn + ')(arguments[0]))' +
-        '.then((v) => done({ value: v === undefined ? null : v }), (e) => done({ error: String(e) }));',
+        '.then((v) => done({ value: v === undefined ? null : v }),' +
+        '      (e) => done({ error: String(e) }));',
       args: [arg === undefined ? null : arg],
     });
     if (result.error) throw new Error('webkit: in the page: ' + result.error);
@@ -133,9 +136,10 @@ class WebKitDriver extends Driver {
   }
 
   async tap(x, y) {
-    await this.actions({ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions: [
-      { type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport', duration: 0 },
-      { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }] });
+    await this.actions({ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' },
+      actions: [
+        { type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' },
+        { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }] });
   }
 
   async press(key) {
@@ -168,9 +172,8 @@ class WebKitDriver extends Driver {
   browserProcesses() {
     for (const p of processTree(this.service.pid)) {
       try {
-        if (fs.readFileSync('/proc/' + p + '/cmdline', 'utf8').includes('--profile=' + this.profile)) {
-          return processTree(p);
-        }
+        const cmd = fs.readFileSync('/proc/' + p + '/cmdline', 'utf8');
+        if (cmd.includes('--profile=' + this.profile)) return processTree(p);
       } catch (e) {
         // ended meanwhile
       }
@@ -181,7 +184,9 @@ class WebKitDriver extends Driver {
   async ended(pids) {
     const end = Date.now() + 15000;
     while (pids.some(alive)) {
-      if (Date.now() > end) throw new Error('webkit: the browser did not end: ' + pids.filter(alive));
+      if (Date.now() > end) {
+        throw new Error('webkit: the browser did not end: ' + pids.filter(alive));
+      }
       await this.sleep(100);
     }
   }

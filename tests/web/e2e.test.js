@@ -29,7 +29,7 @@ const KNOWN_FAULTS = {
   webkit: {
     shareTab: 'WebKit lets a page open a tab only while it handles the input event (or from what ' +
               'that schedules); the game opens the share page from its next frame, so WebKit ' +
-              'blocks it (and would refuse the Web Share API likewise)',
+              'blocks it',
   },
 };
 

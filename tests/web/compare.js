@@ -23,13 +23,25 @@ async function saveFrame(page, file) {
 async function compareWithShot(page, shotFile, top = 0, bottom = 1136) {
   const data = 'data:image/png;base64,' + fs.readFileSync(shotFile).toString('base64');
   return page.evaluate(async ([data, top, bottom]) => {
+    // Halved until within twice the compared size: a single large step down samples too
+    // few pixels in engines whose smoothing has no mipmaps (WebKitGTK), and edges alias.
     const pixels = async (picture) => {
+      let source = picture, w = picture.width, h = picture.height;
+      while (w > 320) {
+        const half = document.createElement('canvas');
+        half.width = w = Math.ceil(w / 2);
+        half.height = h = Math.ceil(h / 2);
+        const hg = half.getContext('2d');
+        hg.imageSmoothingQuality = 'high';
+        hg.drawImage(source, 0, 0, w, h);
+        source = half;
+      }
       const c = document.createElement('canvas');
       c.width = 160;
       c.height = 284;
       const g = c.getContext('2d');
       g.imageSmoothingQuality = 'high';
-      g.drawImage(picture, 0, 0, 160, 284);
+      g.drawImage(source, 0, 0, 160, 284);
       return g.getImageData(0, top / 4, 160, (bottom - top) / 4).data;
     };
     const web = await pixels(NekoPage.canvas);

@@ -1,18 +1,22 @@
-// The game in Debian's Chromium on a phone viewport with touch, from the first launch to the
-// play field, its progress kept across a reload, a closed tab and a killed browser; hidden and
-// shown, the sound setting, the back key, a share, offline play and the reward video.
-//   SITE=build-web/site SHOTS=DIR node --test tests/web/e2e.test.js
+// The game in one browser engine (ENGINE: chromium, firefox or webkit; engines/*.js) on a
+// phone-sized page, from the first launch to the play field, its progress kept across a
+// reload, a closed tab, a restarted and a killed browser; sound from the first touch, hidden
+// and shown, the sound setting, the back key, a share, offline play and the reward video.
+//   ENGINE=firefox SITE=build-web/site SHOTS=DIR node --test tests/web/e2e.test.js
 // SHOTS holds the native runner's pictures of tests/web/moments.scn; the test writes what the
-// browser drew at the same moments beside them (web-*.png), for a person to look at.
+// browser drew at the same moments beside them (web-*.png), for a person to look at. What an
+// engine cannot do is said in the output (a diagnostic and a skipped check), never left out.
 'use strict';
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { test } = require('node:test');
-const b = require('./browser.js');
+const g = require('./engines/page.js');
+const { startSite } = require('./site.js');
 const { saveFrame, compareWithShot } = require('./compare.js');
 
+const ENGINE = process.env.ENGINE || 'chromium';
 const SITE = process.env.SITE;
 const SHOTS = process.env.SHOTS;
 // Text rasterised by the browser and by SDL_ttf differs along every glyph's edge; pictures
@@ -20,229 +24,260 @@ const SHOTS = process.env.SHOTS;
 // The cat blinks and the page marker pulses on the real clock, at their own phase.
 const TOLERANCE = { mean: 8, off: 0.03 };
 
-async function expectLike(page, name, top, bottom) {
-  await saveFrame(page, path.join(SHOTS, 'web-' + name));
-  const d = await compareWithShot(page, path.join(SHOTS, name), top, bottom);
-  assert.ok(d.mean <= TOLERANCE.mean && d.off <= TOLERANCE.off,
-            name + ' differs from the native shot: ' + JSON.stringify(d));
+// What the game still does wrong in an engine: its check runs and is reported as a TODO.
+const KNOWN_FAULTS = {
+  webkit: {
+    shareTab: 'WebKit lets a page open a tab only while it handles the input event (or from what ' +
+              'that schedules); the game opens the share page from its next frame, so WebKit ' +
+              'blocks it',
+  },
+};
+
+async function expectLike(d, name, top, bottom) {
+  await saveFrame(d, path.join(SHOTS, 'web-' + name));
+  const diff = await compareWithShot(d, path.join(SHOTS, name), top, bottom);
+  assert.ok(diff.mean <= TOLERANCE.mean && diff.off <= TOLERANCE.off,
+            name + ' differs from the native shot: ' + JSON.stringify(diff));
 }
 
-test('the browser build plays on a phone', { timeout: 600000 }, async (t) => {
+test('the browser build plays on a phone in ' + ENGINE, { timeout: 900000 }, async (t) => {
   assert.ok(SITE && SHOTS, 'SITE and SHOTS must be set');
-  const { server, url } = await b.startServer(SITE);
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'nekoniwa-e2e-'));
-  let browser = await b.launch(profile);
+  const { launch } = require('./engines/' + ENGINE + '.js');
+  const site = await startSite(SITE);
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'nekoniwa-e2e-' + ENGINE + '-'));
+  const d = await launch(profile);
   t.after(async () => {
-    await browser.close();
+    await d.close();
     fs.rmSync(profile, { recursive: true, force: true });
-    server.close();
+    site.close();
   });
-  let page = await browser.context.newPage();
-  let log = b.watchConsole(page);
-  await page.goto(url);
-  await b.waitStarted(page);
+  for (const [what, why] of Object.entries(d.cannot)) {
+    t.diagnostic(ENGINE + ' cannot ' + what + ': ' + why);
+  }
+  await d.open(site.url);
+  await g.started(d);
 
   await t.test('first launch: the prologue, silent until the first touch', async () => {
-    await b.waitTree(page, /PrologueLayer/);
-    await page.waitForTimeout(19000);
-    const audio = await page.evaluate(() => [NekoAudio.ctx.state, NekoAudio.log.length]);
-    assert.deepEqual(audio, ['suspended', 0]);
-    await expectLike(page, 'prologue.png', 0, 1136);
+    await g.waitTree(d, /PrologueLayer/);
+    await d.sleep(19000);
+    const sound = await g.audio(d);
+    assert.deepEqual([sound.state, sound.log.length], ['suspended', 0]);
+    await expectLike(d, 'prologue.png', 0, 1136);
   });
 
   await t.test('a tap opens chapter 1 and starts its music', async () => {
-    await b.tapDesign(page, 320, 568);
-    await b.waitTree(page, /StoryLayer/);
-    await page.waitForFunction(() => NekoAudio.ctx.state === 'running' &&
-                               NekoAudio.log.some((l) => l.startsWith('music ')));
+    await g.watchPointerType(d);
+    await g.tapDesign(d, 320, 568);
+    await g.waitTree(d, /StoryLayer/);
+    await d.waitFor(() => NekoAudio.ctx.state === 'running' &&
+                    NekoAudio.log.some((l) => l.startsWith('music ')));
+  });
+
+  await t.test('taps reach the game as touches', { skip: d.cannot.touch }, async () => {
+    assert.equal(await g.lastPointerType(d), 'touch');
   });
 
   await t.test('chapter 1 is read page by page', async () => {
-    await page.waitForTimeout(1000);
+    await d.sleep(1000);
     for (let i = 0; i < 2; ++i) {
-      await page.waitForTimeout(8000);
-      await b.tapDesign(page, 320, 568);
+      await d.sleep(8000);
+      await g.tapDesign(d, 320, 568);
     }
-    await page.waitForTimeout(8000);
-    await expectLike(page, 'story-page3.png', 0, 1136);
+    await d.sleep(8000);
+    await expectLike(d, 'story-page3.png', 0, 1136);
     for (let i = 0; i < 9; ++i) {
-      await page.waitForTimeout(8000);
-      await b.tapDesign(page, 320, 568);
+      await d.sleep(8000);
+      await g.tapDesign(d, 320, 568);
     }
-    await b.waitTree(page, /GameLayer/);
+    await g.waitTree(d, /GameLayer/);
   });
 
   await t.test('on the play field a tapped fish is eaten and the counter moves', async () => {
-    await b.tapDesign(page, 320, 568); // the stage's title card
-    await page.waitForTimeout(2000);
-    assert.equal(b.storedValue(await b.store(page), 'exp_point'), '0');
-    await b.tapNode(page, 'EnemySprite');
-    await page.waitForTimeout(3000);
-    assert.equal(b.storedValue(await b.store(page), 'exp_point'), '1');
-    assert.ok((await page.evaluate(() => NekoAudio.log)).includes('effect res/sound/st1.mp3'),
+    await g.tapDesign(d, 320, 568); // the stage's title card
+    await d.sleep(2000);
+    assert.equal(await g.stored(d, 'exp_point'), '0');
+    await g.tapNode(d, 'EnemySprite');
+    await d.sleep(3000);
+    assert.equal(await g.stored(d, 'exp_point'), '1');
+    assert.ok((await g.audio(d)).log.includes('effect res/sound/st1.mp3'),
               'the cat is heard eating');
     // The header's rows above the clouds, which drift on the real clock.
-    await expectLike(page, 'play-field.png', 0, 60);
+    await expectLike(d, 'play-field.png', 0, 60);
   });
 
   await t.test('a reload keeps the progress', async () => {
-    await page.evaluate(() => NekoSave.idle());
-    await page.reload();
-    await b.waitStarted(page);
-    await b.waitTree(page, /GameLayer/);
-    assert.equal(b.storedValue(await b.store(page), 'exp_point'), '1');
-    assert.equal(b.storedValue(await b.store(page), 'fst_play'), 'false');
+    await g.saveIdle(d);
+    await d.reload();
+    await g.started(d);
+    await g.waitTree(d, /GameLayer/);
+    assert.equal(await g.stored(d, 'exp_point'), '1');
+    assert.equal(await g.stored(d, 'fst_play'), 'false');
+  });
+
+  await t.test('a sound that does not start is said, and asked for again on the next key',
+               async () => {
+    await g.stallResume(d, true);
+    const mark = d.lines.length;
+    await d.press('a');
+    await d.waitForLine('audio: the browser did not start the sound within a second', mark);
+    assert.equal((await g.audio(d)).unlocked, false);
+    await g.stallResume(d, false);
+    await d.press('a');
+    await d.waitFor(() => NekoAudio.ctx.state === 'running' && NekoAudio.unlocked);
   });
 
   await t.test('a closed tab keeps the progress', async () => {
-    await page.evaluate(() => NekoSave.idle());
-    await page.close();
-    page = await browser.context.newPage();
-    log = b.watchConsole(page);
-    await page.goto(url);
-    await b.waitStarted(page);
-    await b.waitTree(page, /GameLayer/);
-    assert.equal(b.storedValue(await b.store(page), 'exp_point'), '1');
+    await g.saveIdle(d);
+    await d.newTab(site.url);
+    await g.started(d);
+    await g.waitTree(d, /GameLayer/);
+    assert.equal(await g.stored(d, 'exp_point'), '1');
   });
 
   await t.test('the page hidden and shown is the background and the foreground', async () => {
-    // Playwright keeps every page of a browser visible, so the page is told it is hidden the way
-    // Chromium tells it: document.hidden and a visibilitychange event.
-    const setHidden = (hidden) => page.evaluate((hidden) => {
-      Object.defineProperty(document, 'hidden', { configurable: true, get: () => hidden });
-      Object.defineProperty(document, 'visibilityState', {
-        configurable: true, get: () => (hidden ? 'hidden' : 'visible') });
-      document.dispatchEvent(new Event('visibilitychange'));
-    }, hidden);
-    // This tab has had no touch yet: a key is the gesture that lets its sound start.
-    await page.keyboard.press('Shift');
-    await page.waitForFunction(() => NekoAudio.ctx.state === 'running' && NekoAudio.music &&
-                               NekoAudio.music.source);
-    const mark = log.lines.length;
-    await setHidden(true);
-    await log.waitFor('web: the game goes to the background', mark);
-    const frames = await page.evaluate(() => NekoCanvas.framesDrawn);
-    await page.waitForTimeout(500);
-    assert.equal(await page.evaluate(() => NekoCanvas.framesDrawn), frames, 'nothing drawn');
-    assert.deepEqual(await page.evaluate(() => [NekoAudio.music.paused, NekoAudio.ctx.state]),
-                     [true, 'suspended']);
-    await setHidden(false);
-    await log.waitFor('web: the game comes back to the foreground', mark);
-    await page.waitForFunction(() => !NekoAudio.music.paused && NekoAudio.ctx.state === 'running');
+    // This tab has had no touch yet: a key is the gesture that lets its sound start (a letter:
+    // Firefox takes no modifier key for one).
+    await d.press('a');
+    await d.waitFor(() => NekoAudio.ctx.state === 'running' && NekoAudio.music &&
+                    !!NekoAudio.music.source);
+    const mark = d.lines.length;
+    await g.setHidden(d, true);
+    await d.waitForLine('web: the game goes to the background', mark);
+    const frames = await g.framesDrawn(d);
+    await d.sleep(500);
+    assert.equal(await g.framesDrawn(d), frames, 'nothing drawn');
+    const hidden = await g.audio(d);
+    assert.deepEqual([hidden.music.paused, hidden.state], [true, 'suspended']);
+    await g.setHidden(d, false);
+    await d.waitForLine('web: the game comes back to the foreground', mark);
+    await d.waitFor(() => !NekoAudio.music.paused && NekoAudio.ctx.state === 'running');
   });
 
   await t.test('the sound setting silences the game and brings the music back', async () => {
-    await b.tapDesign(page, 590, 1086); // settings
-    await b.waitTree(page, /SetLayer.*z=99/);
-    await b.tapDesign(page, 490, 614); // off
-    await page.waitForFunction(() => NekoAudio.music === null);
-    assert.equal(b.storedValue(await b.store(page), 'is_sound'), 'false');
-    const heard = await page.evaluate(() => NekoAudio.log.length);
-    await b.tapDesign(page, 325, 614); // on
-    await page.waitForFunction((n) => NekoAudio.log.slice(n).includes('music res/sound/ikusei.mp3'),
-                               heard);
-    assert.equal(b.storedValue(await b.store(page), 'is_sound'), 'true');
-    await b.tapDesign(page, 520, 816); // close
-    await page.waitForFunction(() => !/SetLayer/.test(NekoPage.tree()));
+    await g.tapDesign(d, 590, 1086); // settings
+    await g.waitTree(d, /SetLayer.*z=99/);
+    await g.tapDesign(d, 490, 614); // off
+    await d.waitFor(() => NekoAudio.music === null);
+    assert.equal(await g.stored(d, 'is_sound'), 'false');
+    const heard = (await g.audio(d)).log.length;
+    await g.tapDesign(d, 325, 614); // on
+    await d.waitFor((n) => NekoAudio.log.slice(n).includes('music res/sound/ikusei.mp3'), heard);
+    assert.equal(await g.stored(d, 'is_sound'), 'true');
+    await g.tapDesign(d, 520, 816); // close
+    await d.waitFor(() => !/SetLayer/.test(NekoPage.tree()));
   });
 
   await t.test('the back key and the back gesture do what the game does', async () => {
-    const before = await b.store(page);
-    await page.keyboard.press('Escape');
-    await page.waitForTimeout(300);
-    await page.goBack(); // the browser's back gesture
-    await page.waitForTimeout(300);
-    assert.equal(new URL(page.url()).pathname, '/');
-    assert.equal(await page.evaluate(() => history.state && history.state.nekoniwa), 'game');
-    await b.waitTree(page, /GameLayer/);
-    assert.doesNotMatch(await b.tree(page), /Layer.* z=99 /);
-    assert.equal(await b.store(page), before);
+    const before = await g.store(d);
+    await d.press('Escape');
+    await d.sleep(300);
+    await d.back(); // the browser's back gesture
+    await d.sleep(300);
+    assert.deepEqual(await g.pageState(d), { path: '/', history: 'game' });
+    await g.waitTree(d, /GameLayer/);
+    assert.doesNotMatch(await g.tree(d), /Layer.* z=99 /);
+    assert.equal(await g.store(d), before);
   });
 
-  await t.test('a share opens the share page in a new tab and the thanks lead back', async () => {
-    const shared = browser.context.waitForEvent('page');
-    const mark = log.lines.length;
-    await b.tapDesign(page, 430, 1086); // the share button
-    await b.waitTree(page, /TwtLayer/);
-    await b.tapDesign(page, 320, 470); // share
-    // Chromium on Linux has no Web Share API.
-    await log.waitFor('share: opened https://twitter.com/intent/tweet?text=', mark);
-    await (await shared).close();
-    await page.waitForTimeout(2500);
-    await b.tapDesign(page, 100, 100);
-    await b.waitTree(page, /GameLayer/);
-    assert.equal(b.storedValue(await b.store(page), 'twt_state'), '1');
+  await t.test('a share opens the share page in a new tab',
+               { todo: (KNOWN_FAULTS[ENGINE] || {}).shareTab }, async () => {
+    const mark = d.lines.length;
+    const tabs = await d.tabs();
+    await g.tapDesign(d, 430, 1086); // the share button
+    await g.waitTree(d, /TwtLayer/);
+    await g.tapDesign(d, 320, 470); // share
+    // None of the three engines has the Web Share API on Linux.
+    await d.waitForLine('share: ', mark);
+    const said = d.lines.slice(mark);
+    const opened = 'share: opened https://twitter.com/intent/tweet?text=';
+    assert.ok(said.some((l) => l.startsWith(opened)), said.join('\n'));
+    for (const end = Date.now() + 5000; (await d.tabs()) === tabs && Date.now() < end;) {
+      await d.sleep(100);
+    }
+    assert.equal(await d.tabs(), tabs + 1, 'the share page in a tab of its own');
+  });
+
+  await t.test('after a share the thanks lead back', async () => {
+    await d.closeOtherTabs();
+    await d.sleep(2500);
+    await g.tapDesign(d, 100, 100);
+    await g.waitTree(d, /GameLayer/);
+    assert.equal(await g.stored(d, 'twt_state'), '1');
   });
 
   await t.test('offline, a reload still plays', async () => {
-    await page.evaluate(() => navigator.serviceWorker.ready);
-    await page.waitForFunction(async () => {
-      const names = await caches.keys();
-      return names.length === 1 && (await (await caches.open(names[0])).keys()).length > 300;
-    }, null, { timeout: 60000, polling: 500 });
-    await browser.context.setOffline(true);
-    await page.reload();
-    await b.waitStarted(page);
-    await b.waitTree(page, /GameLayer/);
-    await page.waitForTimeout(1000);
-    await saveFrame(page, path.join(SHOTS, 'web-offline.png'));
-    const missing = await page.evaluate(() =>
-      [...NekoCanvas.pictures.entries()].filter(([, p]) => p.state === 'failed').map(([u]) => u));
-    assert.deepEqual(missing, []);
-    await browser.context.setOffline(false);
+    await g.offlineReady(d);
+    site.setOffline(true);
+    await d.reload();
+    await g.started(d);
+    await g.waitTree(d, /GameLayer/);
+    await d.sleep(1000);
+    await saveFrame(d, path.join(SHOTS, 'web-offline.png'));
+    assert.deepEqual(await g.failedPictures(d), []);
+    site.setOffline(false);
+  });
+
+  await t.test('a restarted browser keeps the progress', async () => {
+    await g.saveIdle(d);
+    await d.restart();
+    await d.open(site.url);
+    await g.started(d);
+    await g.waitTree(d, /GameLayer/);
+    assert.equal(await g.stored(d, 'exp_point'), '1');
+    assert.equal(await g.stored(d, 'twt_state'), '1');
   });
 
   await t.test('a killed browser keeps the progress', async () => {
-    await page.evaluate(() => NekoSave.idle());
-    await browser.kill();
-    browser = await b.launch(profile);
-    page = await browser.context.newPage();
-    await page.goto(url);
-    await b.waitStarted(page);
-    await b.waitTree(page, /GameLayer/);
-    const stored = await b.store(page);
-    assert.equal(b.storedValue(stored, 'exp_point'), '1');
-    assert.equal(b.storedValue(stored, 'twt_state'), '1');
+    await g.saveIdle(d);
+    await d.kill();
+    await d.open(site.url);
+    await g.started(d);
+    await g.waitTree(d, /GameLayer/);
+    assert.equal(await g.stored(d, 'exp_point'), '1');
+    assert.equal(await g.stored(d, 'twt_state'), '1');
   });
 
   await t.test('F5 takes the reward video away: the offer shows the can\'t-play note', async () => {
-    await b.tapDesign(page, 490, 160); // the video button
-    await b.waitTree(page, /MovPlayLayer/);
-    await page.keyboard.press('F5');
-    await b.tapDesign(page, 320, 568); // the movie button
-    await b.waitTree(page, /text="動画を再生できませんでした"/);
-    assert.equal(b.storedValue(await b.store(page), 'use_mov'), 'false');
-    await b.tapDesign(page, 100, 100);
-    await b.waitTree(page, /GameLayer/);
-    await page.keyboard.press('F5'); // a video again: the button (its menu) comes back
-    await b.waitTree(page, /visible=1\n *MenuItemImage pic="movie_cat.png"/);
+    await g.tapDesign(d, 490, 160); // the video button
+    await g.waitTree(d, /MovPlayLayer/);
+    await d.press('F5');
+    await g.tapDesign(d, 320, 568); // the movie button
+    await g.waitTree(d, /text="動画を再生できませんでした"/);
+    assert.equal(await g.stored(d, 'use_mov'), 'false');
+    await g.tapDesign(d, 100, 100);
+    await g.waitTree(d, /GameLayer/);
+    await d.press('F5'); // a video again: the button (its menu) comes back
+    await g.waitTree(d, /visible=1\n *MenuItemImage pic="movie_cat.png"/);
   });
 
   await t.test('the reward video is the house film, and its note leads back to the bonus', async () => {
-    await b.tapDesign(page, 490, 160);
-    await b.waitTree(page, /MovPlayLayer/);
-    await b.tapDesign(page, 320, 568);
-    await page.waitForTimeout(2000);
-    await saveFrame(page, path.join(SHOTS, 'web-film.png'));
-    const filmDrawn = await page.evaluate(() =>
-      [...NekoCanvas.pictures.keys()].some((u) => u.endsWith('/film_title.png')));
-    assert.ok(filmDrawn, 'the film\'s title was drawn');
+    await g.tapDesign(d, 490, 160);
+    await g.waitTree(d, /MovPlayLayer/);
+    await g.tapDesign(d, 320, 568);
+    await d.sleep(2000);
+    await saveFrame(d, path.join(SHOTS, 'web-film.png'));
+    assert.ok(await d.evaluate(() =>
+      [...NekoCanvas.pictures.keys()].some((u) => u.endsWith('/film_title.png'))),
+              'the film\'s title was drawn');
     // Twenty seconds in all, then the boost note fills the screen.
-    await b.waitTree(page, /letter_background\.png" pos=\(320,568\) z=110/, 40000);
-    await b.tapDesign(page, 320, 568);
-    await b.waitTree(page, /GameLayer/);
-    const stored = await b.store(page);
-    assert.equal(b.storedValue(stored, 'use_mov'), 'true');
-    assert.equal(b.storedValue(stored, 'exp_point'), '7'); // 1 and 30 % of 20
+    await g.waitTree(d, /letter_background\.png" pos=\(320,568\) z=110/, 40000);
+    await g.tapDesign(d, 320, 568);
+    await g.waitTree(d, /GameLayer/);
+    assert.equal(await g.stored(d, 'use_mov'), 'true');
+    assert.equal(await g.stored(d, 'exp_point'), '7'); // 1 and 30 % of 20
   });
 
   await t.test('with ?video=off the game starts with no reward video', async () => {
-    await page.evaluate(() => NekoSave.idle());
-    log = b.watchConsole(page); // the page of the relaunched browser
-    await page.goto(url + '?video=off');
-    await b.waitStarted(page);
-    await b.waitTree(page, /GameLayer/);
-    await log.waitFor('reward video: not available');
-    await b.waitTree(page, /visible=0\n *MenuItemImage pic="movie_cat.png"/);
+    await g.saveIdle(d);
+    const mark = d.lines.length;
+    await d.open(site.url + '?video=off');
+    await g.started(d);
+    await g.waitTree(d, /GameLayer/);
+    await d.waitForLine('reward video: not available', mark);
+    await g.waitTree(d, /visible=0\n *MenuItemImage pic="movie_cat.png"/);
+  });
+
+  await t.test('no uncaught error in the page', async () => {
+    assert.deepEqual(d.lines.filter((l) => l.startsWith('pageerror: ')), []);
   });
 });

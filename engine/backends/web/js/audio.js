@@ -12,6 +12,7 @@ var NekoAudio = {
   MUSIC_FADE_OUT: 0.4,
   ctx: null,
   unlocked: false,
+  resumeWatch: null, // the timer that tells of a resume() not settled after a second
   buffers: new Map(), // url -> Promise of AudioBuffer (null when it cannot be decoded)
   preloaded: new Set(), // music urls kept decoded
   lastTrack: null, // the url of the last music started
@@ -36,11 +37,26 @@ var NekoAudio = {
     this.effectsGain.connect(this.ctx.destination);
   },
 
-  // Called on every touch and key until the browser lets the context run (a touch's press is
-  // not yet a gesture for some browsers, its release is).
+  // Called on every touch and key until the sound is let play (a touch's press is not yet a
+  // gesture for some browsers, its release is; a browser may also run the context before any
+  // gesture, as Firefox does after a reload of a page the player had touched). A browser
+  // without an audio output may never settle resume(): that is said, once a second at most,
+  // and the next gesture asks again.
   unlock() {
-    if (!this.ctx || this.ctx.state === 'running') return;
-    this.ctx.resume().then(() => {
+    if (!this.ctx || this.unlocked) return;
+    const resumed = this.ctx.resume();
+    if (!this.resumeWatch) {
+      let settled = false;
+      resumed.then(() => (settled = true), () => (settled = true));
+      this.resumeWatch = setTimeout(() => {
+        this.resumeWatch = null;
+        if (!settled) {
+          console.warn('audio: the browser did not start the sound within a second ' +
+                       '(no audio output?); trying again on the next touch');
+        }
+      }, 1000);
+    }
+    resumed.then(() => {
       if (this.unlocked || this.ctx.state !== 'running') return;
       this.unlocked = true;
       console.log('audio: unlocked by the first touch');

@@ -1,0 +1,106 @@
+// What the end-to-end suite knows of our page, in one place: the hooks it reads
+// (hosts/web/page/boot.js's NekoPage, NekoCanvas, NekoAudio, NekoSave, the service worker's
+// cache) and where on the page a design point is. Each helper takes an engine's driver.
+'use strict';
+
+const DESIGN = [640, 1136]; // design units, origin bottom left
+
+function started(d, timeout = 60000) {
+  return d.waitFor(() => window.NekoPage && NekoPage.startedAt > 0 &&
+                   window.NekoCanvas && NekoCanvas.firstFrameAt > 0, null, timeout);
+}
+
+const tree = (d) => d.evaluate(() => NekoPage.tree());
+const store = (d) => d.evaluate(() => NekoPage.store());
+
+function storedValue(text, key) {
+  const m = text.match(new RegExp('^' + key + ' = (.*)$', 'm'));
+  return m ? m[1] : undefined;
+}
+
+async function stored(d, key) {
+  return storedValue(await store(d), key);
+}
+
+async function waitTree(d, pattern, timeout = 30000) {
+  try {
+    await d.waitFor((p) => new RegExp(p, 'm').test(NekoPage.tree()), pattern.source, timeout);
+  } catch (e) {
+    throw new Error('no ' + pattern + ' in the scene within ' + timeout + ' ms:\n' +
+                    await tree(d).catch(() => '(no page)'));
+  }
+}
+
+// A tap at a design point.
+async function tapDesign(d, x, y) {
+  const at = await d.evaluate(([x, y, w, h]) => {
+    const r = NekoPage.canvas.getBoundingClientRect();
+    return [r.left + x / w * r.width, r.top + (h - y) / h * r.height];
+  }, [x, y, ...DESIGN]);
+  await d.tap(at[0], at[1]);
+}
+
+// A tap on the n-th tappable node of a class.
+async function tapNode(d, className, n = 0) {
+  const at = await d.evaluate(([c, n]) => NekoPage.nodeAt(c, n), [className, n]);
+  if (!at) throw new Error('no tappable ' + className + ' ' + n + ' in\n' + await tree(d));
+  await d.tap(at[0], at[1]);
+}
+
+// The sound: the context's state, whether the game has let it play, what it started.
+const audio = (d) => d.evaluate(() => ({
+  state: NekoAudio.ctx.state, unlocked: NekoAudio.unlocked, log: NekoAudio.log,
+  music: NekoAudio.music && { url: NekoAudio.music.url, paused: NekoAudio.music.paused,
+                              playing: !!NekoAudio.music.source },
+}));
+
+// The browser's resume() of the sound left pending for good, as in a browser without an
+// audio output, or given back.
+const stallResume = (d, stalled) => d.evaluate((stalled) => {
+  const proto = Object.getPrototypeOf(NekoAudio.ctx);
+  if (stalled) {
+    window.nekoniwaResume = proto.resume;
+    proto.resume = () => new Promise(() => {});
+  } else {
+    proto.resume = window.nekoniwaResume;
+  }
+}, stalled);
+
+const saveIdle = (d) => d.evaluate(() => NekoSave.idle());
+
+const framesDrawn = (d) => d.evaluate(() => NekoCanvas.framesDrawn);
+
+// The page told it is hidden or shown, the way a browser tells it (drivers keep every tab visible).
+const setHidden = (d, hidden) => d.evaluate((hidden) => {
+  Object.defineProperty(document, 'hidden', { configurable: true, get: () => hidden });
+  Object.defineProperty(document, 'visibilityState', {
+    configurable: true, get: () => (hidden ? 'hidden' : 'visible') });
+  document.dispatchEvent(new Event('visibilitychange'));
+}, hidden);
+
+// Until the service worker has the whole game in its one cache.
+function offlineReady(d) {
+  return d.waitFor(async () => {
+    await navigator.serviceWorker.ready;
+    const names = await caches.keys();
+    return names.length === 1 && (await (await caches.open(names[0])).keys()).length > 300;
+  }, null, 90000);
+}
+
+const failedPictures = (d) => d.evaluate(() =>
+  [...NekoCanvas.pictures.entries()].filter(([, p]) => p.state === 'failed').map(([u]) => u));
+
+// How a tap reaches the page: the pointer type of the next pointerdown.
+const watchPointerType = (d) => d.evaluate(() => {
+  window.nekoniwaPointerType = null;
+  addEventListener('pointerdown', (e) => { window.nekoniwaPointerType = e.pointerType; },
+                   { capture: true, once: true });
+});
+const lastPointerType = (d) => d.evaluate(() => window.nekoniwaPointerType);
+
+const pageState = (d) => d.evaluate(() => ({
+  path: location.pathname, history: history.state && history.state.nekoniwa }));
+
+module.exports = { started, tree, store, storedValue, stored, waitTree, tapDesign, tapNode, audio,
+                   stallResume, saveIdle, framesDrawn, setHidden, offlineReady, failedPictures,
+                   watchPointerType, lastPointerType, pageState };

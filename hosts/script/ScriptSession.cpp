@@ -1,8 +1,8 @@
 #include "hosts/script/ScriptSession.h"
 
-#include <stdlib.h>
-
+#include <cstdio>
 #include <filesystem>
+#include <random>
 #include <sstream>
 
 #include "engine/backends/desktop/SaveFolderLock.h"
@@ -75,6 +75,28 @@ int64_t startOfClock() {
     tm.tm_mday = 1;
     return *engine::fromLocalTime(tm) * 1000000;
 }
+
+// A new folder of our own in the temporary folder, named from the system's random source: the
+// names mkdtemp gives under node (the wasm runner) collided between runners started together.
+std::string makeTemporaryFolder() {
+    std::random_device random;
+    std::error_code ec;
+    const auto base = std::filesystem::temp_directory_path(ec);
+    if (ec) return {};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char name[32];
+        std::snprintf(name, sizeof name, "nekoniwa-script-%08x%08x", random(), random());
+        const auto folder = base / name;
+        if (std::filesystem::create_directory(folder, ec)) {
+            std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::replace, ec);
+            return folder.string();
+        }
+        if (ec) return {};
+    }
+    return {};
+}
+
 }  // namespace
 
 ScriptSession::ScriptSession(std::string resDir, engine::ApplicationFactory makeApp,
@@ -221,9 +243,8 @@ ScriptOutcome ScriptSession::addAssetFolder(const std::string& dir) {
 ScriptOutcome ScriptSession::openStore() {
     if (store_) return {};
     if (saveDir_.empty()) {
-        auto pattern = (std::filesystem::temp_directory_path() / "nekoniwa-script-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) return error("cannot make a temporary save folder");
-        saveDir_ = pattern;
+        saveDir_ = makeTemporaryFolder();
+        if (saveDir_.empty()) return error("cannot make a temporary save folder");
         ownsSaveDir_ = true;
     }
     storeUsed_ = true;

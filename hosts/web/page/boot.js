@@ -47,8 +47,9 @@ var NekoPage = {
   // core.json, then the fonts (already on their way) installed; what the first frame needs is
   // told to the loading screen as soon as core.json says how large it is.
   async loadCore(fonts) {
-    const core = await (await NekoLoading.fetch('core.json')).json();
-    NekoLoading.expect(Object.values(core.sizes).reduce((a, n) => a + n, 0));
+    const bytes = await (await NekoLoading.fetch('core.json')).arrayBuffer();
+    const core = JSON.parse(new TextDecoder().decode(bytes));
+    NekoLoading.expect(bytes.byteLength + Object.values(core.sizes).reduce((a, n) => a + n, 0));
     NekoLoading.watchPictures(core);
     await Promise.all(Object.values(this.faces).map(async (file, i) => {
       const face = new FontFace('nekoniwa-' + file, await fonts[i]);
@@ -133,6 +134,7 @@ var NekoPage = {
 
   started(ok) {
     this.startedAt = performance.now();
+    NekoLoading.add(0); // the game has started: its first frame's pictures are next
     if (!ok) {
       NekoLoading.refuse('ゲームを始められませんでした');
       return;

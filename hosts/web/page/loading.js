@@ -73,8 +73,11 @@ var NekoLoading = {
         }
       }
     }
-    if (performance.now() - this.lastMove > this.stallMillis) this.fail('nothing has come for ' +
-      Math.round(this.stallMillis / 1000) + ' s');
+    // A hidden page draws no frame and may be held back by the browser: not a stall.
+    if (document.hidden) this.lastMove = performance.now();
+    if (performance.now() - this.lastMove > this.stallMillis) {
+      this.fail('nothing has come for ' + Math.round(this.stallMillis / 1000) + ' s');
+    }
   },
 
   show() {
@@ -89,6 +92,7 @@ var NekoLoading = {
     this.failed = true;
     console.warn('page: the game cannot be loaded: ' + reason);
     document.getElementById('loading-text').hidden = true;
+    document.getElementById('loading-bar').hidden = true;
     document.getElementById('trouble').hidden = false;
   },
 
@@ -103,6 +107,7 @@ var NekoLoading = {
 
   // The first frame is on the canvas: the screen goes, late failures no longer matter.
   finish() {
+    this.tick();
     this.finished = true;
     clearInterval(this.timer);
     document.getElementById('loading').classList.add('gone');

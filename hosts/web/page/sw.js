@@ -82,6 +82,11 @@ async function dropUnused() {
 
 self.addEventListener('activate', (event) => {
   event.waitUntil((async () => {
+    // A tab open before any worker (the first visit) was loaded from the network, of the
+    // version the server held then: this one, which it is about to control.
+    for (const tab of await self.clients.matchAll({ includeUncontrolled: true })) {
+      if (!(await caches.match('tabs/' + tab.id))) await rememberTab(tab.id);
+    }
     await dropUnused();
     await self.clients.claim();
   })());

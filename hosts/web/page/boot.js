@@ -68,11 +68,11 @@ var NekoPage = {
     this.ready = this.loadCore(fonts);
     this.wasm.catch((e) => NekoLoading.fail(e));
     this.ready.catch((e) => NekoLoading.fail(e));
-    const script = document.createElement('script');
-    script.src = 'nekoniwa.js';
-    script.onload = () => this.ready.then((core) => NekoLoading.add(core.sizes['nekoniwa.js']));
-    script.onerror = () => NekoLoading.fail('nekoniwa.js cannot be loaded');
-    document.body.appendChild(script);
+    // The module's script runs after this one (both deferred, in the page's order).
+    const script = document.getElementById('module');
+    script.addEventListener('load', () =>
+      this.ready.then((core) => NekoLoading.add(core.sizes['nekoniwa.js'])));
+    script.addEventListener('error', () => NekoLoading.fail('nekoniwa.js cannot be loaded'));
   },
 
   // The module compiled from the page's own download of it (Module.instantiateWasm).
@@ -247,9 +247,12 @@ var NekoPage = {
 
 var Module = {
   instantiateWasm: (imports, receive) => NekoPage.instantiate(imports, receive),
-  preRun: [() => {
+  // As soon as the module's script runs, while its wasm may still be on its way.
+  preInit: [() => {
     NekoCanvas.attach(NekoPage.canvas);
     NekoAudio.init();
+  }],
+  preRun: [() => {
     Module.addRunDependency('nekoniwa-page');
     NekoPage.ready.then((core) => {
       NekoPage.installFonts(core);

@@ -20,12 +20,12 @@ const TYPES = {
 const COMPRESSED = new Set(['.html', '.js', '.css', '.json', '.webmanifest', '.wasm', '.plist',
   '.txt']);
 // The game runs from its own origin only: its scripts, the wasm module (compiled by the page),
-// its pictures, sounds and fonts, and its own pages in frames. No inline script or style.
+// its pictures (and canvas snapshots as data: addresses), sounds and fonts, and its own pages
+// in frames. No inline script or style.
 const SECURITY = {
   'Content-Security-Policy': "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; " +
-    "style-src 'self'; img-src 'self' data: blob:; media-src 'self' blob:; font-src 'self'; " +
-    "connect-src 'self'; frame-src 'self'; worker-src 'self'; manifest-src 'self'; " +
-    "object-src 'none'; base-uri 'none'; form-action 'self'; frame-ancestors 'self'",
+    "img-src 'self' data:; frame-src 'self'; frame-ancestors 'self'; object-src 'none'; " +
+    "base-uri 'none'; form-action 'self'",
   'X-Content-Type-Options': 'nosniff',
   'Referrer-Policy': 'no-referrer',
 };

@@ -1,7 +1,7 @@
 // The loading screen over the canvas until the game's first frame: a title picture, a bar of
 // the bytes the first scene needs (the module, the fonts, then the pictures of the first frame)
-// and, when a download fails or nothing has come for a while, a message that reloads the page
-// on a tap. The page's downloads go through fetch() here so that their bytes are counted.
+// and, when a download fails or nothing has come for a while, a message; a tap on the screen
+// then reloads the page. The page's downloads go through fetch() here so that their bytes are counted.
 'use strict';
 var NekoLoading = {
   stallMillis: 15000, // no byte for this long: the network is gone or stuck
@@ -18,8 +18,8 @@ var NekoLoading = {
   start() {
     this.lastMove = performance.now();
     this.timer = setInterval(() => this.tick(), 250);
-    document.getElementById('trouble').addEventListener('click', () => {
-      if (!this.refused) location.reload();
+    document.getElementById('loading').addEventListener('click', () => {
+      if (this.failed && !this.refused) location.reload();
     });
   },
 
@@ -86,7 +86,7 @@ var NekoLoading = {
     document.getElementById('loading-bar').setAttribute('aria-valuenow', Math.round(share * 100));
   },
 
-  // Says the game cannot be loaded; a tap on the message reloads the page.
+  // Says the game cannot be loaded; a tap on the screen reloads the page.
   fail(reason) {
     if (this.failed || this.finished) return;
     this.failed = true;
@@ -94,6 +94,7 @@ var NekoLoading = {
     document.getElementById('loading-text').hidden = true;
     document.getElementById('loading-bar').hidden = true;
     document.getElementById('trouble').hidden = false;
+    document.getElementById('loading').classList.add('failed');
   },
 
   // The game cannot start at all: said, without a retry (a reload would fail the same way).
@@ -102,7 +103,7 @@ var NekoLoading = {
     this.refused = true;
     document.getElementById('trouble-title').textContent = text;
     document.getElementById('trouble-text').hidden = true;
-    document.getElementById('trouble').style.cursor = 'default';
+    document.getElementById('loading').classList.remove('failed');
   },
 
   // The first frame is on the canvas: the screen goes, late failures no longer matter.

@@ -1,7 +1,7 @@
 // A small static server for the web page (no packages needed): serves SITE at
 // http://HOST:PORT/, gzip-compressed where that helps, and nothing outside SITE but its own
-// links. Every answer must be revalidated (no-cache) and carries an ETag, so that the service
-// worker's install gets a 304 for what the page has just downloaded instead of the whole file.
+// links. Every answer must be revalidated (no-cache) and carries an ETag: a file unchanged since
+// the browser's copy of it is a 304, not downloaded again.
 // Only GET and HEAD; a single byte range is honoured on uncompressed answers.
 //   node serve.js SITE [--host 127.0.0.1] [--port 8080]
 'use strict';

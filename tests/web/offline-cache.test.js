@@ -83,6 +83,7 @@ test('the offline cache installs whole versions and keeps a tab on its own', { t
     await b.waitStarted(tab);
     await tab.evaluate(() => navigator.serviceWorker.ready);
     await tab.waitForFunction(() => navigator.serviceWorker.controller);
+    // The copies the page left for the install are gone with it.
     assert.deepEqual(await versionCaches(tab), ['nekoniwa-' + first]);
     const twice = [...sent.entries()].filter(([, n]) => n > 1);
     assert.deepEqual(twice, [], 'downloaded more than once');

@@ -1,10 +1,10 @@
 // The service worker: caches the whole game at its first visit, so that it plays offline from
 // then on. The site build writes SITE below: every file with the SHA-256 of its contents, and a
 // version made of them all.
-// A version is installed whole or not at all: each file is fetched (revalidated, so that what
-// the page has just downloaded comes from the browser's HTTP cache as a 304, not again), its
-// hash checked, and a file the server holds in another version (a deploy half done) fails the
-// install, which the browser tries again later. A tab keeps the version it was loaded with
+// A version is installed whole or not at all: each file is taken from the browser's HTTP cache
+// (what the page has just downloaded is not downloaded again) or fetched, its hash checked, and
+// a file the server holds in another version (a deploy half done) fails the install, which the
+// browser tries again later. A tab keeps the version it was loaded with
 // until it is reloaded: the cache of a version also notes the tabs whose page came from it
 // ("tabs/ID"), and the caches of versions no open tab uses are dropped.
 'use strict';
@@ -12,6 +12,7 @@ const SITE = { version: 'unbuilt', files: {} }; // SITE
 
 const PREFIX = 'nekoniwa-';
 const CACHE = PREFIX + SITE.version;
+const STAGED = PREFIX + 'staged'; // the page's own downloads of its first visit (loading.js)
 const tabVersions = new Map(); // tab id -> version of its page, while the worker runs
 
 async function sha256(buffer) {
@@ -20,13 +21,27 @@ async function sha256(buffer) {
 }
 
 // The file in the cache or fetched, checked against its hash; throws when it does not match.
+// What the page has just downloaded is taken first: the copies it left (STAGED), then what the
+// browser's HTTP cache holds; the network only for what they lack or hold in another version.
 async function cacheFile(cache, name, hash) {
   const held = await cache.match(name);
   if (held && (await sha256(await held.arrayBuffer())) === hash) return;
-  const response = await fetch(new Request(name, { cache: 'no-cache' }));
-  if (!response.ok) throw new Error(name + ': HTTP ' + response.status);
-  const body = await response.arrayBuffer();
-  if ((await sha256(body)) !== hash) throw new Error(name + ' is not of version ' + SITE.version);
+  const staged = await caches.match(name, { cacheName: STAGED });
+  if (staged) {
+    const copy = staged.clone();
+    if ((await sha256(await staged.arrayBuffer())) === hash) {
+      await cache.put(name, copy);
+      return;
+    }
+  }
+  let response, body;
+  for (const from of ['force-cache', 'reload']) {
+    response = await fetch(new Request(name, { cache: from }));
+    if (!response.ok) throw new Error(name + ': HTTP ' + response.status);
+    body = await response.arrayBuffer();
+    if ((await sha256(body)) === hash) break;
+    if (from === 'reload') throw new Error(name + ' is not of version ' + SITE.version);
+  }
   // The body is kept decoded: it no longer has the transfer's encoding or length.
   const headers = new Headers(response.headers);
   headers.delete('Content-Encoding');
@@ -43,6 +58,7 @@ self.addEventListener('install', (event) => {
       for (let f; (f = files.shift());) await cacheFile(cache, f[0], f[1]);
     };
     await Promise.all([next(), next(), next(), next()]);
+    await caches.delete(STAGED);
     await self.skipWaiting();
   })());
 });
@@ -67,7 +83,7 @@ async function dropUnused() {
   const open = new Set((await self.clients.matchAll({ includeUncontrolled: true }))
     .map((c) => c.id));
   for (const name of await caches.keys()) {
-    if (!name.startsWith(PREFIX)) continue;
+    if (!name.startsWith(PREFIX) || name === STAGED) continue;
     const cache = await caches.open(name);
     let used = name === CACHE;
     for (const request of await cache.keys()) {

@@ -45,8 +45,7 @@ test('the page in Chromium', { timeout: 300000 }, async (t) => {
     const page = await browser.context.newPage();
     const release = await hold(page, '**/nekoniwa.wasm');
     await page.goto(url);
-    await page.waitForFunction(() => document.getElementById('loading-garden').complete &&
-                               document.querySelector('#loading-title img').complete);
+    await page.waitForFunction(() => document.querySelector('#loading-title img').complete);
     await page.waitForFunction(() =>
       Number(document.getElementById('loading-bar').getAttribute('aria-valuenow')) > 0);
     const waiting = await loadingState(page);

@@ -1,6 +1,7 @@
 // What a first visit downloads, counted by the server (the page's and the service worker's
 // requests alike): bytes of response bodies as sent (gzip-compressed where serve.js does), the
-// files sent more than once, and how many bytes had passed when the first frame was drawn.
+// files sent more than once, and how many bytes the page had received when it drew its first
+// frame (its resource timing: the HTML itself is not counted).
 // Waits until the service worker is active and its cache holds the whole site.
 //   node bench/web/first-visit.js SITE
 'use strict';
@@ -46,7 +47,10 @@ async function main() {
     const page = await browser.context.newPage();
     await page.goto(url);
     await b.waitStarted(page, 60000);
-    const atFirstFrame = counted.total();
+    // What the page had received when it drew its first frame, by its own resource timing.
+    const atFirstFrame = await page.evaluate(() => performance.getEntriesByType('resource')
+      .filter((r) => r.responseEnd <= NekoCanvas.firstFrameAt)
+      .reduce((s, r) => s + r.encodedBodySize, 0));
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.waitForFunction(async () => {
       const names = (await caches.keys()).filter((n) => /^nekoniwa-[0-9a-f]+$/.test(n));

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The browser build's figures (bench/web/measure.js), its memory after a full play-through
+# The browser build's figures (bench/web/measure.js), what a first visit downloads
+# (bench/web/first-visit.js), its memory after a full play-through
 # (bench/web/playthrough-memory.js, several minutes) and the save's durability in the browser
 # (bench/web/store-durability.js), in Debian's Chromium.
 #
@@ -19,5 +20,6 @@ mkdir "$tmp/save"
 { echo "save-dir $tmp/save"; cat "$here/returning-player.scn"; } |
   "$native/hosts/nekoniwa" --script - --res "$native/res" >/dev/null
 node "$here/measure.js" "$web/site" "$tmp/save"
+node "$here/first-visit.js" "$web/site"
 node "$here/playthrough-memory.js" "$web/site" "$native"
 node "$here/store-durability.js"

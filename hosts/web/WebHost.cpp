@@ -54,6 +54,9 @@ void WebHost::animationFrame(double nowMillis) {
 
 void WebHost::draw() {
     auto& d = Director::instance();
+    // Until the first scene runs there is nothing of the game to show: a frame of the banner
+    // alone on black would be the player's first sight of it.
+    if (!d.runningScene()) return;
     overlay_.clear();
     backends_.video.appendOverlay(overlay_, d.designSize(), &fonts_, d.clock().nowMicros());
     if (!frameChange_.take(overlay_, redraw_ || !screen_.lastFrameComplete())) return;

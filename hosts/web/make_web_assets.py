@@ -3,17 +3,20 @@
 in MODULE_DIR (nekoniwa.js, nekoniwa.wasm) and the built assets in RES:
 
   core.json     what the module's file system holds before the game starts: the text assets
-                (chapter files) whole, every picture's size (the file system keeps only its PNG
-                header), every other asset's name; the fonts' metrics; which pictures the page
-                fetches first (first-pictures.txt)
+                (chapter files) whole, every picture's size and bytes (the file system keeps only
+                its PNG header), every other asset's name; the fonts' metrics; which pictures the
+                page fetches first (first-pictures.txt); the bytes of the module and the fonts
+                (the loading screen's bar)
   fonts/*.woff2 subsets of the desktop's faces with the characters the game's sources, its
                 chapters and the engine's placeholders use (fontTools, Debian's python3-fonttools)
-  icons/*.png   the home-screen icons, from the cat's picture (ImageMagick)
+  icons/*.png   the home-screen icons, from the cat's picture on the garden's green
+                (ImageMagick); a maskable one with the cat inside the safe circle
   res           the built assets, as the page fetches them (a link to RES)
   mofutama      the maker's pages the web panels show, at their own paths (a link to
                 RES/house/mofutama, built by assets/house/build_house.py); the panels' pictures
                 in RES/house are the desktop's and are left out
-  sw.js         the service worker, with the list of every file above and a hash of them all
+  sw.js         the service worker, with every file of the site and its SHA-256, and a
+                version made of them all
 
   make_web_assets.py SOURCE_DIR RES MODULE_DIR SITE
 """
@@ -34,7 +37,7 @@ FACES = {  # the game's font names, as engine::WebFonts maps them
 }
 TEXT_SUFFIXES = (".plist", ".txt", ".json")
 ICON_PICTURE = "cat/cat1_1.png"  # the cat sitting, as the play field shows it
-ICON_BACK = "#f6e7c8"
+ICON_BACK = "#91cc76"  # the play field's grass: the cream cat stands out on it
 
 
 def picture_size(path):
@@ -52,6 +55,7 @@ def used_characters(source_dir, res):
                        recursive=True)
     files += glob.glob(os.path.join(res, "**", "*.plist"), recursive=True)
     files += glob.glob(os.path.join(source_dir, "assets", "house", "**", "*.html"), recursive=True)
+    files += glob.glob(os.path.join(source_dir, "hosts", "web", "page", "*"))
     chars = {chr(c) for c in range(0x20, 0x7F)}
     for name in files:
         with open(name, encoding="utf-8", errors="ignore") as f:
@@ -85,12 +89,15 @@ def make_fonts(chars, site):
 def make_icons(res, site):
     os.makedirs(os.path.join(site, "icons"), exist_ok=True)
     cat = os.path.join(res, ICON_PICTURE)
-    for size in (192, 512):
-        inner = size * 3 // 4
+    # A maskable icon may be cut to any shape inside the middle 80 %: the cat fits a circle
+    # of that size.
+    for name, size, share in (("icon-192", 192, 0.75), ("icon-512", 512, 0.75),
+                              ("icon-maskable-512", 512, 0.55)):
+        inner = int(size * share)
         subprocess.run(["convert", "-size", "%dx%d" % (size, size), "xc:" + ICON_BACK,
                         "(", cat, "-trim", "+repage", "-resize", "%dx%d" % (inner, inner), ")",
                         "-gravity", "center", "-composite",
-                        os.path.join(site, "icons", "icon-%d.png" % size)],
+                        os.path.join(site, "icons", name + ".png")],
                        check=True)
 
 
@@ -108,41 +115,35 @@ def first_pictures(source_dir, pictures):
     return listed
 
 
-def write_service_worker(source_dir, site, res, assets):
-    """sw.js with SITE filled in: every file the game may fetch, and a hash of their contents."""
-    files = ["./"] + sorted(PAGE_FILES + MODULE_FILES + ["core.json"] +
-                            ["fonts/%s.woff2" % f for f in FACES] +
-                            ["icons/icon-192.png", "icons/icon-512.png"])
-    digest = hashlib.sha256()
-    for name in files[1:]:
-        digest.update(name.encode())
-        with open(os.path.join(site, name), "rb") as f:
-            digest.update(f.read())
-    for rel in sorted(assets):
-        digest.update(rel.encode())
-        with open(os.path.join(res, rel), "rb") as f:
-            digest.update(f.read())
-    pages = house_pages(site)
-    for rel in pages:
-        digest.update(rel.encode())
+def site_files(site):
+    """Every file the site serves (through its links too) but the service worker itself, the
+    fonts' build note and the desktop's pictures of the maker's pages, by its path in the site."""
+    found = []
+    for root, _, names in os.walk(site, followlinks=True):
+        for name in names:
+            rel = os.path.relpath(os.path.join(root, name), site).replace(os.sep, "/")
+            if rel not in ("sw.js", "fonts/characters.txt") and not rel.startswith("res/house/"):
+                found.append(rel)
+    return sorted(found)
+
+
+def write_service_worker(source_dir, site):
+    """sw.js with SITE filled in: every file the game may fetch with the SHA-256 of its
+    contents, and a version made of them all."""
+    files = {}
+    for rel in site_files(site):
         with open(os.path.join(site, rel), "rb") as f:
-            digest.update(f.read())
-    site_json = json.dumps({"version": digest.hexdigest()[:16],
-                            "files": files + ["res/" + a for a in sorted(assets)] + pages})
+            files[rel] = hashlib.sha256(f.read()).hexdigest()
+    files["./"] = files["index.html"]
+    version = hashlib.sha256(json.dumps(files, sort_keys=True).encode()).hexdigest()[:16]
+    site_json = json.dumps({"version": version, "files": files}, sort_keys=True)
     with open(os.path.join(source_dir, "hosts", "web", "page", "sw.js"), encoding="utf-8") as f:
         text = f.read()
-    marker = "const SITE = { version: 'unbuilt', files: [] }; // SITE"
+    marker = "const SITE = { version: 'unbuilt', files: {} }; // SITE"
     if marker not in text:
         sys.exit("sw.js: the SITE line is missing")
     with open(os.path.join(site, "sw.js"), "w", encoding="utf-8") as f:
         f.write(text.replace(marker, "const SITE = %s;" % site_json))
-
-
-def house_pages(site):
-    """Every file of the maker's pages, relative to SITE."""
-    root = os.path.join(site, HOUSE)
-    return sorted(os.path.relpath(os.path.join(d, n), site)
-                  for d, _, names in os.walk(root, followlinks=True) for n in names)
 
 
 def link(target, name):
@@ -151,7 +152,7 @@ def link(target, name):
     os.symlink(os.path.abspath(target), name)
 
 
-PAGE_FILES = ["index.html", "boot.js", "manifest.webmanifest"]
+PAGE_FILES = ["index.html", "page.css", "loading.js", "boot.js", "manifest.webmanifest"]
 HOUSE = "mofutama"  # the maker's pages' folder, in RES/house and on the site
 MODULE_FILES = ["nekoniwa.js", "nekoniwa.wasm"]
 
@@ -173,7 +174,7 @@ def main():
             rel = os.path.relpath(full, res)
             size = picture_size(full) if name.endswith(".png") else None
             if size:
-                pictures[rel] = size
+                pictures[rel] = size + [os.path.getsize(full)]
             elif name.endswith(TEXT_SUFFIXES):
                 with open(full, encoding="utf-8") as f:
                     texts[rel] = f.read()
@@ -186,6 +187,8 @@ def main():
         "first": first_pictures(source_dir, pictures),
         "fonts": make_fonts(used_characters(source_dir, res), site),
     }
+    core["sizes"] = {name: os.path.getsize(os.path.join(site, name))
+                     for name in MODULE_FILES + ["fonts/%s.woff2" % f for f in FACES]}
     with open(os.path.join(site, "core.json"), "w", encoding="utf-8") as f:
         json.dump(core, f, ensure_ascii=False, separators=(",", ":"), sort_keys=True)
     make_icons(res, site)
@@ -194,7 +197,7 @@ def main():
     if not os.path.isdir(house):
         sys.exit("make_web_assets.py: %s is missing (assets/house/build_house.py)" % house)
     link(house, os.path.join(site, HOUSE))
-    write_service_worker(source_dir, site, res, list(texts) + list(pictures) + others)
+    write_service_worker(source_dir, site)
 
 
 if __name__ == "__main__":

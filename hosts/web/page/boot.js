@@ -1,7 +1,9 @@
-// The page around the game module: fits the canvas, fills the module's file system from
-// core.json, loads the web fonts, mounts the save, then lets the game start; afterwards it
-// feeds touches, keys and the page's visibility to the host (hosts/web/WebMain.cpp) and
-// fetches the pictures the first scenes show in the background and registers the service worker.
+// The page around the game module: fits the canvas, downloads the module, core.json and the web
+// fonts at once (one request each, counted by the loading screen, hosts/web/page/loading.js),
+// fills the module's file system from core.json, mounts the save, then lets the game start;
+// afterwards it feeds touches, keys and the page's visibility to the host
+// (hosts/web/WebMain.cpp), fetches the pictures the first scenes show in the background and
+// registers the service worker.
 'use strict';
 
 var NekoPage = {
@@ -9,6 +11,7 @@ var NekoPage = {
   canvas: null,
   core: null,
   ready: null, // resolves with core.json once the fonts are in
+  wasm: null, // the response of nekoniwa.wasm, its body counted as it comes
   startedAt: 0, // performance.now() when main() returned
   pointer: null, // id of the pointer that is the finger
   hidden: false,
@@ -27,8 +30,9 @@ var NekoPage = {
     const cssW = Math.max(1, Math.floor(dw * k)), cssH = Math.max(1, Math.floor(dh * k));
     const dpr = window.devicePixelRatio || 1;
     const c = this.canvas;
-    c.style.width = cssW + 'px';
-    c.style.height = cssH + 'px';
+    const stage = c.parentElement; // the canvas and the loading screen over it
+    stage.style.width = cssW + 'px';
+    stage.style.height = cssH + 'px';
     const w = Math.round(cssW * dpr), h = Math.round(cssH * dpr);
     if (c.width !== w || c.height !== h) {
       c.width = w;
@@ -40,14 +44,48 @@ var NekoPage = {
   // The game's font names and the web font files that stand for them (engine::WebFonts).
   faces: { '': 'regular', 'HiraKakuProN-W6': 'bold', 'NIS-WKL7.ttc': 'soft' },
 
-  async loadCore() {
-    const core = await (await fetch('core.json')).json();
-    await Promise.all(Object.values(this.faces).map(async (file) => {
-      const face = new FontFace('nekoniwa-' + file, 'url(fonts/' + file + '.woff2)');
+  // core.json, then the fonts (already on their way) installed; what the first frame needs is
+  // told to the loading screen as soon as core.json says how large it is.
+  async loadCore(fonts) {
+    const bytes = await (await NekoLoading.fetch('core.json')).arrayBuffer();
+    const core = JSON.parse(new TextDecoder().decode(bytes));
+    NekoLoading.expect(bytes.byteLength + Object.values(core.sizes).reduce((a, n) => a + n, 0));
+    NekoLoading.watchPictures(core);
+    await Promise.all(Object.values(this.faces).map(async (file, i) => {
+      const face = new FontFace('nekoniwa-' + file, await fonts[i]);
       document.fonts.add(await face.load());
     }));
     this.core = core;
     return core;
+  },
+
+  // Every download the module needs, started together with no preload (a preload some engines
+  // do not match with the fetch would download the file twice).
+  download() {
+    const fonts = Object.values(this.faces).map(async (file) =>
+      (await NekoLoading.fetch('fonts/' + file + '.woff2')).arrayBuffer());
+    this.wasm = NekoLoading.fetch('nekoniwa.wasm');
+    this.ready = this.loadCore(fonts);
+    this.wasm.catch((e) => NekoLoading.fail(e));
+    this.ready.catch((e) => NekoLoading.fail(e));
+    // The module's script runs after this one (both deferred, in the page's order).
+    const script = document.getElementById('module');
+    script.addEventListener('load', () =>
+      this.ready.then((core) => NekoLoading.add(core.sizes['nekoniwa.js'])));
+    script.addEventListener('error', () => NekoLoading.fail('nekoniwa.js cannot be loaded'));
+  },
+
+  // The module compiled from the page's own download of it (Module.instantiateWasm).
+  instantiate(imports, receive) {
+    this.wasm.then((response) => {
+      if (WebAssembly.instantiateStreaming) {
+        const typed = new Response(response.body, { headers: { 'Content-Type': 'application/wasm' } });
+        return WebAssembly.instantiateStreaming(typed, imports);
+      }
+      return response.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports));
+    }).then((result) => receive(result.instance, result.module),
+            (e) => NekoLoading.fail('the game module cannot be started: ' + e));
+    return {};
   },
 
   installFonts(core) {
@@ -96,12 +134,15 @@ var NekoPage = {
 
   started(ok) {
     this.startedAt = performance.now();
-    document.getElementById('note').style.display = ok ? 'none' : '';
-    if (!ok) document.getElementById('note').textContent = 'ゲームを始められませんでした';
-    if (!ok) return;
+    NekoLoading.add(0); // the game has started: its first frame's pictures are next
+    if (!ok) {
+      NekoLoading.refuse('ゲームを始められませんでした');
+      return;
+    }
     this.listen();
     // Nothing else is fetched before the first frame has what it shows.
     NekoCanvas.onFirstFrame = () => {
+      NekoLoading.finish();
       NekoAudio.release();
       this.prefetch();
       if ('serviceWorker' in navigator) {
@@ -163,7 +204,6 @@ var NekoPage = {
     };
     c.addEventListener('pointerup', end(2));
     c.addEventListener('pointercancel', end(3));
-    c.addEventListener('contextmenu', (e) => e.preventDefault());
     c.addEventListener('touchstart', (e) => e.preventDefault(), { passive: false });
     window.addEventListener('touchend', gesture);
 
@@ -202,27 +242,32 @@ var NekoPage = {
     document.addEventListener('visibilitychange', () => visibility(document.hidden));
     window.addEventListener('pagehide', () => visibility(true));
     window.addEventListener('pageshow', () => visibility(document.hidden));
-    window.addEventListener('resize', () => this.fit());
   },
 };
 
 var Module = {
-  preRun: [() => {
-    NekoPage.canvas = document.getElementById('game');
+  instantiateWasm: (imports, receive) => NekoPage.instantiate(imports, receive),
+  // As soon as the module's script runs, while its wasm may still be on its way.
+  preInit: [() => {
     NekoCanvas.attach(NekoPage.canvas);
     NekoAudio.init();
-    NekoPage.fit();
+  }],
+  preRun: [() => {
     Module.addRunDependency('nekoniwa-page');
     NekoPage.ready.then((core) => {
       NekoPage.installFonts(core);
       NekoPage.fillFileSystem(Module.FS, core);
       NekoSave.mount(Module.FS, () => Module.removeRunDependency('nekoniwa-page'));
-    }, (e) => {
-      document.getElementById('note').textContent = '読み込めませんでした: ' + e;
-    });
+    }, () => {}); // said by the loading screen
   }],
   print: (text) => console.log(text),
   printErr: (text) => console.warn(text),
 };
 
-NekoPage.ready = NekoPage.loadCore();
+NekoLoading.start();
+NekoPage.canvas = document.getElementById('game');
+NekoPage.fit();
+window.addEventListener('resize', () => NekoPage.fit());
+// The black bars around the canvas and the loading screen are the game's too: no page menu.
+document.addEventListener('contextmenu', (e) => e.preventDefault());
+NekoPage.download();

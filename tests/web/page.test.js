@@ -1,0 +1,164 @@
+// The page around the game in Debian's Chromium on a phone viewport: the loading screen and its
+// bar, a failed or stalled download said with a retry on a tap, a returning player's first
+// frame, the hint on a phone held sideways, and no page menu on the black bars. The screens are
+// left in SHOTS (page-*.png) for a person to look at.
+//   SITE=build-web/site SAVE=FOLDER SHOTS=DIR node --test tests/web/page.test.js
+// SAVE holds the save of a player past the prologue (bench/web/returning-player.scn).
+'use strict';
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const { test } = require('node:test');
+const b = require('./browser.js');
+
+const { SITE, SAVE, SHOTS } = process.env;
+
+// The loading screen's state: shown, the bar's share (0..100), the trouble message shown.
+const loadingState = (page) => page.evaluate(() => ({
+  shown: getComputedStyle(document.getElementById('loading')).display !== 'none',
+  bar: Number(document.getElementById('loading-bar').getAttribute('aria-valuenow')),
+  trouble: !document.getElementById('trouble').hidden,
+}));
+
+// Holds every request for `pattern` until the returned function is called.
+async function hold(page, pattern) {
+  let release;
+  const held = new Promise((resolve) => (release = resolve));
+  await page.route(pattern, async (route) => {
+    await held;
+    await route.continue().catch(() => {});
+  });
+  return release;
+}
+
+test('the page in Chromium', { timeout: 300000 }, async (t) => {
+  assert.ok(SITE && SAVE && SHOTS, 'SITE, SAVE and SHOTS must be set');
+  const { server, url } = await b.startServer(SITE);
+  const browser = await b.launch();
+  t.after(async () => {
+    await browser.close();
+    server.close();
+  });
+
+  await t.test('while loading: the title picture and a bar that fills, gone at the first frame',
+               async () => {
+    const page = await browser.context.newPage();
+    const release = await hold(page, '**/nekoniwa.wasm');
+    await page.goto(url);
+    await page.waitForFunction(() => document.querySelector('#loading-title img').complete);
+    await page.waitForFunction(() =>
+      Number(document.getElementById('loading-bar').getAttribute('aria-valuenow')) > 0);
+    const waiting = await loadingState(page);
+    assert.equal(waiting.shown, true);
+    assert.equal(waiting.trouble, false);
+    assert.ok(waiting.bar > 0 && waiting.bar < 60, 'the bar without the module: ' + waiting.bar);
+    await page.screenshot({ path: path.join(SHOTS, 'page-loading.png') });
+    release();
+    await b.waitStarted(page);
+    await page.waitForFunction(() =>
+      getComputedStyle(document.getElementById('loading')).display === 'none');
+    // Every byte the bar waited for has come, and nothing it did not wait for.
+    const bytes = await page.evaluate(() => [NekoLoading.received, NekoLoading.expected]);
+    assert.equal(bytes[0], bytes[1]);
+    await page.close();
+  });
+
+  await t.test('a failed download is said, and a tap loads the game again', async () => {
+    const page = await browser.context.newPage();
+    const log = b.watchConsole(page);
+    await page.route('**/nekoniwa.wasm', (route) => route.abort('internetdisconnected'));
+    await page.goto(url);
+    await page.waitForFunction(() => !document.getElementById('trouble').hidden);
+    await log.waitFor('page: the game cannot be loaded');
+    await page.screenshot({ path: path.join(SHOTS, 'page-failed.png') });
+    await page.unroute('**/nekoniwa.wasm');
+    const box = await page.locator('#trouble').boundingBox();
+    await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+    await b.waitStarted(page);
+    const after = await loadingState(page);
+    assert.deepEqual([after.shown, after.trouble], [false, false]);
+    await page.close();
+  });
+
+  await t.test('a download that stops coming is said too', async () => {
+    const page = await browser.context.newPage();
+    const release = await hold(page, '**/fonts/bold.woff2');
+    await page.goto(url);
+    const started = Date.now();
+    await page.waitForFunction(() => !document.getElementById('trouble').hidden, null,
+                               { timeout: 30000 });
+    const waited = Date.now() - started;
+    assert.ok(waited > 10000, 'said after ' + waited + ' ms');
+    release();
+    await page.close();
+  });
+
+  await t.test("a returning player's first frame is the whole play field", async () => {
+    const page = await browser.context.newPage();
+    await page.goto(url + 'manifest.webmanifest');
+    await b.writeSave(page, Object.fromEntries(fs.readdirSync(SAVE).map((f) =>
+      [f, fs.readFileSync(path.join(SAVE, f))])));
+    // What the canvas holds right after its first frame was drawn, and the scene then.
+    await page.addInitScript(() => {
+      const wrap = setInterval(() => {
+        if (!window.NekoCanvas) return;
+        clearInterval(wrap);
+        const begin = NekoCanvas.begin.bind(NekoCanvas);
+        NekoCanvas.begin = () => {
+          if (!window.firstFrame) {
+            const scene = NekoPage.tree();
+            setTimeout(() => {
+              window.firstFrame = { scene, picture: NekoCanvas.canvas.toDataURL() };
+            }, 0);
+          }
+          return begin();
+        };
+      }, 1);
+    });
+    await page.goto(url);
+    await page.waitForFunction(() => window.firstFrame);
+    const first = await page.evaluate(() => window.firstFrame);
+    fs.writeFileSync(path.join(SHOTS, 'page-first-frame.png'),
+                     Buffer.from(first.picture.split(',')[1], 'base64'));
+    assert.match(first.scene, /GameLayer/);
+    assert.match(first.scene, /background1\.png/);
+    // Of the canvas at that frame, a quarter size: the field's grass and sky, not black.
+    const dark = await page.evaluate(async (picture) => {
+      const image = new Image();
+      image.src = picture;
+      await image.decode();
+      const c = document.createElement('canvas');
+      c.width = 160;
+      c.height = 284;
+      const g = c.getContext('2d');
+      g.drawImage(image, 0, 0, 160, 284);
+      const d = g.getImageData(0, 0, 160, 284).data;
+      let n = 0;
+      for (let i = 0; i < d.length; i += 4) if (d[i] + d[i + 1] + d[i + 2] < 60) ++n;
+      return n / (d.length / 4);
+    }, first.picture);
+    assert.ok(dark < 0.1, 'share of black pixels in the first frame: ' + dark);
+    await page.close();
+  });
+
+  await t.test('a phone on its side shows the hint; the bars take no page menu', async () => {
+    const page = await browser.context.newPage();
+    await page.goto(url);
+    await b.waitStarted(page);
+    const hint = () => page.evaluate(() =>
+      getComputedStyle(document.getElementById('turn')).display !== 'none');
+    assert.equal(await hint(), false);
+    await page.setViewportSize({ width: 915, height: 412 });
+    await page.waitForFunction(() => getComputedStyle(document.getElementById('turn')).display !==
+                               'none');
+    await page.screenshot({ path: path.join(SHOTS, 'page-landscape.png') });
+    await page.setViewportSize({ width: 412, height: 915 });
+    assert.equal(await hint(), false);
+    const refused = await page.evaluate(() => ['body', '#stage', '#game'].map((where) => {
+      const e = new MouseEvent('contextmenu', { bubbles: true, cancelable: true });
+      return !document.querySelector(where).dispatchEvent(e);
+    }));
+    assert.deepEqual(refused, [true, true, true]);
+    await page.close();
+  });
+});

@@ -12,6 +12,10 @@
 //     banner and reward-video placeholders on top changed, the canvas was resized or shown
 //     again, or it still lacks a picture.
 //   - While a reward video plays it takes every touch and key.
+//   - What the save has to tell the player (SaveNoticeOverlay) is drawn over everything and
+//     takes the touches until a tap dismisses it.
+//   - A tab that stops playing (another tab took the game over, or an imported save waits for
+//     the reload) runs no frames and takes no input from then on.
 #include <cstdint>
 #include <memory>
 
@@ -22,6 +26,7 @@
 #include "engine/services/Files.h"
 #include "hosts/desktop/FrameChange.h"
 #include "hosts/desktop/FramePacer.h"
+#include "hosts/web/SaveNoticeOverlay.h"
 #include "hosts/web/WebBackends.h"
 
 class WebHost {
@@ -39,10 +44,23 @@ public:
     void backKey(bool released);
     void resize(engine::Size pixels);
     void setHidden(bool hidden);
+    void tell(SaveNoticeOverlay::Notice notice);
+    // The game goes to the background for good.
+    void stopPlaying();
+
+    // The transfer code of the progress as it is now.
+    std::string exportCode();
+    // What a code holds, as JSON for the page: {"level":N,"experience":N,"items":N,
+    // "ending":B} or {"error":"empty|foreign|newer|damaged"}.
+    static std::string checkCode(const std::string& text);
+    // Replaces the progress with the code's, flushed, and stops playing: the page reloads once
+    // the copy is in IndexedDB. False (nothing changed) for a code that checkCode refuses.
+    bool importCode(const std::string& text);
 
 private:
     void draw();
 
+    SaveNoticeOverlay notices_;
     engine::Files files_;
     engine::WebFonts fonts_;
     engine::CanvasRenderer screen_;
@@ -54,4 +72,5 @@ private:
     engine::DrawList overlay_;  // the placeholders, built each pass
     bool redraw_ = true;
     bool hidden_ = false;
+    bool stopped_ = false;
 };

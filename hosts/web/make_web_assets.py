@@ -47,6 +47,11 @@ def used_characters(source_dir, res):
     files += glob.glob(os.path.join(source_dir, "game", "**", "*.h"), recursive=True)
     files += glob.glob(os.path.join(source_dir, "engine", "backends", "**", "*.cpp"),
                        recursive=True)
+    # The page's own words: the save's notices and the tab and transfer screens.
+    files += glob.glob(os.path.join(source_dir, "engine", "backends", "web", "js", "*.js"))
+    files += glob.glob(os.path.join(source_dir, "hosts", "web", "*.cpp"))
+    files += glob.glob(os.path.join(source_dir, "hosts", "web", "js", "*.js"))
+    files += glob.glob(os.path.join(source_dir, "hosts", "web", "page", "*.js"))
     files += glob.glob(os.path.join(res, "**", "*.plist"), recursive=True)
     chars = {chr(c) for c in range(0x20, 0x7F)}
     for name in files:

@@ -34,8 +34,12 @@ EM_JS(void, nw_page_pixels, (float* out), {
 
 EM_JS(void, nw_page_started, (int ok), { NekoPage.started(!!ok); });
 
-// The page's save may have notices waiting, or have been taken over by another tab meanwhile.
-EM_JS(void, nw_save_started, (), { NekoSave.started(); });
+// The page's save may have notices waiting, or have been taken over by another tab meanwhile;
+// the transfer code's page API answers from now on.
+EM_JS(void, nw_save_started, (), {
+    NekoSave.started();
+    NekoTransfer.started();
+});
 
 extern "C" {
 

@@ -134,7 +134,8 @@ def write_service_worker(source_dir, site, res, assets):
         f.write(text.replace(marker, "const SITE = %s;" % site_json))
 
 
-PAGE_FILES = ["index.html", "boot.js", "manifest.webmanifest"]
+PAGE_FILES = ["index.html", "boot.js", "manifest.webmanifest", "save-transfer.js",
+              "save-transfer.css"]
 MODULE_FILES = ["nekoniwa.js", "nekoniwa.wasm"]
 
 

@@ -165,6 +165,27 @@ async function writeSave(page, files) {
   }, list);
 }
 
+// Replaces the page origin's save with a folder the native script runner wrote `values` into
+// (KEY: VALUE as its `store` command takes them), from a page of the origin other than the game.
+async function seedSave(page, url, native, values) {
+  const { execFileSync } = require('child_process');
+  await page.goto(url + 'manifest.webmanifest');
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'nekoniwa-seed-'));
+  try {
+    const script = ['save-dir ' + dir]
+      .concat(Object.entries(values).map(([k, v]) => 'store ' + k + ' ' + v)).join('\n') + '\n';
+    execFileSync(path.join(native, 'hosts/nekoniwa'), ['--script', '-'], { input: script });
+    const files = {};
+    for (const name of fs.readdirSync(dir).filter((n) => n !== 'save.lock')) {
+      files[name] = fs.readFileSync(path.join(dir, name));
+    }
+    await writeSave(page, files);
+    return files;
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
 // What the page holds after it has run: the wasm heap, the JS heap after a garbage
 // collection (CDP), the pictures and sounds it keeps decoded (outside both heaps), and the
 // proportional set size of every Chromium process of this browser (/proc, Linux).
@@ -229,5 +250,5 @@ function formatMemory(m) {
 }
 
 module.exports = { chromium, CHROMIUM_ARGS, PHONE, browserPid, startServer, launch, watchConsole, waitStarted, tree,
-                   store, storedValue, waitTree, tapDesign, tapNode, readSave, writeSave, memory,
+                   store, storedValue, waitTree, tapDesign, tapNode, readSave, writeSave, seedSave, memory,
                    formatMemory };

@@ -16,8 +16,14 @@ var NekoTransfer = {
     starting: 'ゲームが はじまるまで まってね。',
   },
 
+  gameRuns: false,
+
+  started() {
+    this.gameRuns = true;
+  },
+
   running() {
-    return !!(Module.calledRun && NekoSave.state === 'saving');
+    return this.gameRuns && NekoSave.state === 'saving';
   },
 
   call(fn, text) {
@@ -33,16 +39,16 @@ var NekoTransfer = {
 
   // The code of the progress as it is now, and the text of its file; null before the game runs.
   exportCode() {
-    return Module.calledRun ? Module.UTF8ToString(Module._nw_export_code()) : null;
+    return this.gameRuns ? Module.UTF8ToString(Module._nw_export_code()) : null;
   },
   fileText() {
-    return Module.calledRun ? Module.UTF8ToString(Module._nw_export_file_text()) : null;
+    return this.gameRuns ? Module.UTF8ToString(Module._nw_export_file_text()) : null;
   },
 
   // What a code (or a file's text) holds: {ok: true, level, experience, items, ending}, or
   // {ok: false, error, message}. Changes nothing.
   check(text) {
-    if (!Module.calledRun) return this.refusal('starting');
+    if (!this.gameRuns) return this.refusal('starting');
     const r = JSON.parse(Module.UTF8ToString(this.call(Module._nw_check_code, String(text))));
     return r.error ? this.refusal(r.error) : Object.assign({ ok: true }, r);
   },

@@ -106,7 +106,7 @@ async function tapNode(page, className, n = 0) {
   await page.touchscreen.tap(at[0], at[1]);
 }
 
-// The page origin's save folder as Emscripten's IDBFS keeps it in IndexedDB: read it into
+// The page origin's save folder as the page keeps it in IndexedDB (js/save.js): read it into
 // {name: bytes}, or replace it with such files, while the game is not loaded (the page shows
 // another address of the same origin).
 async function readSave(page) {
@@ -250,5 +250,5 @@ function formatMemory(m) {
 }
 
 module.exports = { chromium, CHROMIUM_ARGS, PHONE, browserPid, startServer, launch, watchConsole, waitStarted, tree,
-                   store, storedValue, waitTree, tapDesign, tapNode, readSave, writeSave, seedSave, memory,
-                   formatMemory };
+                   store, storedValue, waitTree, tapDesign, tapNode, readSave, writeSave, seedSave,
+                   memory, formatMemory };

@@ -50,6 +50,9 @@ const blockStorage = () => {
     throw new DOMException('The user denied permission to access the database.', 'SecurityError');
   };
 };
+const noWebLocks = () => {
+  Object.defineProperty(Navigator.prototype, 'locks', { get: () => undefined });
+};
 const noTabLocks = () => {
   Object.defineProperty(Navigator.prototype, 'locks', { get: () => undefined });
   delete window.BroadcastChannel;
@@ -170,10 +173,17 @@ test('aborted commits are counted and tried again, and later saves reach Indexed
   }
 });
 
-test('a second tab is refused until it takes over; the first stops writing and says so',
-  async () => {
-    const { browser, page: first } = await open(LEVEL2);
+for (const [way, init] of [['Web Locks', null], ['a BroadcastChannel', noWebLocks]]) {
+  test('a second tab is refused until it takes over; the first stops writing and says so (' +
+       way + ')', async () => {
+    const browser = await b.launch();
     try {
+      const seeder = await browser.context.newPage();
+      await b.seedSave(seeder, url, NATIVE, LEVEL2);
+      await seeder.close();
+      if (init) await browser.context.addInitScript(init);
+      const first = await browser.context.newPage();
+      await first.goto(url);
       await b.waitStarted(first);
       await b.waitTree(first, /GameLayer/);
       const second = await browser.context.newPage();
@@ -209,6 +219,7 @@ test('a second tab is refused until it takes over; the first stops writing and s
       await browser.close();
     }
   });
+}
 
 test('without tab locks, an older tab never writes over the newer save', async () => {
   const browser = await b.launch();

@@ -45,9 +45,24 @@ const abortCopies = (count) => {
     return request;
   };
 };
-const blockStorage = () => {
+const blockStorage = (name) => {
   IDBFactory.prototype.open = () => {
-    throw new DOMException('The user denied permission to access the database.', 'SecurityError');
+    throw new DOMException('The user denied permission to access the database.', name);
+  };
+};
+// The next `count` copies fail as on a full disk; window.fullStore = 0 gives room again.
+const fillStore = (count) => {
+  const put = IDBObjectStore.prototype.put;
+  window.fullStore = count;
+  IDBObjectStore.prototype.put = function (value, key) {
+    const request = put.call(this, value, key);
+    if (key === '/save' && window.NekoSave && NekoSave.state === 'saving' && window.fullStore > 0) {
+      window.fullStore -= 1;
+      const tx = this.transaction;
+      tx.abort();
+      Object.defineProperty(tx, 'error', { get: () => new DOMException('full', 'QuotaExceededError') });
+    }
+    return request;
   };
 };
 const noWebLocks = () => {
@@ -250,15 +265,17 @@ test('without tab locks, an older tab never writes over the newer save', async (
   }
 });
 
-test('blocked storage: the game plays in memory and says so once, until a tap', async () => {
-  const { browser, page, log } = await open(null, blockStorage);
+for (const [why, error, words] of [['blocked storage', 'SecurityError', 'この ブラウザでは'],
+  ['a private window without storage', 'InvalidStateError', 'プライベート ウィンドウでは']]) {
+  test(why + ': the game plays in memory and says so once, until a tap', async () => {
+  const { browser, page, log } = await open(null, blockStorage, error);
   try {
     await b.waitStarted(page);
     await b.waitTree(page, /PrologueLayer/);
     assert.equal(await page.evaluate(() => NekoSave.state), 'memory');
     await page.waitForFunction(() => NekoCanvas.framesDrawn > 2);
     await page.waitForTimeout(500);
-    await shot(page, 'save-blocked.png');
+    await shot(page, 'save-' + error + '.png');
     assert.deepEqual(await middle(page), [255, 249, 236, 255], 'the notice is shown');
     await b.tapDesign(page, 320, 568);
     await page.waitForTimeout(300);
@@ -271,12 +288,110 @@ test('blocked storage: the game plays in memory and says so once, until a tap', 
       }, hidden);
     }
     await page.waitForTimeout(500);
-    assert.equal(told(log, 'この ブラウザでは').length, 1);
+    assert.equal(told(log, words).length, 1);
     assert.notDeepEqual(await middle(page), [255, 249, 236, 255]);
   } finally {
     await browser.close();
   }
 });
+}
+
+test('a full store is said once, and saving resumes once there is room', async () => {
+  const { browser, page, log } = await open(LEVEL2, fillStore, 1000);
+  try {
+    await b.waitStarted(page);
+    await b.waitTree(page, /GameLayer/);
+    await page.waitForFunction(() => NekoSave.stats.failures >= 3);
+    await page.waitForTimeout(500);
+    await shot(page, 'save-full.png');
+    await b.tapDesign(page, 320, 568); // the notice
+    await b.tapNode(page, 'EnemySprite');
+    await waitStored(page, 'exp_point', 4);
+    await page.waitForFunction(() => NekoSave.stats.failures >= 5, null, { timeout: 20000 });
+    await page.evaluate(() => { window.fullStore = 0; });
+    await page.waitForFunction(() => NekoSave.stats.syncs > 0 && NekoSave.failuresInRow === 0,
+                               null, { timeout: 40000, polling: 100 });
+    assert.equal(told(log, 'ほぞんする ばしょが いっぱいで').length, 1);
+    await page.close();
+    assert.equal(b.storedValue(await reopened(browser), 'exp_point'), '4');
+  } finally {
+    await browser.close();
+  }
+});
+
+test('a store the browser emptied while the game ran is written again', async () => {
+  const { browser, page } = await open(LEVEL2);
+  try {
+    await b.waitStarted(page);
+    await b.waitTree(page, /GameLayer/);
+    await page.evaluate(() => NekoSave.idle());
+    await page.evaluate(() => new Promise((resolve, reject) => {
+      const tx = NekoSave.db.transaction('FILE_DATA', 'readwrite');
+      tx.objectStore('FILE_DATA').clear();
+      tx.oncomplete = resolve;
+      tx.onabort = () => reject(tx.error);
+    }));
+    const exp = await eat(page);
+    await page.close();
+    const text = await reopened(browser);
+    assert.equal(b.storedValue(text, 'exp_point'), String(exp));
+    assert.equal(b.storedValue(text, 'my_lebel'), '2');
+  } finally {
+    await browser.close();
+  }
+});
+
+// A save file that is not a database, and one whose table has other columns (python3's sqlite3).
+function oddSave(kind) {
+  if (kind === 'damaged') return { 'save.db': Buffer.from('this is not a database'.repeat(40)) };
+  const dir = fs.mkdtempSync(path.join(require('node:os').tmpdir(), 'nekoniwa-shape-'));
+  try {
+    require('node:child_process').execFileSync('python3', ['-c',
+      'import sqlite3, sys; db = sqlite3.connect(sys.argv[1]); ' +
+      'db.execute("CREATE TABLE store (a, b)"); db.execute("INSERT INTO store VALUES (1, 2)"); ' +
+      'db.commit()', path.join(dir, 'save.db')]);
+    return { 'save.db': fs.readFileSync(path.join(dir, 'save.db')) };
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+for (const [kind, aside, words] of [['damaged', 'save.db.broken-', 'きろくが こわれていたので'],
+  ['of another shape', 'save.db.other-', 'ちがう かたちの きろくが']]) {
+  test('a save ' + kind + ' is kept aside, said once, and the new game is saved', async () => {
+    const browser = await b.launch();
+    try {
+      const seeder = await browser.context.newPage();
+      await seeder.goto(url + 'manifest.webmanifest');
+      const odd = oddSave(kind.split(' ')[0]);
+      await b.writeSave(seeder, odd);
+      const page = await browser.context.newPage();
+      const log = b.watchConsole(page);
+      await page.goto(url);
+      await b.waitStarted(page);
+      await b.waitTree(page, /PrologueLayer/);
+      await page.evaluate(() => NekoSave.idle());
+      await page.waitForTimeout(500);
+      await shot(page, 'save-' + kind.split(' ')[0] + '.png');
+      assert.equal(told(log, words).length, 1);
+      const files = await b.readSave(seeder);
+      const kept = Object.keys(files).find((n) => n.startsWith(aside));
+      assert.ok(kept, 'kept aside in ' + Object.keys(files).join(', '));
+      assert.ok(files[kept].equals(odd['save.db']));
+      assert.ok(files['save.db'].length > 0);
+      await page.close();
+      // The next visit plays the new game's save, with nothing to tell.
+      const next = await browser.context.newPage();
+      const nextLog = b.watchConsole(next);
+      await next.goto(url);
+      await b.waitStarted(next);
+      await next.waitForTimeout(1000);
+      assert.equal(nextLog.lines.filter((l) => l.includes('web: told the player')).length, 0);
+    } finally {
+      await browser.close();
+    }
+  });
+}
 
 // A save folder as a game killed after a long session leaves it: its newest values only in a
 // WAL of about 4 MB (1500 flushes), written by the native script runner killed at the end.

@@ -29,12 +29,20 @@ var NekoTabs = {
     return Promise.resolve();
   },
 
-  lock(steal) {
+  // A page just closed or reloaded may still hold the lock for a moment: a few short tries
+  // before the tab says that another one plays.
+  lockTries: [250, 250, 500],
+
+  lock(steal, tries = 0) {
     return new Promise((resolve) => {
       navigator.locks.request(this.name, steal ? { steal: true } : { ifAvailable: true },
         (lock) => {
           if (!lock) {
-            this.showBusy(false, () => this.lock(true).then(resolve));
+            if (tries < this.lockTries.length) {
+              setTimeout(() => this.lock(false, tries + 1).then(resolve), this.lockTries[tries]);
+            } else {
+              this.showBusy(false, () => this.lock(true).then(resolve));
+            }
             return undefined;
           }
           this.held = true;

@@ -357,13 +357,14 @@ function oddSave(kind) {
 }
 
 for (const [kind, aside, words] of [['damaged', 'save.db.broken-', 'きろくが こわれていたので'],
-  ['of another shape', 'save.db.other-', 'ちがう かたちの きろくが']]) {
-  test('a save ' + kind + ' is kept aside, said once, and the new game is saved', async () => {
+  ['other', 'save.db.other-', 'ちがう かたちの きろくが']]) {
+  const what = kind === 'damaged' ? 'a damaged save' : 'a save of another shape';
+  test(what + ' is kept aside, said once, and the new game is saved', async () => {
     const browser = await b.launch();
     try {
       const seeder = await browser.context.newPage();
       await seeder.goto(url + 'manifest.webmanifest');
-      const odd = oddSave(kind.split(' ')[0]);
+      const odd = oddSave(kind);
       await b.writeSave(seeder, odd);
       const page = await browser.context.newPage();
       const log = b.watchConsole(page);
@@ -372,7 +373,7 @@ for (const [kind, aside, words] of [['damaged', 'save.db.broken-', 'きろくが
       await b.waitTree(page, /PrologueLayer/);
       await page.evaluate(() => NekoSave.idle());
       await page.waitForTimeout(500);
-      await shot(page, 'save-' + kind.split(' ')[0] + '.png');
+      await shot(page, 'save-' + kind + '.png');
       assert.equal(told(log, words).length, 1);
       const files = await b.readSave(seeder);
       const kept = Object.keys(files).find((n) => n.startsWith(aside));

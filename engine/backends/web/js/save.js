@@ -31,7 +31,6 @@ var NekoSave = {
   // 'mounting', 'saving', 'memory' (nothing is written in this tab), 'superseded' (another tab
   // plays: nothing more is written).
   state: 'mounting',
-  why: '', // why the tab is in memory only
   db: null,
   generation: 0, // the stored generation as this tab last read or wrote it
   tab: Math.random().toString(36).slice(2, 10),
@@ -44,6 +43,7 @@ var NekoSave = {
   waiters: [],
   told: new Set(),
   toTell: [],
+  // Copies made and failed, and how long they took (times: the last thousand, for benchmarks).
   stats: { syncs: 0, failures: 0, lastMs: 0, maxMs: 0, totalMs: 0, times: [] },
 
   // Called from the module's preRun; `done` lets the game start.
@@ -79,7 +79,6 @@ var NekoSave = {
     }
     if (this.state !== 'mounting') return;
     this.state = 'memory';
-    this.why = this.describe(failure);
     const kind = !this.isBlocked(failure) ? 'unreadable'
       : failure.name === 'InvalidStateError' ? 'private' : 'blocked';
     console.warn('save: this tab keeps its progress in memory only (' + kind + ')');
@@ -274,6 +273,7 @@ var NekoSave = {
       s.maxMs = Math.max(s.maxMs, ms);
       s.totalMs += ms;
       s.times.push(ms);
+      if (s.times.length > 1000) s.times.shift();
       this.generation = generation + 1;
       this.storedNames = names;
       if (this.failuresInRow > 0) console.log('save: saving works again');

@@ -141,6 +141,8 @@ test('a first failure to open IndexedDB is tried again and the stored save plays
     assert.equal(await stored(page, 'my_lebel'), '2');
     assert.equal(await stored(page, 'exp_point'), '3');
     assert.equal(log.lines.filter((l) => l.includes('cannot be read')).length, 1);
+    // The first copy asked the browser to keep the site's storage.
+    await log.waitFor('save: the browser ');
   } finally {
     await browser.close();
   }

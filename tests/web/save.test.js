@@ -229,6 +229,14 @@ for (const [way, init] of [['Web Locks', null], ['a BroadcastChannel', noWebLock
       }
       await first.waitForTimeout(1000);
       assert.equal(await copies(), before);
+      // Its button takes the game back, with the newest progress.
+      const reloaded = first.waitForEvent('load');
+      await first.click('#nekoniwa-tabs button');
+      await reloaded;
+      await b.waitStarted(first);
+      await b.waitTree(first, /GameLayer/);
+      assert.equal(await stored(first, 'exp_point'), String(secondMeal));
+      await second.waitForSelector('#nekoniwa-tabs >> text=あそびはじめたよ');
       await first.close();
       await second.close();
       assert.equal(b.storedValue(await reopened(browser), 'exp_point'), String(secondMeal));

@@ -141,6 +141,7 @@ function quantile(sorted, q) {
       if (ate && now === saved) counts.lastMealLost += 1;
       if (ate && now === saved + 1) counts.kept += 1;
       if (acked && now < saved + 1) counts.acknowledgedLost += 1;
+      if ((kills + 1) % 25 === 0) console.log('  after %d kills: %s', kills + 1, JSON.stringify(counts));
     }
     console.log('%d kills: %s', kills, JSON.stringify(counts));
   } finally {

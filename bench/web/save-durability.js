@@ -6,7 +6,9 @@
 //     meal is in the game's store, and a new browser on the profile reads the save back. A
 //     meal is acknowledged when its copy had completed before the kill. Counted: acknowledged
 //     meals lost, and saves rolled back beyond the last meal (an earlier, acknowledged one lost).
-//   node bench/web/save-durability.js SITE NATIVE_BUILD [KILLS] [MEALS]
+//     With "sooner" the kill comes 0 to 10 ms after the meal, unasked, mostly while its copy is
+//     on its way: then only saves rolled back beyond the last meal are counted.
+//   node bench/web/save-durability.js SITE NATIVE_BUILD [KILLS] [MEALS] [sooner]
 // SITE may be an older build's site: the copy's time is then taken around Emscripten's IDBFS
 // sync, which that build used.
 'use strict';
@@ -16,7 +18,8 @@ const path = require('path');
 const { spawn } = require('child_process');
 const b = require('../../tests/web/browser.js');
 
-const [SITE, NATIVE, KILLS = '200', MEALS = '40'] = process.argv.slice(2);
+const [SITE, NATIVE, KILLS = '200', MEALS = '40', WHEN = 'asked'] = process.argv.slice(2);
+const SOONER = WHEN === 'sooner';
 
 // Level 8 (630 meals to the next level), every item found: nothing but meals on the field.
 const GAME = { my_lebel: 8, exp_point: 100, fst_play: 'false', disp_ttl: 'false',
@@ -130,8 +133,9 @@ function quantile(sorted, q) {
       const ate = await eat(page);
       if (!ate) counts.noFish += 1;
       else counts.meals += 1;
-      await page.waitForTimeout(Math.floor(Math.random() * 60));
-      const acked = ate && await page.evaluate(() => !NekoSave.running && !NekoSave.again);
+      await new Promise((r) => setTimeout(r, Math.floor(Math.random() * (SOONER ? 10 : 60))));
+      const acked = ate && !SOONER &&
+        await page.evaluate(() => !NekoSave.running && !NekoSave.again);
       await browser.kill();
       browser = await b.launch(profile);
       page = await openGame(browser, url);

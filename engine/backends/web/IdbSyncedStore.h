@@ -9,6 +9,13 @@
 // (localStorage, measured in bench/web/store-durability.js, loses writes made less than about
 // five seconds before a kill). A tab whose save could not be read, or that another tab took
 // over, writes nothing (js/save.js).
+//
+// The store truncates its WAL after each flush, so that a copy is the file alone (8 kB), not a
+// WAL that stays at about 4 MB after its first checkpoint. bench/web/save-durability.js in
+// Chromium, from the save of a long session: flush to IndexedDB median 8.5 ms, 95th
+// percentile 14.6 ms (copying the 4 MB WAL through Emscripten's IDBFS: 18.0 and 23.2 ms); killed
+// 0 to 10 ms after a meal, 100 of 100 kills kept it (IDBFS: 41 of 100), and 200 kills after an
+// acknowledged meal lost none. No kill ever rolled the save back beyond the last meal.
 #include <memory>
 
 #include "engine/services/Store.h"

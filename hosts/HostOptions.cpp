@@ -9,10 +9,22 @@ std::optional<HostOptions> HostOptions::parse(const std::vector<std::string>& ar
             o.mode = Mode::Help;
             return o;
         }
-        std::string* value = a == "--script"     ? &o.script
-                             : a == "--res"      ? &o.resDir
-                             : a == "--save-dir" ? &o.saveDir
-                                                 : nullptr;
+        if (a == "--yes") {
+            o.yes = true;
+            continue;
+        }
+        if (a == "--export-save" || a == "--import-save") {
+            if (o.mode != Mode::Window) {
+                error = "--export-save and --import-save go alone";
+                return std::nullopt;
+            }
+            o.mode = a == "--export-save" ? Mode::ExportSave : Mode::ImportSave;
+        }
+        std::string* value = a == "--script"                                ? &o.script
+                             : a == "--res"                                 ? &o.resDir
+                             : a == "--save-dir"                            ? &o.saveDir
+                             : a == "--export-save" || a == "--import-save" ? &o.transferFile
+                                                                            : nullptr;
         if (!value) {
             error = "unknown argument " + a;
             return std::nullopt;
@@ -22,6 +34,14 @@ std::optional<HostOptions> HostOptions::parse(const std::vector<std::string>& ar
             return std::nullopt;
         }
         *value = args[++i];
+    }
+    if (o.yes && o.mode != Mode::ImportSave) {
+        error = "--yes is for --import-save";
+        return std::nullopt;
+    }
+    if (!o.script.empty() && o.mode != Mode::Window) {
+        error = "--script does not go with --export-save or --import-save";
+        return std::nullopt;
     }
     if (!o.script.empty()) {
         if (!o.saveDir.empty()) {
@@ -37,12 +57,18 @@ const char* HostOptions::usage() {
     return "usage:\n"
            "  nekoniwa [--res DIR] [--save-dir DIR]   play in a window\n"
            "  nekoniwa --script FILE|- [--res DIR]    run a script (- reads standard input)\n"
+           "  nekoniwa --export-save FILE [--save-dir DIR]\n"
+           "                                           write the save as a transfer code file\n"
+           "  nekoniwa --import-save FILE [--save-dir DIR] [--yes]\n"
+           "                                           replace the save with such a file's\n"
            "  nekoniwa --help\n"
            "\n"
            "  --res DIR       asset folder (default: res beside the executable)\n"
            "  --save-dir DIR  folder of the save file, created when missing (default:\n"
            "                  $XDG_DATA_HOME/nekoniwa, else ~/.local/share/nekoniwa);\n"
            "                  one game at a time per folder\n"
+           "  --yes           replace the save without asking (an import asks on a terminal,\n"
+           "                  and refuses without one)\n"
            "\n"
            "window keys: Escape or Backspace = back, F5 = a reward video is available or not\n";
 }

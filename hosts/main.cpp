@@ -14,7 +14,9 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #else
+#include "engine/backends/desktop/SaveFolder.h"
 #include "hosts/desktop/DesktopHost.h"
+#include "hosts/desktop/SaveTransferCommand.h"
 #endif
 
 namespace {
@@ -54,12 +56,27 @@ int main(int argc, char** argv) {
     if (!std::filesystem::is_directory(options->resDir)) {
         engine::log("warning: asset folder %s not found", options->resDir.c_str());
     }
-    if (options->mode == HostOptions::Mode::Window) {
+    if (options->mode != HostOptions::Mode::Script) {
 #ifdef __EMSCRIPTEN__
         std::cerr << "nekoniwa: this build runs scripts only (--script FILE)\n";
         return 2;
 #else
-        return DesktopHost(*options, createApplication).run();
+        if (options->mode == HostOptions::Mode::Window) {
+            return DesktopHost(*options, createApplication).run();
+        }
+        std::string why;
+        const std::string folder = engine::chosenSaveFolder(options->saveDir, why);
+        if (folder.empty()) {
+            std::cerr << "nekoniwa: " << why << "\n";
+            return 1;
+        }
+        if (options->mode == HostOptions::Mode::ExportSave) {
+            return SaveTransferCommand::exportSave(folder, options->transferFile, std::cout,
+                                                   std::cerr);
+        }
+        return SaveTransferCommand::importSave(folder, options->transferFile, options->yes,
+                                               std::cin, isatty(STDIN_FILENO) != 0, std::cout,
+                                               std::cerr);
 #endif
     }
     ScriptRunner runner(options->resDir, createApplication, std::cout);

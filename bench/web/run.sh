@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The browser build's figures (bench/web/measure.js), what a first visit downloads
 # (bench/web/first-visit.js), its memory after a full play-through
-# (bench/web/playthrough-memory.js, several minutes) and the save's durability in the browser
-# (bench/web/store-durability.js), in Debian's Chromium.
+# (bench/web/playthrough-memory.js, several minutes), the save's durability in the browser
+# (bench/web/store-durability.js) and the save's flush to IndexedDB and 200 kills
+# (bench/web/save-durability.js, about a quarter of an hour), in Debian's Chromium.
 #
 #   bench/web/run.sh NATIVE_BUILD WEB_BUILD     e.g. bench/web/run.sh build build-web
 set -euo pipefail
@@ -23,3 +24,4 @@ node "$here/measure.js" "$web/site" "$tmp/save"
 node "$here/first-visit.js" "$web/site"
 node "$here/playthrough-memory.js" "$web/site" "$native"
 node "$here/store-durability.js"
+node "$here/save-durability.js" "$web/site" "$native"

@@ -1,5 +1,5 @@
 // Which browser store keeps a flushed save when the browser is killed: a value written to
-// localStorage, and a save file's worth of bytes put into IndexedDB (as Emscripten's IDBFS
+// localStorage, and a save file's worth of bytes put into IndexedDB (as the page's save.js
 // stores the save folder) and completed. Each is written, the browser is killed (SIGKILL) some
 // milliseconds later, and a new browser on the same profile reads it back.
 //   node bench/web/store-durability.js

@@ -11,7 +11,8 @@ namespace {
 std::unique_ptr<engine::SqliteStore> openStore(const std::string& folder,
                                                std::function<void(const std::string&)> tell) {
     engine::SqliteStore::Options options;
-    options.tellPlayer = std::move(tell);
+    options.tellPlayer = [tell = std::move(tell)](engine::SqliteStore::Notice,
+                                                  const std::string& sentence) { tell(sentence); };
     return engine::SqliteStore::open(folder, options);
 }
 }  // namespace

@@ -256,7 +256,9 @@ ScriptOutcome ScriptSession::openStore() {
     // The real save store, so that a restart keeps exactly what was flushed to disk.
     engine::SqliteStore::Options options;
     options.clock = &Director::instance().clock();
-    options.tellPlayer = [this](const std::string& sentence) { log_.add("alert " + sentence); };
+    options.tellPlayer = [this](engine::SqliteStore::Notice, const std::string& sentence) {
+        log_.add("alert " + sentence);
+    };
     store_ = engine::SqliteStore::open(saveDir_, options);
     return {};
 }

@@ -13,6 +13,10 @@
 //     lacks a picture.
 //   - While a reward video plays it takes every touch and key. The page's address with
 //     "?video=off" starts with no video to play, and F5 toggles it, as in the window.
+//   - What the save has to tell the player (SaveNoticeOverlay) is drawn over everything and
+//     takes the touches until a tap dismisses it.
+//   - A tab that stops playing (another tab took the game over, or an imported save waits for
+//     the reload) runs no frames and takes no input from then on.
 #include <cstdint>
 #include <memory>
 
@@ -23,6 +27,7 @@
 #include "engine/services/Files.h"
 #include "hosts/desktop/FrameChange.h"
 #include "hosts/desktop/FramePacer.h"
+#include "hosts/web/SaveNoticeOverlay.h"
 #include "hosts/web/WebBackends.h"
 
 class WebHost {
@@ -43,10 +48,23 @@ public:
     void backKey(bool released);
     void resize(engine::Size pixels);
     void setHidden(bool hidden);
+    void tell(SaveNoticeOverlay::Notice notice);
+    // The game goes to the background for good.
+    void stopPlaying();
+
+    // The transfer code of the progress as it is now.
+    std::string exportCode();
+    // What a code holds, as JSON for the page: {"level":N,"experience":N,"items":N,
+    // "ending":B} or {"error":"empty|foreign|newer|damaged"}.
+    static std::string checkCode(const std::string& text);
+    // Replaces the progress with the code's, flushed, and stops playing: the page reloads once
+    // the copy is in IndexedDB. False (nothing changed) for a code that checkCode refuses.
+    bool importCode(const std::string& text);
 
 private:
     void draw();
 
+    SaveNoticeOverlay notices_;
     engine::Files files_;
     engine::WebFonts fonts_;
     engine::CanvasRenderer screen_;
@@ -58,4 +76,5 @@ private:
     engine::DrawList overlay_;  // the placeholders, built each pass
     bool redraw_ = true;
     bool hidden_ = false;
+    bool stopped_ = false;
 };

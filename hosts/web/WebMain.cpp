@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Store.h"
+#include "game/app/SaveTransferCode.h"
 #include "hosts/CreateApplication.h"
 #include "hosts/script/SceneQueries.h"
 #include "hosts/web/WebHost.h"
@@ -45,6 +46,13 @@ EM_JS(int, nw_page_video_off, (),
 
 EM_JS(void, nw_page_started, (int ok), { NekoPage.started(!!ok); });
 
+// The page's save may have notices waiting, or have been taken over by another tab meanwhile;
+// the transfer code's page API answers from now on.
+EM_JS(void, nw_save_started, (), {
+    NekoSave.started();
+    NekoTransfer.started();
+});
+
 extern "C" {
 
 // phase: 0 began, 1 moved, 2 ended, 3 cancelled; x, y in backing-store pixels from the top left.
@@ -64,6 +72,41 @@ EMSCRIPTEN_KEEPALIVE void nw_resize(float width, float height) {
 
 EMSCRIPTEN_KEEPALIVE void nw_hidden(int hidden) {
     if (host) host->setHidden(hidden != 0);
+}
+
+// A notice of the page's save (SaveNoticeOverlay::Notice's number).
+EMSCRIPTEN_KEEPALIVE void nw_tell(int notice) {
+    if (host && notice >= 0 && notice < SaveNoticeOverlay::kNoticeCount) {
+        host->tell(SaveNoticeOverlay::Notice(notice));
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void nw_stop_playing() {
+    if (host) host->stopPlaying();
+}
+
+// The save's transfer code (hosts/web/js/transfer.js): the code now, what a code holds (JSON),
+// and its import (1 when it replaced the progress).
+EMSCRIPTEN_KEEPALIVE const char* nw_export_code() {
+    static std::string code;
+    code = host ? host->exportCode() : std::string();
+    return code.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* nw_export_file_text() {
+    static std::string text;
+    text = host ? SaveTransferCode::fileText(host->exportCode()) : std::string();
+    return text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* nw_check_code(const char* text) {
+    static std::string result;
+    result = WebHost::checkCode(text ? text : "");
+    return result.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int nw_import_code(const char* text) {
+    return host && text && host->importCode(text) ? 1 : 0;
 }
 
 // What the page's tests read, as the script runner prints it: the running scene, one node a
@@ -115,5 +158,6 @@ int main() {
         emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, false, onKeyDown);
         emscripten_request_animation_frame_loop(onAnimationFrame, nullptr);
     }
+    nw_save_started();
     return 0;
 }

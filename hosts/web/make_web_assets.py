@@ -53,6 +53,11 @@ def used_characters(source_dir, res):
     files += glob.glob(os.path.join(source_dir, "game", "**", "*.h"), recursive=True)
     files += glob.glob(os.path.join(source_dir, "engine", "backends", "**", "*.cpp"),
                        recursive=True)
+    # The page's own words: the save's notices and the tab and transfer screens.
+    files += glob.glob(os.path.join(source_dir, "engine", "backends", "web", "js", "*.js"))
+    files += glob.glob(os.path.join(source_dir, "hosts", "web", "*.cpp"))
+    files += glob.glob(os.path.join(source_dir, "hosts", "web", "js", "*.js"))
+    files += glob.glob(os.path.join(source_dir, "hosts", "web", "page", "*.js"))
     files += glob.glob(os.path.join(res, "**", "*.plist"), recursive=True)
     files += glob.glob(os.path.join(source_dir, "assets", "house", "**", "*.html"), recursive=True)
     files += glob.glob(os.path.join(source_dir, "hosts", "web", "page", "*"))
@@ -152,7 +157,8 @@ def link(target, name):
     os.symlink(os.path.abspath(target), name)
 
 
-PAGE_FILES = ["index.html", "page.css", "loading.js", "boot.js", "manifest.webmanifest"]
+PAGE_FILES = ["index.html", "page.css", "loading.js", "boot.js", "manifest.webmanifest",
+              "save-transfer.js", "save-transfer.css"]
 HOUSE = "mofutama"  # the maker's pages' folder, in RES/house and on the site
 MODULE_FILES = ["nekoniwa.js", "nekoniwa.wasm"]
 

@@ -20,6 +20,12 @@ TEST(HostOptions, ModesAndFolders) {
          "build/res",
          ""},
         {{"--script", "a.scn", "--help"}, HostOptions::Mode::Help, "a.scn", "", ""},
+        {{"--export-save", "s.txt"}, HostOptions::Mode::ExportSave, "", "", ""},
+        {{"--save-dir", "/tmp/s", "--import-save", "s.txt", "--yes"},
+         HostOptions::Mode::ImportSave,
+         "",
+         "",
+         "/tmp/s"},
     };
     for (const auto& c : cases) {
         std::string why;
@@ -29,6 +35,10 @@ TEST(HostOptions, ModesAndFolders) {
         EXPECT_EQ(o->script, c.script);
         EXPECT_EQ(o->resDir, c.res);
         EXPECT_EQ(o->saveDir, c.save);
+        const bool transfer =
+            c.mode == HostOptions::Mode::ExportSave || c.mode == HostOptions::Mode::ImportSave;
+        EXPECT_EQ(o->transferFile, transfer ? "s.txt" : "");
+        EXPECT_EQ(o->yes, c.mode == HostOptions::Mode::ImportSave);
     }
 }
 
@@ -42,6 +52,12 @@ TEST(HostOptions, NonsenseIsRefusedWithAReason) {
         {{"--res", ""}, "--res needs a value"},
         {{"--script", "a.scn", "--save-dir", "/tmp/x"},
          "--save-dir is for the window; a script chooses its folder with save-dir"},
+        {{"--export-save", "a", "--import-save", "b"}, "--export-save and --import-save go alone"},
+        {{"--yes"}, "--yes is for --import-save"},
+        {{"--export-save", "a", "--yes"}, "--yes is for --import-save"},
+        {{"--script", "a.scn", "--import-save", "b"},
+         "--script does not go with --export-save or --import-save"},
+        {{"--import-save"}, "--import-save needs a value"},
     };
     for (const auto& c : cases) {
         std::string why;

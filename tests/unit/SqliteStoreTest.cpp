@@ -52,9 +52,13 @@ struct StoreDir {
 struct Told {
     SqliteStore::Options options() {
         SqliteStore::Options o;
-        o.tellPlayer = [this](const std::string& s) { sentences.push_back(s); };
+        o.tellPlayer = [this](SqliteStore::Notice n, const std::string& s) {
+            notices.push_back(n);
+            sentences.push_back(s);
+        };
         return o;
     }
+    std::vector<SqliteStore::Notice> notices;
     std::vector<std::string> sentences;
 };
 
@@ -380,9 +384,10 @@ TEST(SqliteStore, NoFolderNeverMeansTheCurrentFolder) {
     EXPECT_NE(logs.lines[0].find("no save folder"), std::string::npos) << logs.lines[0];
 }
 
-TEST(SqliteStore, ATableOfAnotherLayoutIsKeptAndNeverWritten) {
+TEST(SqliteStore, ATableOfAnotherLayoutIsSetAsideToldOnceAndTheNewGameIsSaved) {
     // A valid SQLite file whose "store" table has other columns cannot be read. It may be a
-    // newer version's: it stays where it is, untouched, and this run saves nothing.
+    // newer version's: it is kept, untouched, under another name, and the new game that starts
+    // in its place is saved (left in place, it would never be saved again).
     StoreDir dir;
     {
         auto s = SqliteStore::open(dir.path);
@@ -400,18 +405,27 @@ TEST(SqliteStore, ATableOfAnotherLayoutIsKeptAndNeverWritten) {
     std::string bytes = readAll(dir.file());
     LogCapture logs;
     Told told;
-    auto s = SqliteStore::open(dir.path, told.options());
-    EXPECT_TRUE(s->brokenFileMovedTo().empty());
+    engine::Clock clock;
+    clock.setVirtual(0);
+    std::tm t = clock.localTime();
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "/save.db.other-%Y%m%d-%H%M%S", &t);
+    auto options = told.options();
+    options.clock = &clock;
+    auto s = SqliteStore::open(dir.path, options);
+    ASSERT_FALSE(s->brokenFileMovedTo().empty());
+    EXPECT_NE(s->brokenFileMovedTo().find(stamp), std::string::npos) << s->brokenFileMovedTo();
+    EXPECT_EQ(readAll(s->brokenFileMovedTo()), bytes);
     EXPECT_TRUE(s->entries().empty());
-    EXPECT_FALSE(s->isPersistent());
+    EXPECT_TRUE(s->isPersistent());
     s->setInt("my_lebel", 1);
-    EXPECT_FALSE(s->tryFlush());
+    EXPECT_TRUE(s->tryFlush());
     s.reset();
-    EXPECT_EQ(readAll(dir.file()), bytes);
-    EXPECT_EQ(dir.named("save.db"), std::vector<std::string>{"save.db"});
+    EXPECT_EQ(SqliteStore::open(dir.path)->getInt("my_lebel", 0), 1);
     ASSERT_EQ(logs.lines.size(), 1u);
-    EXPECT_NE(logs.lines[0].find("stays as it is"), std::string::npos) << logs.lines[0];
-    EXPECT_EQ(told.sentences.size(), 1u);
+    EXPECT_NE(logs.lines[0].find("other columns (a, b)"), std::string::npos) << logs.lines[0];
+    ASSERT_EQ(told.notices, std::vector<SqliteStore::Notice>{SqliteStore::Notice::OtherShape});
+    EXPECT_NE(told.sentences[0].find("is kept as"), std::string::npos);
 }
 
 TEST(SqliteStore, AnEmptyFileIsANewStoreWithOneLine) {
@@ -868,4 +882,25 @@ TEST(SqliteStoreDisk, ASaveOnAReadOnlyMountIsLoadedAndSaidOnce) {
         ASSERT_EQ(told.sentences.size(), 1u);
         EXPECT_NE(told.sentences[0].find("will not be kept"), std::string::npos);
     }
+}
+
+TEST(SqliteStore, ACheckpointAfterEachFlushLeavesTheWholeSaveInTheFileAlone) {
+    // The browser copies the save folder after every flush: with the WAL truncated each time,
+    // the file alone, copied without its WAL, holds every flushed value.
+    StoreDir dir;
+    SqliteStore::Options options;
+    options.checkpointAfterFlush = true;
+    auto s = SqliteStore::open(dir.path, options);
+    ASSERT_TRUE(s->isPersistent());
+    for (int i = 0; i < 50; ++i) {
+        s->setInt("exp_point", i);
+        s->setString("get_item_lst", std::string(9, char('0' + i % 2)));
+        ASSERT_TRUE(s->tryFlush());
+        ASSERT_EQ(fs::file_size(dir.file("save.db-wal")), 0u) << "flush " << i;
+    }
+    StoreDir copy;
+    fs::copy_file(dir.file(), copy.file());
+    auto reread = SqliteStore::open(copy.path);
+    EXPECT_EQ(reread->getInt("exp_point", -1), 49);
+    EXPECT_EQ(reread->getString("get_item_lst", ""), "111111111");
 }

@@ -106,7 +106,7 @@ async function tapNode(page, className, n = 0) {
   await page.touchscreen.tap(at[0], at[1]);
 }
 
-// The page origin's save folder as Emscripten's IDBFS keeps it in IndexedDB: read it into
+// The page origin's save folder as the page keeps it in IndexedDB (js/save.js): read it into
 // {name: bytes}, or replace it with such files, while the game is not loaded (the page shows
 // another address of the same origin).
 async function readSave(page) {
@@ -163,6 +163,27 @@ async function writeSave(page, files) {
     });
     db.close();
   }, list);
+}
+
+// Replaces the page origin's save with a folder the native script runner wrote `values` into
+// (KEY: VALUE as its `store` command takes them), from a page of the origin other than the game.
+async function seedSave(page, url, native, values) {
+  const { execFileSync } = require('child_process');
+  await page.goto(url + 'manifest.webmanifest');
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'nekoniwa-seed-'));
+  try {
+    const script = ['save-dir ' + dir]
+      .concat(Object.entries(values).map(([k, v]) => 'store ' + k + ' ' + v)).join('\n') + '\n';
+    execFileSync(path.join(native, 'hosts/nekoniwa'), ['--script', '-'], { input: script });
+    const files = {};
+    for (const name of fs.readdirSync(dir).filter((n) => n !== 'save.lock')) {
+      files[name] = fs.readFileSync(path.join(dir, name));
+    }
+    await writeSave(page, files);
+    return files;
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
 }
 
 // What the page holds after it has run: the wasm heap, the JS heap after a garbage
@@ -229,5 +250,5 @@ function formatMemory(m) {
 }
 
 module.exports = { chromium, CHROMIUM_ARGS, PHONE, browserPid, startServer, launch, watchConsole, waitStarted, tree,
-                   store, storedValue, waitTree, tapDesign, tapNode, readSave, writeSave, memory,
-                   formatMemory };
+                   store, storedValue, waitTree, tapDesign, tapNode, readSave, writeSave, seedSave,
+                   memory, formatMemory };

@@ -3,10 +3,11 @@
 # page's behaviour in one engine, comparing it with the native script runner's pictures of the
 # same moments (in Chromium it also measures the music's fade-out, audio.test.js); `playthrough`
 # plays the whole game in Chromium, its save seeded by the native script runner; `panels` checks
-# the web panels' frames and the maker's pages in them, and `page` the page around the game
-# (loading, failures, the sideways hint) and the offline cache's versions, both in Chromium.
+# the web panels' frames and the maker's pages in them, `page` the page around the game
+# (loading, failures, the sideways hint) and the offline cache's versions; `save` puts the save
+# through faults, two tabs, kills and a transfer (save.test.js); these three in Chromium.
 #
-#   tests/web/run.sh NATIVE_BUILD WEB_BUILD [e2e [chromium|firefox|webkit] | playthrough | panels | page]
+#   tests/web/run.sh NATIVE_BUILD WEB_BUILD [e2e [chromium|firefox|webkit] | playthrough | panels | page | save]
 #   e.g. tests/web/run.sh build build-web e2e webkit
 #
 # The engines are Debian's: Chromium (playwright-core), Firefox ESR (puppeteer-core over
@@ -14,19 +15,19 @@
 # Xvfb). Firefox and WebKit get a PulseAudio server of their own with a null sink, for
 # without an audio output their sound never starts. NATIVE_BUILD holds hosts/nekoniwa and res
 # (the default preset), WEB_BUILD the web preset's site. What the browser drew is left in
-# WEB_BUILD/e2e-ENGINE-shots (or playthrough-shots, panels-shots, page-shots) for a person to look at. The
+# WEB_BUILD/e2e-ENGINE-shots (or playthrough-shots, panels-shots, page-shots, save-shots) for a person to look at. The
 # web preset's ctest runs them all (web.e2e_chromium, web.e2e_firefox, web.e2e_webkit,
-# web.playthrough_chromium, web.panels_chromium, web.page_chromium); without a native build, or without the engine
+# web.playthrough_chromium, web.panels_chromium, web.page_chromium, web.save_chromium); without a native build, or without the engine
 # installed, it exits 77.
 set -euo pipefail
 which="${3:-e2e}"
 engine="${4:-chromium}"
 if [ $# -lt 2 ] || [ $# -gt 4 ] ||
    { [ "$which" != e2e ] && [ "$which" != playthrough ] && [ "$which" != panels ] &&
-     [ "$which" != page ]; } ||
+     [ "$which" != page ] && [ "$which" != save ]; } ||
    { [ "$engine" != chromium ] && [ "$engine" != firefox ] && [ "$engine" != webkit ]; } ||
    { [ "$which" != e2e ] && [ "$engine" != chromium ]; }; then
-  echo "usage: $0 NATIVE_BUILD WEB_BUILD [e2e [chromium|firefox|webkit] | playthrough | panels | page]" >&2
+  echo "usage: $0 NATIVE_BUILD WEB_BUILD [e2e [chromium|firefox|webkit] | playthrough | panels | page | save]" >&2
   exit 2
 fi
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -60,10 +61,16 @@ esac
 
 ( cd "$here" && npm ci --no-audit --no-fund --loglevel=error )
 
+shots="$web/$which-shots"
+[ "$which" = e2e ] && shots="$web/e2e-$engine-shots"
+rm -rf "$shots"
+mkdir -p "$shots"
+if [ "$which" = save ]; then
+  node --test "$here/save-module.test.js"
+  SITE="$web/site" NATIVE="$native" SHOTS="$shots" node --test "$here/save.test.js"
+  exit
+fi
 if [ "$which" = page ]; then
-  shots="$web/page-shots"
-  rm -rf "$shots"
-  mkdir -p "$shots"
   save="$(mktemp -d)"
   trap 'rm -rf "$save"' EXIT
   { echo "save-dir $save"; cat "$here/../../bench/web/returning-player.scn"; } |
@@ -73,15 +80,9 @@ if [ "$which" = page ]; then
   exit
 fi
 if [ "$which" = playthrough ] || [ "$which" = panels ]; then
-  shots="$web/$which-shots"
-  rm -rf "$shots"
-  mkdir -p "$shots"
   SITE="$web/site" NATIVE="$native" SHOTS="$shots" node --test "$here/$which.test.js"
   exit
 fi
-shots="$web/e2e-$engine-shots"
-rm -rf "$shots"
-mkdir -p "$shots"
 ( cd "$shots" && "$native/hosts/nekoniwa" --script "$here/moments.scn" --res "$native/res" >/dev/null )
 
 run=(node --test "$here/e2e.test.js")

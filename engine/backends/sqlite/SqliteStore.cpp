@@ -45,6 +45,9 @@ namespace {
 
 enum : int { kBool = 0, kInt = 1, kString = 2 };
 
+// Not an SQLite code: the file is a sound database whose table "store" has other columns.
+constexpr int kOtherShape = -1;
+
 // Written and removed again in one transaction by the test write at open.
 const char* const kProbeKey = "store.write_check";
 
@@ -148,6 +151,7 @@ std::string uriOf(const std::string& path) {
 enum class Outcome {
     Ready,       // read and written (the test write)
     Damaged,     // not a database, or corrupt: to be set aside
+    OtherShape,  // a sound database whose table "store" is not ours: to be set aside
     ReadOnly,    // read; the file or its folder refuses writes
     Unwritable,  // read; a write failed (full disk, I/O, a table or trigger refusing it)
     Unreadable,  // nothing could be read
@@ -189,7 +193,9 @@ struct Connection {
 };
 
 void fail(Attempt& a, Outcome otherwise, int rc, std::string reason) {
-    a.outcome = isDamage(rc) ? Outcome::Damaged : otherwise;
+    a.outcome = isDamage(rc)        ? Outcome::Damaged
+                : rc == kOtherShape ? Outcome::OtherShape
+                                    : otherwise;
     a.rc = rc;
     a.reason = std::move(reason);
 }
@@ -300,6 +306,31 @@ bool testWrite(Connection& c, std::string& reason) {
         reason);
 }
 
+// Whether the table "store" has the columns this store reads and writes; rc kOtherShape if not.
+bool hasOurShape(sqlite3* db, int& rc, std::string& reason) {
+    sqlite3_stmt* st = nullptr;
+    std::string columns;
+    int ours = 0;
+    rc = sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info('store')", -1, &st, nullptr);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const char* n = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        std::string name = n ? n : "";
+        ours += name == "key" || name == "type" || name == "value";
+        columns += (columns.empty() ? "" : ", ") + name;
+        rc = SQLITE_OK;
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) {
+        reason = "reading the table's columns: " + errorOf(db, rc);
+        return false;
+    }
+    rc = SQLITE_OK;
+    if (ours == 3) return true;
+    rc = kOtherShape;
+    reason = "its table \"store\" has other columns (" + columns + ")";
+    return false;
+}
+
 // Checks the open file and reads its tables and values. A failed integrity check counts as
 // damage (rc SQLITE_CORRUPT).
 bool readFile(Connection& c, std::string& tables, bool& hasStore, int& rc, std::string& reason) {
@@ -312,7 +343,7 @@ bool readFile(Connection& c, std::string& tables, bool& hasStore, int& rc, std::
         return false;
     }
     return listTables(c.db, tables, hasStore, rc, reason) &&
-           (!hasStore || readValues(c.db, c.values, rc, reason));
+           (!hasStore || (hasOurShape(c.db, rc, reason) && readValues(c.db, c.values, rc, reason)));
 }
 
 // Reads the file without locks or side files: only exact when no WAL holds newer commits.
@@ -451,8 +482,9 @@ std::string timeStamp(const Clock* clock) {
 
 // Moves path and its SQLite side files aside; returns the new name of path, or empty on failure.
 // The side files must go too: a stale WAL next to a fresh database would be replayed into it.
-std::string moveAside(const std::string& path, const Clock* clock, std::string& reason) {
-    std::string base = path + ".broken-" + timeStamp(clock);
+std::string moveAside(const std::string& path, const char* tag, const Clock* clock,
+                      std::string& reason) {
+    std::string base = path + "." + tag + "-" + timeStamp(clock);
     std::string target = base;
     for (int n = 2; exists(target) || exists(target + "-wal"); ++n) {
         target = base + "-" + std::to_string(n);
@@ -482,7 +514,8 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& folder, const 
         s.mayWrite_ = false;
         s.notSavingWhy_ = "no save folder";
         log("store: no save folder; this run keeps progress in memory only");
-        s.tellOnce(s.toldNotSaving_, "There is no save folder: progress will not be kept.");
+        s.tellOnce(s.toldNotSaving_, Notice::NotSaving,
+                   "There is no save folder: progress will not be kept.");
         return store;
     }
     s.path_ = folder + "/" + kFileName;
@@ -492,16 +525,25 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& folder, const 
     Connection c;
     Attempt a = openFile(path, options.sync, c);
     for (const auto& note : a.notes) log("store: save file %s %s", path.c_str(), note.c_str());
-    if (a.outcome == Outcome::Damaged) {
+    if (a.outcome == Outcome::Damaged || a.outcome == Outcome::OtherShape) {
+        const bool damaged = a.outcome == Outcome::Damaged;
         std::string firstReason = a.reason;
-        s.movedTo_ = moveAside(path, options.clock, a.reason);
+        s.movedTo_ = moveAside(path, damaged ? "broken" : "other", options.clock, a.reason);
         if (s.movedTo_.empty()) {
             a.outcome = Outcome::Unreadable;
         } else {
             log("store: save file %s was unusable (%s); kept it as %s and started a fresh store",
                 path.c_str(), firstReason.c_str(), s.movedTo_.c_str());
-            s.tellOnce(s.toldSetAside_, "The save file was damaged. It is kept as " + s.movedTo_ +
-                                            ", and a new game starts.");
+            if (damaged) {
+                s.tellOnce(s.toldSetAside_, Notice::SetAside,
+                           "The save file was damaged. It is kept as " + s.movedTo_ +
+                               ", and a new game starts.");
+            } else {
+                s.tellOnce(s.toldSetAside_, Notice::OtherShape,
+                           "The save file is of a shape this game does not know (perhaps "
+                           "another version's). It is kept as " +
+                               s.movedTo_ + ", and a new game starts.");
+            }
             c.close();
             a = openFile(path, options.sync, c);
         }
@@ -523,27 +565,31 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& folder, const 
             log("store: save file %s is read-only; this run plays from it but keeps progress in "
                 "memory only",
                 path.c_str());
-            s.tellOnce(s.toldNotSaving_, "The save file " + path +
-                                             " is read-only: you can play on, but progress will "
-                                             "not be kept.");
+            s.tellOnce(s.toldNotSaving_, Notice::NotSaving,
+                       "The save file " + path +
+                           " is read-only: you can play on, but progress will "
+                           "not be kept.");
             break;
         case Outcome::Unwritable:
             log("store: cannot write save file %s (%s); this run plays from what it read and tries "
                 "again at every save",
                 path.c_str(), a.reason.c_str());
-            s.tellOnce(s.toldNotSaving_, "Progress cannot be saved to " + path +
-                                             " right now. You can play on; the game keeps trying "
-                                             "to save.");
+            s.tellOnce(s.toldNotSaving_, Notice::NotSaving,
+                       "Progress cannot be saved to " + path +
+                           " right now. You can play on; the game keeps trying "
+                           "to save.");
             break;
         case Outcome::Damaged:
+        case Outcome::OtherShape:
         case Outcome::Unreadable:
             s.mayWrite_ = false;
             log("store: cannot read save file %s (%s); it stays as it is, and this run keeps "
                 "progress in memory only",
                 path.c_str(), a.reason.c_str());
-            s.tellOnce(s.toldNotSaving_, "The save file " + path +
-                                             " could not be read. It is left as it is, and "
-                                             "progress will not be kept.");
+            s.tellOnce(s.toldNotSaving_, Notice::NotSaving,
+                       "The save file " + path +
+                           " could not be read. It is left as it is, and "
+                           "progress will not be kept.");
             break;
     }
     return store;
@@ -561,10 +607,10 @@ void SqliteStore::closeConnection() {
     upsert_ = erase_ = nullptr;
 }
 
-void SqliteStore::tellOnce(bool& told, const std::string& sentence) {
+void SqliteStore::tellOnce(bool& told, Notice notice, const std::string& sentence) {
     if (told || !options_.tellPlayer) return;
     told = true;
-    options_.tellPlayer(sentence);
+    options_.tellPlayer(notice, sentence);
 }
 
 bool SqliteStore::reconnect() {
@@ -666,14 +712,19 @@ bool SqliteStore::tryFlush() {
             log("store: cannot save to %s (%s); %zu changes stay in memory and every later save "
                 "tries again",
                 path_.c_str(), notSavingWhy_.c_str(), pending_.size());
-            tellOnce(toldNotSaving_, "Progress cannot be saved to " + path_ +
-                                         " right now. You can play on; the game keeps trying to "
-                                         "save.");
+            tellOnce(toldNotSaving_, Notice::NotSaving,
+                     "Progress cannot be saved to " + path_ +
+                         " right now. You can play on; the game keeps trying to "
+                         "save.");
         }
         return false;
     }
     onFile_ = values_;
     pending_.clear();
+    // The file alone then holds every commit; a failed checkpoint leaves them in the WAL, as safe.
+    if (options_.checkpointAfterFlush) {
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    }
     if (!saving_) {
         saving_ = true;
         log("store: saving to %s works again", path_.c_str());

@@ -10,7 +10,9 @@
 // Opening never fails, and a good save is never given up:
 //   - Only a file that is not a database at all, or that SQLite finds corrupt (NOTADB, CORRUPT,
 //     a failed integrity check), is renamed aside as "save.db.broken-YYYYMMDD-HHMMSS" (never
-//     deleted); a fresh store starts in its place.
+//     deleted); a fresh store starts in its place. A sound database whose table "store" has
+//     other columns (another version's save, say) is renamed aside the same way, as
+//     "save.db.other-YYYYMMDD-HHMMSS": kept in place it could never be saved to again.
 //   - Any other trouble (a full disk, an I/O error, a read-only file or folder, a table that
 //     refuses writes) leaves the file where it is. The store plays on with what it could read,
 //     and every flush tries again to write; it finds such trouble at open with a test write.
@@ -40,13 +42,19 @@ class SqliteStore : public Store {
 public:
     // SQLite's "synchronous" setting under WAL; see SqliteStore.cpp for why Normal is the default.
     enum class Sync { Normal, Full };
+    // What the player is told about: progress not kept (for now), a damaged file set aside, a
+    // file of another shape set aside.
+    enum class Notice { NotSaving, SetAside, OtherShape };
 
     struct Options {
         Sync sync = Sync::Normal;
         // Time stamp of a broken file's new name; the real local time when null.
         const Clock* clock = nullptr;
         // Shows the player one sentence about the save (the host's message box, say).
-        std::function<void(const std::string&)> tellPlayer;
+        std::function<void(Notice, const std::string&)> tellPlayer;
+        // Truncates the WAL after each flush, for a host that copies the save folder whole after
+        // every flush (the browser): the copy is then the file alone, a few pages.
+        bool checkpointAfterFlush = false;
     };
 
     static constexpr const char* kFileName = "save.db";
@@ -87,7 +95,7 @@ private:
     void set(const std::string& key, StoredValue value);
     // Opens a writable connection again when there is none; false when the file must stay as is.
     bool reconnect();
-    void tellOnce(bool& told, const std::string& sentence);
+    void tellOnce(bool& told, Notice notice, const std::string& sentence);
     void closeConnection();
 
     Options options_;

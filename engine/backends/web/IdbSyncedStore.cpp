@@ -2,7 +2,7 @@
 
 #include <emscripten.h>
 
-EM_JS(void, nw_save_sync, (), { NekoSave.sync(); });
+EM_JS(void, nw_save_sync, (), { NekoSave.persist(); });
 
 namespace engine {
 
@@ -37,6 +37,7 @@ void IdbSyncedStore::remove(const std::string& key) {
 }
 
 void IdbSyncedStore::flush() {
+    if (sealed_) return;
     inner_->flush();
     syncFolder();
 }

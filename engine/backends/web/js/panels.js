@@ -115,10 +115,10 @@ var NekoPanels = {
       return;
     }
     const frame = document.createElement('iframe');
-    // The maker's pages need no script, form or popup; same origin, so that the page's links
-    // can be read here.
-    frame.setAttribute('sandbox', 'allow-same-origin');
-    frame.setAttribute('scrolling', 'no');
+    // Same origin, so that the page's links can be read here; scripts and downloads for the
+    // about page's save transfer (our own pages only: other addresses never load in a panel).
+    // No form or popup.
+    frame.setAttribute('sandbox', 'allow-same-origin allow-scripts allow-downloads');
     frame.title = 'web page';
     Object.assign(frame.style, {
       position: 'absolute', left: '0', top: '0', border: '0', margin: '0', padding: '0',

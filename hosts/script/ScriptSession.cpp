@@ -84,7 +84,7 @@ std::string makeTemporaryFolder() {
     const auto base = std::filesystem::temp_directory_path(ec);
     if (ec) return {};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        char name[32];
+        char name[40];
         std::snprintf(name, sizeof name, "nekoniwa-script-%08x%08x", random(), random());
         const auto folder = base / name;
         if (std::filesystem::create_directory(folder, ec)) {

@@ -7,7 +7,8 @@ in MODULE_DIR (nekoniwa.js, nekoniwa.wasm) and the built assets in RES:
                 header), every other asset's name; the fonts' metrics; which pictures the page
                 fetches first (first-pictures.txt)
   fonts/*.woff2 subsets of the desktop's faces with the characters the game's sources, its
-                chapters and the engine's placeholders use (fontTools, Debian's python3-fonttools)
+                chapters, the engine's backends and the maker's pages use (fontTools, Debian's
+                python3-fonttools)
   icons/*.png   the home-screen icons, from the cat's picture (ImageMagick)
   res           the built assets, as the page fetches them (a link to RES)
   mofutama      the maker's pages the web panels show, at their own paths (a link to

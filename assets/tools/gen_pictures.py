@@ -456,12 +456,13 @@ def dialogs():
     d = Doc(84, 84)
     d.add(close_x(d, 42, 40, 34))
     d.save("frame", "batsu_btn")
-    # web page frames: the page (480 x 450) is centred 80 below the frame's centre
+    # web page frames: the page (480 x 450, SVG y 185..635) is centred 80 below the frame's
+    # centre; its bed is the pages' cream, so that no white shows round the page
     for name, title, colour in (("review_box", "おしらせ", "blue"), ("mail_box", "おといあわせ", "green")):
         d = Doc(560, 660)
         d.add(panel(d, 10, 10, 540, 640, 36, stitch=None))
         d.add(title_ribbon(d, 280, 62, 280, title, colour, 32))
-        d.add('<rect x="36" y="171" width="488" height="458" rx="10" fill="#ffffff" stroke="#e8c9a0" stroke-width="4"/>')
+        d.add('<rect x="36" y="181" width="488" height="458" rx="10" fill="#fff1d6" stroke="#e8c9a0" stroke-width="4"/>')
         d.save("frame", name)
 
 

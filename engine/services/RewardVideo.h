@@ -24,7 +24,9 @@ public:
     // The listener is not owned; it must stay alive while the service may still report to it
     // (the hosts let the application, which owns it, go only after their last report).
     virtual void initialise(RewardVideoListener* listener) = 0;
-    virtual void show(const std::string& zone) = 0;
+    // withSound is the player's sound setting: a video shown without sound plays none of its
+    // music or effects.
+    virtual void show(const std::string& zone, bool withSound) = 0;
 };
 
 }  // namespace engine

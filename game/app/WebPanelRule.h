@@ -2,7 +2,8 @@
 // Which addresses a web panel may show inside the game. Every panel shows a few pages of the
 // maker's site; a navigation stays inside only when the whole address is exactly one of them
 // (scheme, host and path, with no query or fragment; the scheme in any case). Everything else is
-// refused in the panel and handed to the system browser, which takes only http and https addresses.
+// refused in the panel and handed to the system browser, which takes only http and https addresses
+// and plain mail links (engine/services/Browser.h).
 #include <string>
 #include <vector>
 

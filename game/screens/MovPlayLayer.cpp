@@ -60,7 +60,9 @@ void MovPlayLayer::playAdcolony() {
     store().setBool("add_pnt", true);
     store().setInt("mov_time", app().getSecNowInt());
     store().flush();
-    engine::Director::instance().services().video->show(DeploymentSettings::kVideoZone);
+    // A player who turned the sound off hears nothing of the video either.
+    engine::Director::instance().services().video->show(DeploymentSettings::kVideoZone,
+                                                        app().getgIsSound());
 }
 
 void MovPlayLayer::dispMovFin() {

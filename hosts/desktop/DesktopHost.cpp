@@ -188,12 +188,16 @@ void DesktopHost::loop(Running& r) {
             framesUnchanged = 0;  // a touch is answered at the next frame, not the third
         }
         if (QuitSignal::raised()) return;
+        // The film ends before the frames of this pass run, so that the screen drawn after it is
+        // what its end made (the boost note), never for a moment the one it covered.
+        const bool filmWasPlaying = r.backends.video.isPlaying();
+        r.backends.video.update(d.clock().nowMicros());
+        const bool filmEnded = filmWasPlaying && !r.backends.video.isPlaying();
         const int64_t interval = d.frameIntervalMicros();
         const int frames = pacer.framesDue(SDL_GetPerformanceCounter(), interval);
         for (int n = frames; n > 0; --n) d.step();
         r.backends.audio->update();
-        r.backends.video.update(d.clock().nowMicros());
-        framesUnchanged = draw(r) ? 0 : framesUnchanged + frames;
+        if (!(filmEnded && frames == 0)) framesUnchanged = draw(r) ? 0 : framesUnchanged + frames;
         r.backends.writeLog();
         // Over a frame of the game, so that the player sees what the note is about.
         if (d.frameNumber() > 1) tellPlayer(SDL_RenderGetWindow(r.target));

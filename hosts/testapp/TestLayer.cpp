@@ -158,6 +158,6 @@ void TestLayer::askForReminder() {
 }
 
 void TestLayer::showVideo() {
-    if (auto* video = Director::instance().services().video) video->show(kVideoZone);
+    if (auto* video = Director::instance().services().video) video->show(kVideoZone, true);
     showStatus("video playing");
 }

@@ -75,10 +75,15 @@ void WebHost::animationFrame(double nowMillis) {
     auto& d = Director::instance();
     const uint64_t now = uint64_t(nowMillis * 1000.0);
     if (!pacer_) pacer_ = std::make_unique<FramePacer>(1000000, now);
-    const int64_t interval = d.frameIntervalMicros();
-    for (int n = pacer_->framesDue(now, interval); n > 0; --n) d.step();
+    // The film ends before the frames of this pass run, so that the screen drawn after it is
+    // what its end made (the boost note), never for a moment the one it covered.
+    const bool filmWasPlaying = backends_.video.isPlaying();
     backends_.video.update(d.clock().nowMicros());
-    draw();
+    const bool filmEnded = filmWasPlaying && !backends_.video.isPlaying();
+    const int64_t interval = d.frameIntervalMicros();
+    const int frames = pacer_->framesDue(now, interval);
+    for (int n = frames; n > 0; --n) d.step();
+    if (!(filmEnded && frames == 0)) draw();
     backends_.writeLog();
 }
 

@@ -73,7 +73,7 @@ private:
     engine::ApplicationFactory makeApp_;
     std::unique_ptr<engine::Application> app_;
     std::unique_ptr<FramePacer> pacer_;
-    engine::DrawList overlay_;  // the placeholders, built each pass
+    engine::DrawList overlay_;  // the reward video of this pass
     bool redraw_ = true;
     bool hidden_ = false;
     bool stopped_ = false;

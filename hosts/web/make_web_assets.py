@@ -8,7 +8,8 @@ in MODULE_DIR (nekoniwa.js, nekoniwa.wasm) and the built assets in RES:
                 page fetches first (first-pictures.txt); the bytes of the module and the fonts
                 (the loading screen's bar)
   fonts/*.woff2 subsets of the desktop's faces with the characters the game's sources, its
-                chapters and the engine's placeholders use (fontTools, Debian's python3-fonttools)
+                chapters, the engine's backends and the maker's pages use (fontTools, Debian's
+                python3-fonttools)
   icons/*.png   the home-screen icons, from the cat's picture on the garden's green
                 (ImageMagick); a maskable one with the cat inside the safe circle
   res           the built assets, as the page fetches them (a link to RES)

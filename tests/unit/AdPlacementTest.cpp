@@ -108,12 +108,12 @@ TEST_F(AdPlacementTest, AVideoAvailableBeforeTheLaunchIsReportedToIt) {
 TEST_F(AdPlacementTest, AFinishedVideoReachesOnlyTheRewardScreen) {
     launch();
     ReceiverLayer* game = runLayer("Game");
-    video.show(DeploymentSettings::kVideoZone);
+    video.show(DeploymentSettings::kVideoZone, true);
     video.finish();  // finished, then rewarded
     EXPECT_TRUE(game->heard.empty());
 
     ReceiverLayer* movie = runLayer("MovPlayLayer");
-    video.show(DeploymentSettings::kVideoZone);
+    video.show(DeploymentSettings::kVideoZone, true);
     video.finish();
     EXPECT_EQ(movie->heard, Calls{"fin"});
 }

@@ -86,7 +86,7 @@ TEST_F(HouseVideo, TheFilmPlaysForItsLengthWithItsSoundsThenFinishesAndRewards) 
     DesktopRewardVideo v;
     Listener l;
     v.initialise(&l);
-    v.show("v4vc");
+    v.show("v4vc", true);
     EXPECT_TRUE(v.isPlaying());
     EXPECT_EQ(calls.take(),
               (std::vector<std::string>{"music volume 0.5", "music play tune.mp3 loop=0"}));
@@ -103,14 +103,37 @@ TEST_F(HouseVideo, TheFilmPlaysForItsLengthWithItsSoundsThenFinishesAndRewards) 
     EXPECT_EQ(l.seen,
               (std::vector<std::string>{"available", "started v4vc", "finished v4vc", "reward"}));
     // Once over, a second video plays the same film from its start.
-    v.show("v4vc");
+    v.show("v4vc", true);
     EXPECT_TRUE(v.isPlaying());
+}
+
+// A player who turned the sound off sees the whole film and gets the reward, and hears nothing:
+// the audio player is not touched at all, so the game's music volume stays as it was.
+TEST_F(HouseVideo, WithoutSoundTheFilmPlaysNoMusicAndNoSoundsYetFinishesAndRewards) {
+    setFilm(kShortFilm);
+    DesktopRewardVideo v;
+    Listener l;
+    v.initialise(&l);
+    v.show("v4vc", false);
+    EXPECT_TRUE(v.isPlaying());
+    v.update(kStart + 1500000);
+    v.update(kStart + 3000000);
+    EXPECT_FALSE(v.isPlaying());
+    EXPECT_TRUE(calls.take().empty());
+    EXPECT_EQ(l.seen,
+              (std::vector<std::string>{"available", "started v4vc", "finished v4vc", "reward"}));
+    // The next video, with sound, has its music and sounds again.
+    v.show("v4vc", true);
+    v.update(kStart + 1500000);  // the clock stood still: this film also starts at kStart
+    EXPECT_EQ(calls.take(),
+              (std::vector<std::string>{"music volume 0.5", "music play tune.mp3 loop=0",
+                                        "effect play purr.mp3 loop=0 id=1"}));
 }
 
 TEST_F(HouseVideo, TheFrameCoversTheScreenAndCountsTheSecondsDown) {
     setFilm(kShortFilm);
     DesktopRewardVideo v;
-    v.show("v4vc");
+    v.show("v4vc", true);
     DigitFonts fonts;
     const std::pair<int64_t, const char*> cases[] = {
         {0, "3"}, {999999, "3"}, {1000000, "2"}, {2000001, "1"}, {2999999, "1"}};
@@ -149,7 +172,7 @@ TEST_F(HouseVideo, NoVideoPlaysWithoutAFilmOrWhileNoneIsAvailable) {
         Listener l;
         v.initialise(&l);
         if (!c.available) v.toggleAvailable();
-        v.show("v4vc");
+        v.show("v4vc", true);
         v.update(kStart + 10000000);
         EXPECT_FALSE(v.isPlaying()) << c.what;
         EXPECT_EQ(l.seen.size(), c.available ? 1u : 2u) << c.what;  // availability only

@@ -1,5 +1,5 @@
 // The window host's choice of the passes that draw: only those after a change of the game's
-// picture, of the placeholders over it, or of the window.
+// picture, of the reward video over it, or of the window.
 #include "hosts/desktop/FrameChange.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +29,7 @@ TEST(FrameChange, DrawsAPassOnlyAfterAChange) {
 
 // A reward video runs on the real clock while the game's loop is stopped: no frame runs, yet
 // its countdown and its end are changes to draw.
-TEST(FrameChange, PlaceholdersAloneChangeThePicture) {
+TEST(FrameChange, TheRewardVideoAloneChangesThePicture) {
     FrameChange change;
     const engine::DrawList passes[] = {
         countdown("3 s"), countdown("3 s"), countdown("2 s"), {}, {}};

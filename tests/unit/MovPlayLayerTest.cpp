@@ -54,3 +54,20 @@ TEST_F(MovPlayLayerTest, TwoTapsInOneFrameOnTheBoostNoteBuildOnePlaySceneThatRai
     EXPECT_EQ(store.getInt("my_lebel", 0), 2);
     EXPECT_TRUE(hasChild(field, "DialogLayer"));
 }
+
+// The video plays with the player's sound setting: with sound off the film is silent.
+TEST_F(MovPlayLayerTest, TheVideoIsShownWithTheSoundSetting) {
+    for (bool sound : {true, false}) {
+        SCOPED_TRACE(sound);
+        app.setgIsSound(sound);
+        app.setgIsAdcReady(true);
+        Director::instance().replaceScene(MovPlayLayer::createScene());
+        frames(1);
+        auto* screen =
+            static_cast<MovPlayLayer*>(Director::instance().runningScene()->children()[0]);
+        screen->pushMovDisp(screen);
+        EXPECT_TRUE(log.contains("video show v4vc"));
+        log.take();
+        EXPECT_EQ(video.lastShownWithSound(), sound);
+    }
+}

@@ -156,7 +156,7 @@ TEST(RecordingRewardVideo, TheScriptDrivesAvailabilityAndTheEndOfAVideo) {
     VideoEvents events;
     video.finish();  // no listener yet: nobody to tell
     video.initialise(&events);
-    video.show("v4vc");
+    video.show("v4vc", true);
     video.finish();
     video.setAvailable(false);
     EXPECT_EQ(events.seen, (std::vector<std::string>{"available", "started v4vc", "finished v4vc",
@@ -186,7 +186,7 @@ TEST(RecordingBackends, InstalledTogetherEveryServiceButFilesFontsAndDrawingWrit
     s.audio->playMusic("a.mp3", false);
     s.host->callStatic("org/example/App", "andSendTwitter", "(I)V", {3});
     s.banner->show("slot");
-    s.video->show("zone");
+    s.video->show("zone", true);
     s.browser->open("https://x.example/");
     s.web->loadStarted("https://x.example/p");
     EXPECT_EQ(log.take(), (std::vector<std::string>{"store flush", "music play a.mp3 loop=0",

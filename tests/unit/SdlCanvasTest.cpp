@@ -87,7 +87,7 @@ void SdlCanvasTest::everyFrameInPartsIsTheFrameWhole() {
     DrawCommand otherPage = panel;
     otherPage.content = "https://maker.example/pages/ad2b.html";
     const auto words = text({{100, 500}, {80, 40}}, white, "ねこ");
-    const auto banner = quad(DrawCommand::Kind::Fill, {{0, 0}, {640, 100}}, {200, 200, 200, 255});
+    const auto film = quad(DrawCommand::Kind::Fill, {{0, 0}, {640, 100}}, {200, 200, 200, 255});
 
     struct Step {
         const char* what;
@@ -102,9 +102,9 @@ void SdlCanvasTest::everyFrameInPartsIsTheFrameWhole() {
          {backdrop, grain, turned, moved, shade, text({{100, 500}, {120, 40}}, white, "ねこだ"),
           otherPage},
          {}},
-        {"the placeholders over it change", {backdrop, grain, moved, shade, otherPage}, {banner}},
-        {"a changed order", {backdrop, shade, grain, moved, otherPage}, {banner}},
-        {"no backdrop: black under everything", {grain, dot, shade}, {banner}},
+        {"the reward video over it changes", {backdrop, grain, moved, shade, otherPage}, {film}},
+        {"a changed order", {backdrop, shade, grain, moved, otherPage}, {film}},
+        {"no backdrop: black under everything", {grain, dot, shade}, {film}},
         {"the backdrop back, nothing else", {backdrop}, {}},
         {"nothing at all", {}, {}},
     };

@@ -41,7 +41,7 @@ void DesktopRewardVideo::initialise(RewardVideoListener* listener) {
     if (listener_ && available_) listener_->onVideoAvailabilityChange({zone_}, true);
 }
 
-void DesktopRewardVideo::show(const std::string& zone) {
+void DesktopRewardVideo::show(const std::string& zone, bool withSound) {
     if (playing_) return;
     if (!available_) {
         log("reward video: none available for zone %s", zone.c_str());
@@ -51,14 +51,19 @@ void DesktopRewardVideo::show(const std::string& zone) {
     if (!film_) return;
     zone_ = zone;
     playing_ = true;
+    withSound_ = withSound;
     startedAt_ = Director::instance().clock().nowMicros();
     nextSound_ = 0;
-    Audio* audio = Director::instance().services().audio;
+    Audio* audio = audible();
     if (audio && !film_->music().empty()) {
         audio->setMusicVolume(0.5f);  // where the game plays its music
         audio->playMusic(film_->music(), false);
     }
     if (listener_) listener_->onVideoStarted({zone_});
+}
+
+Audio* DesktopRewardVideo::audible() const {
+    return withSound_ ? Director::instance().services().audio : nullptr;
 }
 
 void DesktopRewardVideo::toggleAvailable() {
@@ -70,7 +75,7 @@ void DesktopRewardVideo::toggleAvailable() {
 void DesktopRewardVideo::update(int64_t nowMicros) {
     if (!playing_) return;
     const int64_t t = nowMicros - startedAt_;
-    Audio* audio = Director::instance().services().audio;
+    Audio* audio = audible();
     const auto& sounds = film_->sounds();
     for (; nextSound_ < sounds.size() && sounds[nextSound_].atMicros <= t; ++nextSound_) {
         if (audio) audio->playEffect(sounds[nextSound_].file, false, 1.0f, 0.0f, 1.0f);

@@ -2,10 +2,11 @@
 // Reward videos where no ad network runs (the desktop window and the browser): showing one
 // plays the house film ("house_film.txt", see engine/scene/Film.h) over the whole screen with
 // its sound track and a countdown of the seconds left, then tells the listener the video
-// finished and rewarded. A video is available from the start; the host toggles availability
-// (F5, the page's "?video=off") to try the game without one. A film that cannot be read is no
-// video: show() logs why and reports nothing, as a network without a video would. Time is the
-// engine clock's.
+// finished and rewarded; shown without sound (the player turned sound off) it plays none of its
+// music or sounds and leaves the audio player alone. A video is available from the start; the host
+// toggles availability (F5, the page's "?video=off") to try the game without one. A film that
+// cannot be read is no video: show() logs why and reports nothing, as a network without a video
+// would. Time is the engine clock's.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,7 +27,7 @@ public:
 
     void initialise(RewardVideoListener* listener) override;
     // Plays only when a video is available and none is playing.
-    void show(const std::string& zone) override;
+    void show(const std::string& zone, bool withSound) override;
 
     void toggleAvailable();
     bool isAvailable() const { return available_; }
@@ -37,9 +38,13 @@ public:
     void appendOverlay(DrawList& out, Size design, Fonts* fonts, int64_t nowMicros) const;
 
 private:
+    // The audio player while the film may sound, else null.
+    Audio* audible() const;
+
     RewardVideoListener* listener_ = nullptr;
     bool available_ = true;
     bool playing_ = false;
+    bool withSound_ = false;
     int64_t startedAt_ = 0;
     size_t nextSound_ = 0;
     std::string zone_;

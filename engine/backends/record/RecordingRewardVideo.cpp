@@ -7,8 +7,9 @@ void RecordingRewardVideo::initialise(RewardVideoListener* listener) {
     if (listener_ && available_) listener_->onVideoAvailabilityChange({zone_}, true);
 }
 
-void RecordingRewardVideo::show(const std::string& zone) {
+void RecordingRewardVideo::show(const std::string& zone, bool withSound) {
     zone_ = zone;
+    withSound_ = withSound;
     log_.add("video show " + zone);
     if (listener_) listener_->onVideoStarted({zone_});
 }

@@ -12,11 +12,13 @@ class RecordingRewardVideo : public RewardVideo {
 public:
     RecordingRewardVideo(CallLog& log, bool available) : log_(log), available_(available) {}
     void initialise(RewardVideoListener* listener) override;
-    void show(const std::string& zone) override;
+    void show(const std::string& zone, bool withSound) override;
 
     // Reports a video available or not (the script's `video-ready on|off`).
     void setAvailable(bool available);
     bool isAvailable() const { return available_; }
+    // Whether the last video was shown with sound (not logged: the log line stays the zone's).
+    bool lastShownWithSound() const { return withSound_; }
     // Reports the video of the last shown zone finished, then its reward.
     void finish();
 
@@ -25,6 +27,7 @@ private:
     bool available_;
     RewardVideoListener* listener_ = nullptr;
     std::string zone_;
+    bool withSound_ = false;
 };
 
 }  // namespace engine

@@ -37,8 +37,9 @@ def fail(message):
 
 
 def newer(target, sources):
-    return not os.path.exists(target) or any(os.path.getmtime(s) > os.path.getmtime(target)
-                                             for s in sources)
+    return not os.path.exists(target) or any(
+        os.path.getmtime(s) > os.path.getmtime(target) for s in sources
+    )
 
 
 def find_picture(out, name):
@@ -60,19 +61,35 @@ def chromium():
         path = shutil.which(name)
         if path:
             return path
-    fail("Chromium is missing: the web panels' pictures are rendered with it "
-         "(Debian package chromium; run scripts/setup.sh)")
+    fail(
+        "Chromium is missing: the web panels' pictures are rendered with it "
+        "(Debian package chromium; run scripts/setup.sh)"
+    )
 
 
 def render(browser, page, size, picture):
     with tempfile.TemporaryDirectory(prefix="nekoniwa-house-") as profile:
         tmp = picture + ".tmp.png"
         run = subprocess.run(
-            [browser, "--headless", "--no-sandbox", "--disable-gpu", "--hide-scrollbars",
-             "--no-first-run", "--user-data-dir=" + profile, "--virtual-time-budget=3000",
-             "--force-device-scale-factor=%d" % PIXELS_PER_POINT,
-             "--window-size=%d,%d" % size, "--screenshot=" + tmp, "file://" + page],
-            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, timeout=120)
+            [
+                browser,
+                "--headless",
+                "--no-sandbox",
+                "--disable-gpu",
+                "--hide-scrollbars",
+                "--no-first-run",
+                "--user-data-dir=" + profile,
+                "--virtual-time-budget=3000",
+                "--force-device-scale-factor=%d" % PIXELS_PER_POINT,
+                "--window-size=%d,%d" % size,
+                "--screenshot=" + tmp,
+                "file://" + page,
+            ],
+            stdout=subprocess.PIPE,
+            stderr=subprocess.STDOUT,
+            text=True,
+            timeout=120,
+        )
         if run.returncode != 0 or not os.path.exists(tmp):
             fail("Chromium did not render %s:\n%s" % (page, run.stdout))
         os.replace(tmp, picture)
@@ -100,15 +117,17 @@ def main():
         with open(source, encoding="utf-8") as f:
             text = f.read()
         size = panel_size(text, name)
-        named = [find_picture(out, n) for n in sorted(set(re.findall(r'img/([\w.-]+\.png)', text)))]
+        named = [find_picture(out, n) for n in sorted(set(re.findall(r"img/([\w.-]+\.png)", text)))]
         for path in named:
             target = os.path.join(site, "img", os.path.basename(path))
             if newer(target, [path]):
                 shutil.copyfile(path, target)
         page = os.path.join(site, name)
         with open(page, "w", encoding="utf-8") as f:
-            f.write(text.replace("@VERSION@", html.escape(version)).replace("@MAIL@", html.escape(mail)))
-        picture = os.path.join(pictures, name[:-len(".html")] + ".png")
+            f.write(
+                text.replace("@VERSION@", html.escape(version)).replace("@MAIL@", html.escape(mail))
+            )
+        picture = os.path.join(pictures, name[: -len(".html")] + ".png")
         if newer(picture, [source, css, filled, os.path.abspath(__file__)] + named):
             jobs.append((page, size, picture))
     if not jobs:

@@ -38,12 +38,14 @@ import songs  # noqa: E402
 RATE = 44100
 MP3_FRAME = 1152
 SOUNDFONTS = {
-    "ms": ["/usr/share/sounds/sf3/MuseScore_General.sf3",
-           "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3"],
+    "ms": [
+        "/usr/share/sounds/sf3/MuseScore_General.sf3",
+        "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3",
+    ],
     "fluid": ["/usr/share/sounds/sf2/FluidR3_GM.sf2"],
 }
-RAIN_LUFS = -21.0      # integrated; played at 0.5 like the music, under the story music
-PEAK_CEILING = -1.5    # dBTP, leaves room for MP3 overshoot
+RAIN_LUFS = -21.0  # integrated; played at 0.5 like the music, under the story music
+PEAK_CEILING = -1.5  # dBTP, leaves room for MP3 overshoot
 
 
 def run(cmd):
@@ -63,7 +65,7 @@ def read_wav(path):
 def write_wav(path, x):
     """Writes float samples (frames x channels) as 16-bit PCM with TPDF dither."""
     rng = np.random.default_rng(1)
-    dither = (rng.random(x.shape) - rng.random(x.shape))
+    dither = rng.random(x.shape) - rng.random(x.shape)
     pcm = np.clip(np.round(x * 32767.0 + dither), -32768, 32767).astype("<i2")
     with wave.open(path, "wb") as w:
         w.setnchannels(x.shape[1])
@@ -87,8 +89,23 @@ def encode(x, mp3, bitrate, tmp):
     write_wav(wav, x)
     out = mp3 + ".tmp"
     # --resample keeps LAME from dropping a low-bitrate file to 32 kHz.
-    run(["lame", "--quiet", "--noreplaygain", "-q", "2", "-b", str(bitrate), "--resample", "44.1",
-         "-m", "j" if x.shape[1] == 2 else "m", wav, out])
+    run(
+        [
+            "lame",
+            "--quiet",
+            "--noreplaygain",
+            "-q",
+            "2",
+            "-b",
+            str(bitrate),
+            "--resample",
+            "44.1",
+            "-m",
+            "j" if x.shape[1] == 2 else "m",
+            wav,
+            out,
+        ]
+    )
     os.replace(out, mp3)
 
 
@@ -107,16 +124,21 @@ def add_gap(mp3, start, end):
     which a gapless decoder drops, and renews the header's CRC."""
     data = bytearray(open(mp3, "rb").read())
     info = data.find(b"Info", 0, 200)
-    if info < 0 or data[info + 120:info + 124] != b"LAME" or \
-            _crc16(data[:info + 154]) != int.from_bytes(data[info + 154:info + 156], "big"):
+    if (
+        info < 0
+        or data[info + 120 : info + 124] != b"LAME"
+        or _crc16(data[: info + 154]) != int.from_bytes(data[info + 154 : info + 156], "big")
+    ):
         raise RuntimeError("%s: no LAME header to carry the loop's delay and padding" % mp3)
-    d = data[info + 141:info + 144]
+    d = data[info + 141 : info + 144]
     delay = (d[0] << 4 | d[1] >> 4) + start
     padding = ((d[1] & 0xF) << 8 | d[2]) + end
     if delay > 0xFFF or padding > 0xFFF:
         raise RuntimeError("%s: delay or padding too long for LAME's header" % mp3)
-    data[info + 141:info + 144] = bytes([delay >> 4, (delay & 0xF) << 4 | padding >> 8, padding & 0xFF])
-    data[info + 154:info + 156] = _crc16(data[:info + 154]).to_bytes(2, "big")
+    data[info + 141 : info + 144] = bytes(
+        [delay >> 4, (delay & 0xF) << 4 | padding >> 8, padding & 0xFF]
+    )
+    data[info + 154 : info + 156] = _crc16(data[: info + 154]).to_bytes(2, "big")
     open(mp3, "wb").write(bytes(data))
 
 
@@ -131,6 +153,7 @@ def encode_loop(x, mp3, bitrate, tmp):
 
 
 # --- MIDI writing ------------------------------------------------------------
+
 
 def vlq(n):
     out = [n & 0x7F]
@@ -159,7 +182,13 @@ def expression_events(ch, points, tpq):
         steps = max(1, int(round((b1 - b0) * 2)))
         for i in range(steps):
             v = v0 + (v1 - v0) * i / steps
-            ev.append((int(round((b0 + (b1 - b0) * i / steps) * tpq)), 1, bytes([0xB0 | ch, 11, int(round(v))])))
+            ev.append(
+                (
+                    int(round((b0 + (b1 - b0) * i / steps) * tpq)),
+                    1,
+                    bytes([0xB0 | ch, 11, int(round(v))]),
+                )
+            )
     b, v = points[-1]
     ev.append((int(round(b * tpq)), 1, bytes([0xB0 | ch, 11, int(v)])))
     return ev
@@ -171,13 +200,24 @@ def write_midi(song, parts, path, tail_beats):
     tpq = 480
     end_tick = int((song["bars"] * 4 + tail_beats) * tpq)
     tempo_us = int(round(60_000_000 / song["tempo"]))
-    tracks = [track_chunk([(0, 0, b"\xff\x51\x03" + tempo_us.to_bytes(3, "big")),
-                           (0, 1, b"\xff\x58\x04\x04\x02\x18\x08")], end_tick)]
+    tracks = [
+        track_chunk(
+            [
+                (0, 0, b"\xff\x51\x03" + tempo_us.to_bytes(3, "big")),
+                (0, 1, b"\xff\x58\x04\x04\x02\x18\x08"),
+            ],
+            end_tick,
+        )
+    ]
     melodic = iter(c for c in range(16) if c != 9)
     for part in parts:
         ch = 9 if part["program"] == "drums" else next(melodic)
-        ev = [(0, 0, bytes([0xB0 | ch, 7, part["volume"]])), (0, 0, bytes([0xB0 | ch, 10, part["pan"]])),
-              (0, 0, bytes([0xB0 | ch, 91, part["reverb"]])), (0, 0, bytes([0xB0 | ch, 93, part["chorus"]]))]
+        ev = [
+            (0, 0, bytes([0xB0 | ch, 7, part["volume"]])),
+            (0, 0, bytes([0xB0 | ch, 10, part["pan"]])),
+            (0, 0, bytes([0xB0 | ch, 91, part["reverb"]])),
+            (0, 0, bytes([0xB0 | ch, 93, part["chorus"]])),
+        ]
         if part["program"] != "drums":
             ev.append((0, 1, bytes([0xC0 | ch, part["program"]])))
         if part["expr"]:
@@ -210,8 +250,29 @@ def render_song(song, tail_s, tmp, name):
         wav = os.path.join(tmp, "%s_%s.wav" % (name, font))
         write_midi(song, [p for p in song["parts"] if p["font"] == font], mid, tail_s / beat_s)
         # Dynamic sample loading decodes only the instruments the song plays.
-        run(["fluidsynth", "-ni", "-q", "-g", "0.5", "-r", str(RATE), "-R", "1", "-C", "1",
-             "-o", "synth.dynamic-sample-loading=1", "-T", "wav", "-F", wav, soundfont(font), mid])
+        run(
+            [
+                "fluidsynth",
+                "-ni",
+                "-q",
+                "-g",
+                "0.5",
+                "-r",
+                str(RATE),
+                "-R",
+                "1",
+                "-C",
+                "1",
+                "-o",
+                "synth.dynamic-sample-loading=1",
+                "-T",
+                "wav",
+                "-F",
+                wav,
+                soundfont(font),
+                mid,
+            ]
+        )
         x = read_wav(wav)
         n = max(len(mix), len(x))
         mix = np.pad(mix, ((0, n - len(mix)), (0, 0))) + np.pad(x, ((0, n - len(x)), (0, 0)))
@@ -222,7 +283,9 @@ def widen(x, side_gain):
     """Raises the side (left minus right) of a stereo mix above 300 Hz; the bass and the mono
     sum stay as they are."""
     mid, side = (x[:, 0] + x[:, 1]) / 2, (x[:, 0] - x[:, 1]) / 2
-    side = side + (side_gain - 1) * sosfiltfilt(butter(2, 300, "highpass", fs=RATE, output="sos"), side)
+    side = side + (side_gain - 1) * sosfiltfilt(
+        butter(2, 300, "highpass", fs=RATE, output="sos"), side
+    )
     return np.stack([mid + side, mid - side], axis=1)
 
 
@@ -238,7 +301,7 @@ def build_song(name, out_mp3, tmp):
         # loop point is added onto the start, where the next time round it would sound.
         n = int(round(music_s * RATE / MP3_FRAME)) * MP3_FRAME
         x = np.pad(x, ((0, max(0, 2 * n - len(x))), (0, 0)))
-        encode_loop(level(x[:n] + x[n:2 * n], song["lufs"]), out_mp3, 160, tmp)
+        encode_loop(level(x[:n] + x[n : 2 * n], song["lufs"]), out_mp3, 160, tmp)
     else:
         total = int(round((music_s + tail_s) * RATE))
         x = np.pad(x, ((0, max(0, total - len(x))), (0, 0)))[:total]
@@ -264,13 +327,28 @@ def jobs():
     common = [me, os.path.join(HERE, "loudness.py")]
     out = []
     for name in songs.SONGS:
-        out.append((name + ".mp3", common + [os.path.join(HERE, "songs.py")],
-                    lambda dst, tmp, n=name: build_song(n, dst, tmp)))
+        out.append(
+            (
+                name + ".mp3",
+                common + [os.path.join(HERE, "songs.py")],
+                lambda dst, tmp, n=name: build_song(n, dst, tmp),
+            )
+        )
     for name in effects.EFFECTS:
-        out.append((name + ".mp3", common + [os.path.join(HERE, "effects.py")],
-                    lambda dst, tmp, n=name: build_effect(n, dst, tmp)))
-    out.append(("rain1.mp3", common + [os.path.join(HERE, "effects.py")],
-                lambda dst, tmp: build_rain(dst, tmp)))
+        out.append(
+            (
+                name + ".mp3",
+                common + [os.path.join(HERE, "effects.py")],
+                lambda dst, tmp, n=name: build_effect(n, dst, tmp),
+            )
+        )
+    out.append(
+        (
+            "rain1.mp3",
+            common + [os.path.join(HERE, "effects.py")],
+            lambda dst, tmp: build_rain(dst, tmp),
+        )
+    )
     return out
 
 
@@ -283,7 +361,9 @@ def main():
     todo = []
     for fname, sources, fn in jobs():
         dst = os.path.join(a.out, fname)
-        if os.path.exists(dst) and all(os.path.getmtime(dst) > os.path.getmtime(s) for s in sources):
+        if os.path.exists(dst) and all(
+            os.path.getmtime(dst) > os.path.getmtime(s) for s in sources
+        ):
             continue
         todo.append((fname, dst, fn))
 

@@ -23,7 +23,7 @@ import numpy as np
 from scipy.signal import butter, sosfilt
 
 RATE = 44100
-EAT = -20.5     # loudest 400 ms, LUFS
+EAT = -20.5  # loudest 400 ms, LUFS
 VOICE = -19.5
 REWARD = -18.5
 RAIN_SECONDS = 12.0
@@ -48,7 +48,7 @@ def high(x, f, order=2):
 def place(out, start, sound, gain=1.0):
     i = _n(start)
     m = min(len(sound), len(out) - i)
-    out[i:i + m] += gain * sound[:m]
+    out[i : i + m] += gain * sound[:m]
 
 
 def decay(n, tau):
@@ -56,6 +56,7 @@ def decay(n, tau):
 
 
 # --- eating ---------------------------------------------------------------
+
 
 def crack(rng, bright):
     """One tiny fracture: a click of 0.3 to 2 ms of noise through a random food resonance."""
@@ -74,7 +75,9 @@ def bite(rng, length=0.12, cracks=30, bright=3000, thump=1.0, wet=0.3):
     for s in times[times < length]:
         strength = min(1.0, rng.pareto(2.5) * 0.25 + 0.05) * np.exp(-s / length)
         place(out, s + 0.004, crack(rng, bright), strength)
-    mush = low(rng.standard_normal(len(out)), 900) * np.sin(np.pi * np.linspace(0, 1, len(out))) ** 2
+    mush = (
+        low(rng.standard_normal(len(out)), 900) * np.sin(np.pi * np.linspace(0, 1, len(out))) ** 2
+    )
     return out + wet * 0.15 * mush
 
 
@@ -117,8 +120,17 @@ def munches(rng, steps):
 def st1():
     """Fish: two soft crunchy munches and a chew."""
     rng = np.random.default_rng(11)
-    return munches(rng, [(0.0, bite(rng, 0.11, 26, 2600, wet=0.8)), (0.15, bite(rng, 0.10, 18, 2300, 0.7, 0.9)),
-                         (0.28, chew(rng, 0.14, 800, 0.6))]), EAT
+    return (
+        munches(
+            rng,
+            [
+                (0.0, bite(rng, 0.11, 26, 2600, wet=0.8)),
+                (0.15, bite(rng, 0.10, 18, 2300, 0.7, 0.9)),
+                (0.28, chew(rng, 0.14, 800, 0.6)),
+            ],
+        ),
+        EAT,
+    )
 
 
 def st2():
@@ -132,7 +144,9 @@ def fracture(rng, bright):
     of it giving way under the teeth."""
     n = _n(0.03)
     t = np.arange(n) / RATE
-    crack = band(rng.standard_normal(n) * np.exp(-t / 0.0006), bright * 0.4, min(bright * 2.2, 18000))
+    crack = band(
+        rng.standard_normal(n) * np.exp(-t / 0.0006), bright * 0.4, min(bright * 2.2, 18000)
+    )
     ring = np.sin(2 * np.pi * rng.uniform(1500, 3200) * t) * np.exp(-t / 0.002)
     crunch = low(rng.standard_normal(n), 700) * np.exp(-t / 0.008)
     return crack + 0.25 * ring + 0.6 * crunch
@@ -148,7 +162,12 @@ def crackle(rng, out, start, length, count, bright, muffle=18000):
         strength = min(1.0, rng.pareto(2.2) * 0.25 + 0.08)
         place(seg, s, crack(rng, bright), strength)
         for _ in range(rng.integers(0, 4)):
-            place(seg, s + rng.uniform(0.0008, 0.004), crack(rng, bright * 1.2), strength * rng.uniform(0.2, 0.5))
+            place(
+                seg,
+                s + rng.uniform(0.0008, 0.004),
+                crack(rng, bright * 1.2),
+                strength * rng.uniform(0.2, 0.5),
+            )
     place(out, start, low(seg, muffle, order=1))
 
 
@@ -165,9 +184,11 @@ def st3():
         place(out, at, fracture(rng, 4200), 0.8 * strength)
         at += rng.uniform(0.007, 0.018)
     crackle(rng, out, 0.012, 0.1, 30, 5200)
-    for start, length, count, bright, muffle, wet in ((0.165, 0.085, 18, 4000, 9000, 0.25),
-                                                     (0.285, 0.075, 12, 3300, 6000, 0.4),
-                                                     (0.375, 0.07, 7, 2600, 4000, 0.55)):
+    for start, length, count, bright, muffle, wet in (
+        (0.165, 0.085, 18, 4000, 9000, 0.25),
+        (0.285, 0.075, 12, 3300, 6000, 0.4),
+        (0.375, 0.07, 7, 2600, 4000, 0.55),
+    ):
         crackle(rng, out, start, length, count, bright, muffle)
         m = _n(length + 0.03)
         mush = low(rng.standard_normal(m), 800) * np.sin(np.pi * np.linspace(0, 1, m)) ** 2
@@ -178,25 +199,53 @@ def st3():
 def st6():
     """Rice ball: soft low munches."""
     rng = np.random.default_rng(16)
-    return munches(rng, [(0.0, chew(rng, 0.15, 600, 0.6)), (0.16, chew(rng, 0.14, 650, 0.5)),
-                         (0.31, chew(rng, 0.13, 560, 0.4))]), EAT
+    return (
+        munches(
+            rng,
+            [
+                (0.0, chew(rng, 0.15, 600, 0.6)),
+                (0.16, chew(rng, 0.14, 650, 0.5)),
+                (0.31, chew(rng, 0.13, 560, 0.4)),
+            ],
+        ),
+        EAT,
+    )
 
 
 def st7():
     """Dango: the skewer's tap, then sticky chews."""
     rng = np.random.default_rng(17)
-    return munches(rng, [(0.0, 0.35 * skewer_tap()), (0.08, chew(rng, 0.16, 520, 0.9)),
-                         (0.26, chew(rng, 0.15, 480, 0.8))]), EAT
+    return (
+        munches(
+            rng,
+            [
+                (0.0, 0.35 * skewer_tap()),
+                (0.08, chew(rng, 0.16, 520, 0.9)),
+                (0.26, chew(rng, 0.15, 480, 0.8)),
+            ],
+        ),
+        EAT,
+    )
 
 
 def st8():
     """Chicken leg: a bite through crisp skin, then meaty chews."""
     rng = np.random.default_rng(18)
-    return munches(rng, [(0.0, bite(rng, 0.12, 35, 3000, 1.0, 0.9)), (0.16, chew(rng, 0.15, 700, 0.7)),
-                         (0.32, chew(rng, 0.13, 750, 0.6))]), EAT
+    return (
+        munches(
+            rng,
+            [
+                (0.0, bite(rng, 0.12, 35, 3000, 1.0, 0.9)),
+                (0.16, chew(rng, 0.15, 700, 0.7)),
+                (0.32, chew(rng, 0.13, 750, 0.6)),
+            ],
+        ),
+        EAT,
+    )
 
 
 # --- the cat's voice --------------------------------------------------------
+
 
 def _curve(points, n, smooth=40):
     """A line through (fraction of the length, value) points, its corners rounded
@@ -205,12 +254,14 @@ def _curve(points, n, smooth=40):
     x = np.linspace(0, 1, n)
     y = np.interp(x, xs, ys)
     k = max(1, n // smooth)
-    return np.convolve(np.pad(y, (k, k), mode="edge"), np.ones(2 * k + 1) / (2 * k + 1), mode="valid")
+    return np.convolve(
+        np.pad(y, (k, k), mode="edge"), np.ones(2 * k + 1) / (2 * k + 1), mode="valid"
+    )
 
 
 def _wander(rng, n, rate):
     """A slow random wander of unit deviation, changing at about `rate` Hz."""
-    w = low(rng.standard_normal(n + _n(0.2)), rate)[_n(0.2):]
+    w = low(rng.standard_normal(n + _n(0.2)), rate)[_n(0.2) :]
     return w / np.std(w)
 
 
@@ -234,7 +285,9 @@ def voice(rng, seconds, pitch, formants, loud, mouth=None, breath=0.05, wobble=N
         fk = k * f0
         if fk.min() > 16000:
             break
-        weight = (0.08 / k ** 0.8 + sum(1.0 / (1.0 + ((fk - c) / (b / 2)) ** 2) for c, b in centres)) / k ** 0.6
+        weight = (
+            0.08 / k**0.8 + sum(1.0 / (1.0 + ((fk - c) / (b / 2)) ** 2) for c, b in centres)
+        ) / k**0.6
         weight /= 1.0 + (fk / cut) ** 4
         out += np.where(fk < 16000, weight, 0.0) * np.sin(k * phase + rng.uniform(0, 2 * np.pi))
     hiss = band(rng.standard_normal(n), 2000, 7000) * np.minimum(1.0, cut / 4000)
@@ -250,15 +303,27 @@ def meow(rng, seconds=0.62, top=860):
     x = np.linspace(0, 1, n)
     vibrato = 0.018 * np.sin(2 * np.pi * 6.5 * x * seconds) * np.clip((x - 0.25) / 0.3, 0, 1)
     wobble = 1 + vibrato + 0.008 * _wander(rng, n, 30)
-    call = voice(rng, seconds,
-                 pitch=[(0, top * 0.6), (0.12, top * 0.78), (0.38, top), (0.6, top * 0.9),
-                        (0.85, top * 0.66), (1, top * 0.55)],
-                 formants=[([(0, 450), (0.15, 600), (0.4, 1150), (0.7, 950), (1, 650)], 420),
-                           ([(0, 2500), (0.15, 2400), (0.4, 1900), (0.7, 1500), (1, 1150)], 400),
-                           ([(0, 3800), (0.5, 3600), (1, 3100)], 500)],
-                 loud=[(0, 0), (0.06, 0.5), (0.3, 1), (0.55, 0.9), (0.8, 0.6), (1, 0)],
-                 mouth=[(0, 450), (0.1, 800), (0.35, 6000), (0.75, 4000), (1, 1000)],
-                 breath=0.08, wobble=wobble)
+    call = voice(
+        rng,
+        seconds,
+        pitch=[
+            (0, top * 0.6),
+            (0.12, top * 0.78),
+            (0.38, top),
+            (0.6, top * 0.9),
+            (0.85, top * 0.66),
+            (1, top * 0.55),
+        ],
+        formants=[
+            ([(0, 450), (0.15, 600), (0.4, 1150), (0.7, 950), (1, 650)], 420),
+            ([(0, 2500), (0.15, 2400), (0.4, 1900), (0.7, 1500), (1, 1150)], 400),
+            ([(0, 3800), (0.5, 3600), (1, 3100)], 500),
+        ],
+        loud=[(0, 0), (0.06, 0.5), (0.3, 1), (0.55, 0.9), (0.8, 0.6), (1, 0)],
+        mouth=[(0, 450), (0.1, 800), (0.35, 6000), (0.75, 4000), (1, 1000)],
+        breath=0.08,
+        wobble=wobble,
+    )
     return call * (1 + 0.1 * _wander(rng, n, 25))
 
 
@@ -279,11 +344,18 @@ def st4():
     """Butterfly: the cat's excited little chirp as it pounces, and the wings' flutter."""
     rng = np.random.default_rng(14)
     out = np.zeros(_n(0.45))
-    flutter = band(rng.standard_normal(_n(0.3)), 400, 2200) * (0.5 + 0.5 * np.sin(2 * np.pi * 22 * np.arange(_n(0.3)) / RATE)) ** 3
+    flutter = (
+        band(rng.standard_normal(_n(0.3)), 400, 2200)
+        * (0.5 + 0.5 * np.sin(2 * np.pi * 22 * np.arange(_n(0.3)) / RATE)) ** 3
+    )
     place(out, 0.0, flutter * _curve([(0, 0), (0.2, 1), (1, 0)], len(flutter)), 0.25)
-    chirp = voice(rng, 0.22, pitch=[(0, 620), (0.6, 1000), (1, 900)],
-                  formants=[([(0, 900), (1, 1300)], 300), ([(0, 2300), (1, 2100)], 420)],
-                  loud=[(0, 0), (0.15, 1), (0.7, 0.8), (1, 0)])
+    chirp = voice(
+        rng,
+        0.22,
+        pitch=[(0, 620), (0.6, 1000), (1, 900)],
+        formants=[([(0, 900), (1, 1300)], 300), ([(0, 2300), (1, 2100)], 420)],
+        loud=[(0, 0), (0.15, 1), (0.7, 0.8), (1, 0)],
+    )
     place(out, 0.1, chirp)
     return out, VOICE
 
@@ -291,11 +363,17 @@ def st4():
 def trill(rng, seconds=0.2, top=700):
     """The cat's chirrup, 'mrrp': a short rising call broken up 30 times a second."""
     n = _n(seconds)
-    call = voice(rng, seconds, pitch=[(0, top * 0.75), (0.7, top), (1, top * 0.95)],
-                 formants=[([(0, 800), (1, 1200)], 300), ([(0, 2000), (1, 2200)], 420)],
-                 loud=[(0, 0), (0.2, 1), (0.8, 0.8), (1, 0)],
-                 mouth=[(0, 700), (0.5, 5000), (1, 5000)])
-    roll = 0.55 + 0.45 * np.cos(2 * np.pi * 30 * np.arange(n) / RATE) * _curve([(0, 1), (0.6, 1), (1, 0)], n)
+    call = voice(
+        rng,
+        seconds,
+        pitch=[(0, top * 0.75), (0.7, top), (1, top * 0.95)],
+        formants=[([(0, 800), (1, 1200)], 300), ([(0, 2000), (1, 2200)], 420)],
+        loud=[(0, 0), (0.2, 1), (0.8, 0.8), (1, 0)],
+        mouth=[(0, 700), (0.5, 5000), (1, 5000)],
+    )
+    roll = 0.55 + 0.45 * np.cos(2 * np.pi * 30 * np.arange(n) / RATE) * _curve(
+        [(0, 1), (0.6, 1), (1, 0)], n
+    )
     return call * roll
 
 
@@ -326,13 +404,17 @@ def st9():
 
 # --- found item -------------------------------------------------------------
 
+
 def bell(freq, seconds):
     """A small bell: partials at the ratios of a struck bar, the high ones dying first."""
     n = _n(seconds)
     t = np.arange(n) / RATE
     partials = [(1.0, 1.0, 1.0), (2.76, 0.45, 0.45), (5.40, 0.22, 0.25), (8.93, 0.1, 0.15)]
-    ring = sum(a * np.sin(2 * np.pi * freq * r * t) * decay(n, seconds * 0.35 * d)
-               for r, a, d in partials if freq * r < 16000)
+    ring = sum(
+        a * np.sin(2 * np.pi * freq * r * t) * decay(n, seconds * 0.35 * d)
+        for r, a, d in partials
+        if freq * r < 16000
+    )
     return ring * (1 - decay(n, 0.001)) * np.cos(np.linspace(0, np.pi / 2, n)) ** 0.5
 
 
@@ -342,7 +424,9 @@ def itemget():
     out = np.zeros(_n(1.3))
     for i, f in enumerate((1046.5, 1318.5, 1568.0, 2093.0)):
         place(out, i * 0.08, bell(f, 1.0 if i == 3 else 0.6), 0.8 if i < 3 else 1.0)
-    shimmer = high(rng.standard_normal(_n(0.8)), 6000) * _curve([(0, 0), (0.15, 1), (1, 0)], _n(0.8))
+    shimmer = high(rng.standard_normal(_n(0.8)), 6000) * _curve(
+        [(0, 0), (0.15, 1), (1, 0)], _n(0.8)
+    )
     place(out, 0.24, shimmer, 0.03)
     return out, REWARD
 
@@ -351,6 +435,7 @@ def _mono(make):
     def effect():
         x, target = make()
         return x[:, None], target
+
     return effect
 
 
@@ -359,6 +444,7 @@ EFFECTS = {f.__name__: _mono(f) for f in (st1, st2, st3, st4, st5, st6, st7, st8
 
 # --- the rain loop ----------------------------------------------------------
 
+
 def _circular_noise(rng, n, shape):
     """Noise of exactly n samples whose spectrum has the given shape (a function of
     frequency): built from random phases, so it repeats after n without a seam."""
@@ -366,7 +452,7 @@ def _circular_noise(rng, n, shape):
     spectrum = shape(np.maximum(f, 1.0)) * np.exp(2j * np.pi * rng.random(len(f)))
     spectrum[0] = 0
     x = np.fft.irfft(spectrum, n)
-    return x / np.sqrt(np.mean(x ** 2))
+    return x / np.sqrt(np.mean(x**2))
 
 
 def _pan_gains(rng, spread=1.0):
@@ -386,7 +472,9 @@ def _drop(rng, f, tau, click=0.3):
     struck surface ringing at f for a few milliseconds, its pitch sagging as it settles."""
     n = _n(tau * 6) + _n(0.001)
     t = np.arange(n) / RATE
-    ring = np.sin(2 * np.pi * f * t * (1 - 0.15 * t / t[-1]) + rng.uniform(0, 2 * np.pi)) * np.exp(-t / tau)
+    ring = np.sin(2 * np.pi * f * t * (1 - 0.15 * t / t[-1]) + rng.uniform(0, 2 * np.pi)) * np.exp(
+        -t / tau
+    )
     tick = rng.standard_normal(n) * np.exp(-t / 0.00025)
     return (ring + click * tick) * (1 - np.exp(-t / 0.00008))
 
@@ -411,12 +499,18 @@ def rain(n):
     rumble = lambda f: 1 / (1 + (f / 180) ** 4) / (1 + (40 / f) ** 2)
     t = np.arange(n) / RATE
     # Gusts: slow swells with a whole number of cycles per loop.
-    gust = 1 + 0.2 * np.sin(2 * np.pi * 3 * t / seconds) + 0.1 * np.sin(2 * np.pi * 7 * t / seconds + 1.3)
+    gust = (
+        1
+        + 0.2 * np.sin(2 * np.pi * 3 * t / seconds)
+        + 0.1 * np.sin(2 * np.pi * 7 * t / seconds + 1.3)
+    )
     out = np.zeros((n, 2))
     common = _circular_noise(rng, n, hiss)
     for ch in range(2):
         own = _circular_noise(rng, n, hiss)
-        out[:, ch] = (0.5 * common + 0.85 * own) * gust * 0.1 + 0.05 * _circular_noise(rng, n, rumble)
+        out[:, ch] = (0.5 * common + 0.85 * own) * gust * 0.1 + 0.05 * _circular_noise(
+            rng, n, rumble
+        )
     # The patter: many small drops, most of them faint.
     for start in rng.integers(0, n, int(160 * seconds)):
         strength = min(1.0, rng.pareto(2.5) * 0.12 + 0.02)
@@ -436,6 +530,8 @@ def rain(n):
         at = rng.uniform(0, every)
         while at < seconds:
             drop = _drop(rng, f * rng.uniform(0.97, 1.03), 0.005)
-            _place_circular(out, _n(at), rng.uniform(0.3, 0.5) * drop, (np.cos(angle), np.sin(angle)))
+            _place_circular(
+                out, _n(at), rng.uniform(0.3, 0.5) * drop, (np.cos(angle), np.sin(angle))
+            )
             at += every * rng.uniform(0.85, 1.15)
     return out

@@ -12,10 +12,12 @@ def _k_weighting(fs):
     f0, gain, q = 1681.974450955533, 3.999843853973347, 0.7071752369554196
     k = np.tan(np.pi * f0 / fs)
     vh = 10 ** (gain / 20)
-    vb = vh ** 0.4996667741545416
+    vb = vh**0.4996667741545416
     a0 = 1 + k / q + k * k
-    shelf = ([(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0],
-             [1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0])
+    shelf = (
+        [(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0],
+        [1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0],
+    )
     f0, q = 38.13547087602444, 0.5003270373238773
     k = np.tan(np.pi * f0 / fs)
     a0 = 1 + k / q + k * k
@@ -31,7 +33,7 @@ def blocks(x, fs):
     n, hop = int(0.4 * fs), int(0.1 * fs)
     if len(y) < n:
         y = np.vstack([y, np.zeros((n - len(y), y.shape[1]))])
-    power = np.concatenate([[0.0], np.cumsum((y ** 2).sum(axis=1))])
+    power = np.concatenate([[0.0], np.cumsum((y**2).sum(axis=1))])
     starts = np.arange(0, len(y) - n + 1, hop)
     z = (power[starts + n] - power[starts]) / n
     return -0.691 + 10 * np.log10(np.maximum(z, 1e-20))
@@ -39,8 +41,10 @@ def blocks(x, fs):
 
 def integrated(b):
     """Gated mean of block loudnesses b."""
+
     def mean(v):
         return -0.691 + 10 * np.log10(np.mean(10 ** ((v + 0.691) / 10)))
+
     b = b[b > -70.0]
     if len(b) == 0:
         return -70.0

@@ -85,8 +85,12 @@ ORDER = MUSIC + tuple("st%d.mp3" % i for i in range(1, 10)) + ("itemget.mp3", "r
 
 
 class _Chunk(ctypes.Structure):
-    _fields_ = [("allocated", ctypes.c_int), ("abuf", ctypes.POINTER(ctypes.c_uint8)),
-                ("alen", ctypes.c_uint32), ("volume", ctypes.c_uint8)]
+    _fields_ = [
+        ("allocated", ctypes.c_int),
+        ("abuf", ctypes.POINTER(ctypes.c_uint8)),
+        ("alen", ctypes.c_uint32),
+        ("volume", ctypes.c_uint8),
+    ]
 
 
 class Decoder:
@@ -95,7 +99,9 @@ class Decoder:
     def __init__(self):
         os.environ["SDL_AUDIODRIVER"] = "dummy"
         self.sdl = ctypes.CDLL(ctypes.util.find_library("SDL2-2.0") or "libSDL2-2.0.so.0")
-        self.mix = ctypes.CDLL(ctypes.util.find_library("SDL2_mixer-2.0") or "libSDL2_mixer-2.0.so.0")
+        self.mix = ctypes.CDLL(
+            ctypes.util.find_library("SDL2_mixer-2.0") or "libSDL2_mixer-2.0.so.0"
+        )
         self.sdl.SDL_RWFromFile.restype = ctypes.c_void_p
         self.sdl.SDL_RWFromFile.argtypes = [ctypes.c_char_p, ctypes.c_char_p]
         self.mix.Mix_LoadWAV_RW.restype = ctypes.POINTER(_Chunk)
@@ -144,21 +150,26 @@ def seam(x):
     across = np.concatenate([mono[-n:], mono[:n]])
     pair = _third_octaves(np.stack([across[:n], across[n:]]))
     count = len(mono) // n
-    bands = _third_octaves(mono[:count * n].reshape(count, n))
+    bands = _third_octaves(mono[: count * n].reshape(count, n))
     inside = np.sqrt(np.mean(np.diff(bands, axis=0) ** 2, axis=1))
     # The loop point moved to the middle, so the filter runs across it as in playback.
     hf = sosfilt(butter(4, 16500, "highpass", fs=RATE, output="sos"), np.roll(mono, len(mono) // 2))
     w = 128
-    e = np.add.reduceat(hf ** 2, np.arange(0, len(hf) - w, w)) + 1e-20
+    e = np.add.reduceat(hf**2, np.arange(0, len(hf) - w, w)) + 1e-20
     mid = len(mono) // 2 // w
-    click = 10 * np.log10(e[mid - 2:mid + 2].max() / np.percentile(e, 99))
-    return (jump / max(ref, 1e-12), float(np.sqrt(np.mean((pair[1] - pair[0]) ** 2))),
-            float(np.median(inside)), float(np.percentile(inside, 99)), click)
+    click = 10 * np.log10(e[mid - 2 : mid + 2].max() / np.percentile(e, 99))
+    return (
+        jump / max(ref, 1e-12),
+        float(np.sqrt(np.mean((pair[1] - pair[0]) ** 2))),
+        float(np.median(inside)),
+        float(np.percentile(inside, 99)),
+        click,
+    )
 
 
 def correlation(x):
     left, right = x[:, 0] - x[:, 0].mean(), x[:, 1] - x[:, 1].mean()
-    return float(np.sum(left * right) / max(np.sqrt(np.sum(left ** 2) * np.sum(right ** 2)), 1e-30))
+    return float(np.sum(left * right) / max(np.sqrt(np.sum(left**2) * np.sum(right**2)), 1e-30))
 
 
 def _levels(x, above):
@@ -166,7 +177,7 @@ def _levels(x, above):
     hf = sosfilt(butter(4, above, "highpass", fs=RATE, output="sos"), x.mean(axis=1))
     w = int(0.005 * RATE)
     k = len(hf) // w
-    return np.sqrt(np.mean(hf[:k * w].reshape(k, w) ** 2, axis=1)) + 1e-12
+    return np.sqrt(np.mean(hf[: k * w].reshape(k, w) ** 2, axis=1)) + 1e-12
 
 
 def drops(x):
@@ -189,13 +200,15 @@ def meow(x):
     lo, hi = int(RATE / 1400), int(RATE / 300)
     found = []
     for i in range(0, len(mono) - n, hop):
-        f = mono[i:i + n] * np.hanning(n)
-        ac = np.correlate(f, f, "full")[n - 1:]
+        f = mono[i : i + n] * np.hanning(n)
+        ac = np.correlate(f, f, "full")[n - 1 :]
         if ac[0] <= 0:
             continue
         k = lo + int(np.argmax(ac[lo:hi]))
         a, b, c = ac[k - 1], ac[k], ac[k + 1]
-        found.append((RATE / (k + 0.5 * (a - c) / (a - 2 * b + c)), 10 * np.log10(ac[0] / n), ac[k] / ac[0]))
+        found.append(
+            (RATE / (k + 0.5 * (a - c) / (a - 2 * b + c)), 10 * np.log10(ac[0] / n), ac[k] / ac[0])
+        )
     found = np.array(found)
     voiced = found[(found[:, 2] > 0.6) & (found[:, 1] > found[:, 1].max() - 25)]
     pitch = voiced[:, 0]
@@ -206,21 +219,35 @@ def meow(x):
 
 
 def rate_of(path):
-    r = subprocess.run(["soxi", "-r", path], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    r = subprocess.run(
+        ["soxi", "-r", path], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True
+    )
     return r.stdout.strip() or "?"
 
 
 def faults_of(name, rate, peak, loop, texture):
     faults = []
     if "drops" in texture and texture["drops"] < DROPS_MIN_DB:
-        faults.append("its drops stand only %.1f dB out of the rain, below %.0f" % (texture["drops"], DROPS_MIN_DB))
+        faults.append(
+            "its drops stand only %.1f dB out of the rain, below %.0f"
+            % (texture["drops"], DROPS_MIN_DB)
+        )
     if name == PLAY_LOOP and texture["corr"] > PLAY_LOOP_CORR_MAX:
-        faults.append("its channels correlate %.2f, above %.1f: too narrow" % (texture["corr"], PLAY_LOOP_CORR_MAX))
-    if "meow" in texture and (texture["meow"][0] < MEOW_GLIDE_MIN or texture["meow"][1] < MEOW_WAVER_MIN):
-        faults.append("its meow glides %.1f semitones and wavers %.2f %%, less than %.0f and %.1f: a rigid tone"
-                      % (texture["meow"] + (MEOW_GLIDE_MIN, MEOW_WAVER_MIN)))
+        faults.append(
+            "its channels correlate %.2f, above %.1f: too narrow"
+            % (texture["corr"], PLAY_LOOP_CORR_MAX)
+        )
+    if "meow" in texture and (
+        texture["meow"][0] < MEOW_GLIDE_MIN or texture["meow"][1] < MEOW_WAVER_MIN
+    ):
+        faults.append(
+            "its meow glides %.1f semitones and wavers %.2f %%, less than %.0f and %.1f: a rigid tone"
+            % (texture["meow"] + (MEOW_GLIDE_MIN, MEOW_WAVER_MIN))
+        )
     if "tick" in texture and texture["tick"] >= TICK_MAX:
-        faults.append("its top end ticks every eighth note (%.2f, %.1f or more)" % (texture["tick"], TICK_MAX))
+        faults.append(
+            "its top end ticks every eighth note (%.2f, %.1f or more)" % (texture["tick"], TICK_MAX)
+        )
     if rate != str(RATE):
         faults.append("stored at %s Hz, not %d" % (rate, RATE))
     if peak > -1.0:
@@ -243,9 +270,21 @@ def main():
     folder = args[0]
     faults = []
     dec = Decoder()
-    print("%-12s %6s %8s %7s %7s %7s %6s %6s %5s   %s" %
-          ("file", "rate", "length", "LUFS", "Mmax", "game", "peak", ">16k", "corr",
-           "drops / tick / meow   seam: jump  spectral (inside: median, p99)  click"))
+    print(
+        "%-12s %6s %8s %7s %7s %7s %6s %6s %5s   %s"
+        % (
+            "file",
+            "rate",
+            "length",
+            "LUFS",
+            "Mmax",
+            "game",
+            "peak",
+            ">16k",
+            "corr",
+            "drops / tick / meow   seam: jump  spectral (inside: median, p99)  click",
+        )
+    )
     for name in ORDER:
         path = os.path.join(folder, name)
         if not os.path.exists(path):
@@ -267,7 +306,16 @@ def main():
         if name == MEOW:
             texture["meow"] = meow(x)
         line = "%-12s %6s %7.3fs %7.1f %7.1f %7.1f %6.1f %6.1f %5.2f" % (
-            name, rate, len(x) / RATE, lufs, mmax, game, peak, band_db(x, 16000), texture["corr"])
+            name,
+            rate,
+            len(x) / RATE,
+            lufs,
+            mmax,
+            game,
+            peak,
+            band_db(x, 16000),
+            texture["corr"],
+        )
         if "drops" in texture:
             line += "   drops %4.1f" % texture["drops"]
         elif "tick" in texture:
@@ -276,7 +324,9 @@ def main():
             line += "   meow %.1f st, %.2f %%" % texture["meow"]
         loop = seam(x) if name in LOOPS else None
         if loop:
-            line += "%s %5.2f %5.1f (%.1f, %.1f) %6.1f" % ((("" if len(texture) > 1 else " " * 13),) + loop)
+            line += "%s %5.2f %5.1f (%.1f, %.1f) %6.1f" % (
+                (("" if len(texture) > 1 else " " * 13),) + loop
+            )
         print(line)
         faults += faults_of(name, rate, peak, loop, texture)
     if check:

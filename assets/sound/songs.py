@@ -24,14 +24,24 @@ import random
 NOTE_BASE = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
 
 CHORDS = {  # chord tones as semitones above C (root first)
-    "C": (0, 4, 7), "Cm": (0, 3, 7), "C7": (0, 4, 7, 10),
-    "D": (2, 6, 9), "Dm": (2, 5, 9), "D7": (2, 6, 9, 12),
-    "E": (4, 8, 11), "Em": (4, 7, 11),
-    "F": (5, 9, 12), "Fm": (5, 8, 12),
+    "C": (0, 4, 7),
+    "Cm": (0, 3, 7),
+    "C7": (0, 4, 7, 10),
+    "D": (2, 6, 9),
+    "Dm": (2, 5, 9),
+    "D7": (2, 6, 9, 12),
+    "E": (4, 8, 11),
+    "Em": (4, 7, 11),
+    "F": (5, 9, 12),
+    "Fm": (5, 8, 12),
     "F7": (5, 9, 12, 15),
-    "G": (7, 11, 14), "Gm": (7, 10, 14), "G7": (7, 11, 14, 17),
-    "A": (9, 13, 16), "Am": (9, 12, 16),
-    "Bb": (10, 14, 17), "Bm": (11, 14, 18),
+    "G": (7, 11, 14),
+    "Gm": (7, 10, 14),
+    "G7": (7, 11, 14, 17),
+    "A": (9, 13, 16),
+    "Am": (9, 12, 16),
+    "Bb": (10, 14, 17),
+    "Bm": (11, 14, 18),
 }
 
 
@@ -66,6 +76,7 @@ def transpose(notes, semis):
 
 # --- accompaniment patterns ------------------------------------------------
 
+
 def bass_two_beat(chords, octave_c=36, vel=88):
     """Root on beat 1, fifth on beat 3 (bouncy)."""
     out = []
@@ -85,7 +96,14 @@ def offbeat_chords(chords, octave_c=60, vel=70):
         tones = CHORDS[ch][:3]
         for beat in (1, 3):
             for t in tones:
-                out.append((bar * 4 + beat, 0.4, octave_c + t % 12 if t % 12 >= 3 else octave_c + 12 + t % 12, vel))
+                out.append(
+                    (
+                        bar * 4 + beat,
+                        0.4,
+                        octave_c + t % 12 if t % 12 >= 3 else octave_c + 12 + t % 12,
+                        vel,
+                    )
+                )
     return out
 
 
@@ -122,9 +140,11 @@ def bass_whole(chords, octave_c=36, vel=70):
 
 # Shaker figures of two bars, as beats: off-beats with a pickup now and then, never a steady
 # stream of eighths, and the fourth pair of bars left out so that the phrase breathes.
-SHAKER_FIGURES = ((1.5, 3.5, 4.5, 5.5, 7.5, 7.75),
-                  (0.5, 1.5, 3.5, 5.5, 6.5, 7.5),
-                  (1.5, 2.75, 3.5, 5.5, 7.5))
+SHAKER_FIGURES = (
+    (1.5, 3.5, 4.5, 5.5, 7.5, 7.75),
+    (0.5, 1.5, 3.5, 5.5, 6.5, 7.5),
+    (1.5, 2.75, 3.5, 5.5, 7.5),
+)
 
 
 def shaker_phrases(bars, vel=48):
@@ -133,7 +153,9 @@ def shaker_phrases(bars, vel=48):
         if pair % 4 == 3:
             continue
         for i, beat in enumerate(SHAKER_FIGURES[pair % len(SHAKER_FIGURES)]):
-            out.append((pair * 8 + beat, 0.1, 70, vel - (0 if beat % 1 == 0.5 else 10) - 4 * (i % 2)))
+            out.append(
+                (pair * 8 + beat, 0.1, 70, vel - (0 if beat % 1 == 0.5 else 10) - 4 * (i % 2))
+            )
     return out
 
 
@@ -223,8 +245,17 @@ def part(name, program, volume, pan, notes, font="ms", reverb=40, chorus=0, expr
     human = []
     for b, l, k, v in sorted(notes):
         human.append((b + rng.uniform(-swing, swing) if b > 0 else b, l, k, v + rng.randint(-5, 5)))
-    return dict(name=name, program=program, volume=volume, pan=pan, notes=human, font=font,
-                reverb=reverb, chorus=chorus, expr=expr)
+    return dict(
+        name=name,
+        program=program,
+        volume=volume,
+        pan=pan,
+        notes=human,
+        font=font,
+        reverb=reverb,
+        chorus=chorus,
+        expr=expr,
+    )
 
 
 # --- the songs ---------------------------------------------------------------
@@ -245,7 +276,8 @@ IKUSEI_A = (
     "D5:1 F5:1 D5:1 Bb4:1 "
     "C5:1 A4:1 F4:1 A4:1 "
     "G4:1 Bb4:1 E5:1 D5:.5 C5:.5 "
-    "F5:2 r:2")
+    "F5:2 r:2"
+)
 
 IKUSEI_B = (
     "D5:1.5 C5:.5 Bb4:1 F5:1 "
@@ -263,13 +295,15 @@ IKUSEI_B = (
     "Bb4:1 D5:1 G5:1 Bb5:1 "
     "A5:1 F5:1 D5:1 Bb4:1 "
     "C5:1 E5:1 G5:1 Bb5:1 "
-    "A5:.5 G5:.5 F5:.5 E5:.5 D5:.5 C5:.5 Bb4:.5 G4:.5")
+    "A5:.5 G5:.5 F5:.5 E5:.5 D5:.5 C5:.5 Bb4:.5 G4:.5"
+)
 
 IKUSEI_TURN = (
     "F5:1 D5:.5 C5:.5 Bb4:1 D5:1 "
     "E5:1 C5:.5 D5:.5 E5:1 G5:1 "
     "F5:1 A5:1 F5:1 D5:1 "
-    "E5:1 G5:1 Bb5:.5 A5:.5 G5:.5 E5:.5")
+    "E5:1 G5:1 Bb5:.5 A5:.5 G5:.5 E5:.5"
+)
 
 
 def ikusei():
@@ -293,28 +327,51 @@ def ikusei():
     brk = a[:8]
     turn = ["Bb", "C", "Dm", "C7"]
     tune, _ = melody(IKUSEI_A, 0, vel=100)
-    marimba = (at(arpeggio(intro, 60, 70, pattern=(0, 1, 2, 3, 4, 3, 2, 1)), 0) + at(tune, 4)
-               + at(arpeggio(a, 48, 60), 20) + at(melody(IKUSEI_TURN, 0, vel=88)[0], 60))
+    marimba = (
+        at(arpeggio(intro, 60, 70, pattern=(0, 1, 2, 3, 4, 3, 2, 1)), 0)
+        + at(tune, 4)
+        + at(arpeggio(a, 48, 60), 20)
+        + at(melody(IKUSEI_TURN, 0, vel=88)[0], 60)
+    )
     flute = at(tune, 20)
-    glock = ([(bb, l, k, 64) for (bb, l, k, v) in transpose(between(at(tune, 20), 28, 36), 12)]
-             + at(softer(between(tune, 0, 8), 18), 52))
+    glock = [(bb, l, k, 64) for (bb, l, k, v) in transpose(between(at(tune, 20), 28, 36), 12)] + at(
+        softer(between(tune, 0, 8), 18), 52
+    )
     clarinet = at(melody(IKUSEI_B, 0, vel=96)[0], 36)
-    pizz = (at(offbeat_chords(intro + a + a, 60, 70), 0) + at(arpeggio(brk, 60, 66, step=0.5), 52)
-            + at(offbeat_chords(turn, 60, 74), 60))
+    pizz = (
+        at(offbeat_chords(intro + a + a, 60, 70), 0)
+        + at(arpeggio(brk, 60, 66, step=0.5), 52)
+        + at(offbeat_chords(turn, 60, 74), 60)
+    )
     piano = at(offbeat_chords(b, 60, 62), 36)
     strings = at(pad(a + b, 60, 50), 20)
-    bass = (at(bass_two_beat(intro + a + a + b, 36, 92), 0) + at(bass_whole(brk, 36, 80), 52)
-            + at(bass_two_beat(turn, 36, 96), 60))
-    drums = (at(shaker_phrases(4, 44), 0) + at(drums_groove(16, 58), 4) + at(drums_soft(16), 20)
-             + at(drums_brushed(16), 36) + at(triangle(8, 46), 52)
-             + at(drums_groove(4, 58, phrase=99), 60) + tom_fill(63, 58))
+    bass = (
+        at(bass_two_beat(intro + a + a + b, 36, 92), 0)
+        + at(bass_whole(brk, 36, 80), 52)
+        + at(bass_two_beat(turn, 36, 96), 60)
+    )
+    drums = (
+        at(shaker_phrases(4, 44), 0)
+        + at(drums_groove(16, 58), 4)
+        + at(drums_soft(16), 20)
+        + at(drums_brushed(16), 36)
+        + at(triangle(8, 46), 52)
+        + at(drums_groove(4, 58, phrase=99), 60)
+        + tom_fill(63, 58)
+    )
     # The strings breathe with the phrases: up over four bars, back over four.
     swell = [(20 * 4 + i * 16, 70 if i % 2 == 0 else 100) for i in range(9)]
     return dict(
-        tempo=120, bars=64, loop=True, lufs=-17.0, width=1.25,
+        tempo=120,
+        bars=64,
+        loop=True,
+        lufs=-17.0,
+        width=1.25,
         parts=[
             part("marimba", 12, 110, 30, marimba, reverb=48),
-            part("flute", 73, 96, 94, flute, reverb=56, expr=[(0, 110), (35 * 4, 110), (36 * 4, 110)]),
+            part(
+                "flute", 73, 96, 94, flute, reverb=56, expr=[(0, 110), (35 * 4, 110), (36 * 4, 110)]
+            ),
             part("glock", 9, 72, 110, glock, font="fluid", reverb=56),
             part("clarinet", 71, 100, 96, clarinet, reverb=54),
             part("pizz", 45, 86, 104, pizz, font="fluid", reverb=48),
@@ -322,7 +379,8 @@ def ikusei():
             part("strings", 48, 64, 64, strings, reverb=64, chorus=64, expr=swell),
             part("bass", 32, 100, 58, bass, swing=0.006),
             part("drums", "drums", 82, 64, drums, swing=0.006),
-        ])
+        ],
+    )
 
 
 def story():
@@ -330,8 +388,7 @@ def story():
 
     The tune on flute over piano broken chords and strings; then again on piano,
     with harp instead of the broken chords, a flute counter line and a cello."""
-    chords = ["C", "Am", "F", "G", "Em", "Am", "Dm", "G",
-              "C", "Am", "F", "G", "F", "G", "C", "G"]
+    chords = ["C", "Am", "F", "G", "Em", "Am", "Dm", "G", "C", "Am", "F", "G", "F", "G", "C", "G"]
     tune, _ = melody(
         "E5:2 D5:1 C5:1 "
         "C5:2 B4:1 A4:1 "
@@ -348,29 +405,61 @@ def story():
         "A4:1 C5:1 F5:1 E5:1 "
         "D5:1 C5:1 B4:1 D5:1 "
         "C5:4 "
-        "r:2 G4:1 B4:1", vel=80)
+        "r:2 G4:1 B4:1",
+        vel=80,
+    )
     both = chords + chords
     swell = [(i * 16, 80 if i % 2 == 0 else 108) for i in range(9)]
     return dict(
-        tempo=76, bars=32, loop=True, lufs=-18.5,
+        tempo=76,
+        bars=32,
+        loop=True,
+        lufs=-18.5,
         parts=[
             part("flute", 73, 92, 70, tune + at(softer(counter(chords, 72, 60), 6), 16), reverb=60),
             part("piano", 0, 92, 56, arpeggio(chords, 48, 60) + at(tune, 16), reverb=55),
-            part("harp", 46, 84, 44, at(arpeggio(chords, 48, 56, pattern=(0, 1, 2, 3, 4, 3, 2, 1)), 16),
-                 font="fluid", reverb=60),
+            part(
+                "harp",
+                46,
+                84,
+                44,
+                at(arpeggio(chords, 48, 56, pattern=(0, 1, 2, 3, 4, 3, 2, 1)), 16),
+                font="fluid",
+                reverb=60,
+            ),
             part("strings", 49, 70, 64, pad(both, 60, 46), reverb=70, expr=swell),
             part("cello", 42, 74, 52, at(counter(chords, 48, 58), 16), reverb=60),
             part("bass", 32, 70, 60, bass_whole(both, 36, 64), swing=0.006),
-        ])
+        ],
+    )
 
 
 def opening():
     """Prologue: music box and harp, G major, played once (~67 s).
     Strings and a cello come in after four bars, a flute doubles the last
     phrases and a horn warms the close."""
-    chords = ["G", "D", "Em", "C", "G", "Bm", "C", "D",
-              "Em", "C", "G", "D", "C", "Am", "D", "D",
-              "G", "C", "D", "G"]
+    chords = [
+        "G",
+        "D",
+        "Em",
+        "C",
+        "G",
+        "Bm",
+        "C",
+        "D",
+        "Em",
+        "C",
+        "G",
+        "D",
+        "C",
+        "Am",
+        "D",
+        "D",
+        "G",
+        "C",
+        "D",
+        "G",
+    ]
     mel, _ = melody(
         "B4:1.5 D5:.5 G5:2 "
         "F#5:1 E5:1 D5:2 "
@@ -391,7 +480,9 @@ def opening():
         "B5:1.5 A5:.5 G5:2 "
         "E5:1 G5:1 C6:2 "
         "A5:1 F#5:1 D5:1 F#5:1 "
-        "G5:4", vel=84)
+        "G5:4",
+        vel=84,
+    )
     final = [(80, 6.0, k, 58) for k in (43, 55, 59, 62, 67)]
     harp = arpeggio(chords, 48, 58, pattern=(0, 1, 2, 3, 4, 3, 2, 1)) + [(80, 6.0, 55, 60)]
     strings = [n for n in pad(chords, 55, 40) if n[0] >= 16] + final
@@ -399,25 +490,60 @@ def opening():
     horn = between(counter(chords, 60, 54), 16, 20) + [(80, 6.0, 59, 56)]
     swell = [(16, 70), (48, 100), (64, 90), (80, 112), (86, 90)]
     return dict(
-        tempo=80, bars=21, loop=False, tail=4.0, lufs=-17.5,
+        tempo=80,
+        bars=21,
+        loop=False,
+        tail=4.0,
+        lufs=-17.5,
         parts=[
             part("celesta", 8, 100, 72, mel, reverb=60),
-            part("musicbox", 10, 60, 50, [(b, l, k + 12, 48) for (b, l, k, v) in mel if b >= 32], font="fluid"),
+            part(
+                "musicbox",
+                10,
+                60,
+                50,
+                [(b, l, k + 12, 48) for (b, l, k, v) in mel if b >= 32],
+                font="fluid",
+            ),
             part("flute", 73, 70, 80, softer(between(mel, 12, 20), 14), reverb=60),
             part("harp", 46, 92, 56, harp, font="fluid", reverb=60),
             part("strings", 48, 70, 64, strings, reverb=70, expr=swell),
             part("cello", 42, 70, 50, cello, reverb=60, expr=swell),
             part("horn", 60, 62, 40, horn, reverb=70),
-        ])
+        ],
+    )
 
 
 def ending():
     """Ending: warm and grateful, F major, played once (~80 s).
     Oboe, then flute, over piano and strings; cello throughout, a horn and a
     soft choir carry the last section."""
-    chords = ["F", "C", "Dm", "Am", "Bb", "F", "Gm", "C",
-              "F", "C", "Dm", "Am", "Bb", "C", "F", "F",
-              "Bb", "C", "Am", "Dm", "Gm", "C7", "F", "F"]
+    chords = [
+        "F",
+        "C",
+        "Dm",
+        "Am",
+        "Bb",
+        "F",
+        "Gm",
+        "C",
+        "F",
+        "C",
+        "Dm",
+        "Am",
+        "Bb",
+        "C",
+        "F",
+        "F",
+        "Bb",
+        "C",
+        "Am",
+        "Dm",
+        "Gm",
+        "C7",
+        "F",
+        "F",
+    ]
     mel, _ = melody(
         "A4:2 C5:1 F5:1 "
         "E5:2 D5:1 C5:1 "
@@ -442,7 +568,9 @@ def ending():
         "Bb5:2 A5:1 G5:1 "
         "E5:2 G5:1 Bb5:1 "
         "A5:4 "
-        "F5:4", vel=86)
+        "F5:4",
+        vel=86,
+    )
     piano = arpeggio(chords, 48, 62)
     piano = [n for n in piano if n[0] < 92] + [(92, 6.0, k, 64) for k in (41, 53, 57, 60, 65)]
     strings = pad(chords, 60, 44)
@@ -452,7 +580,11 @@ def ending():
     choir = between(pad(chords, 60, 40), 16, 23) + [(92, 6.0, k, 44) for k in (60, 65, 69)]
     swell = [(0, 80), (32, 100), (60, 96), (64, 84), (88, 112), (98, 90)]
     return dict(
-        tempo=76, bars=24, loop=False, tail=4.5, lufs=-17.5,
+        tempo=76,
+        bars=24,
+        loop=False,
+        tail=4.5,
+        lufs=-17.5,
         parts=[
             part("oboe", 68, 80, 70, [n for n in mel if n[0] < 32], reverb=60),
             part("flute", 73, 92, 70, [n for n in mel if n[0] >= 32], reverb=60),
@@ -461,9 +593,16 @@ def ending():
             part("cello", 42, 68, 48, cello, reverb=60, expr=swell),
             part("horn", 60, 60, 40, horn, reverb=70),
             part("choir", 52, 54, 80, choir, reverb=80, expr=swell),
-            part("bass", 32, 68, 60, [n for n in bass_whole(chords, 36, 62) if n[0] < 92] + [(92, 6.0, 41, 62)],
-                 swing=0.006),
-        ])
+            part(
+                "bass",
+                32,
+                68,
+                60,
+                [n for n in bass_whole(chords, 36, 62) if n[0] < 92] + [(92, 6.0, 41, 62)],
+                swing=0.006,
+            ),
+        ],
+    )
 
 
 def house_film():
@@ -473,30 +612,61 @@ def house_film():
     chord that rings out as the picture goes dark."""
     chords = ["F", "C", "Dm", "Bb", "F", "C", "Bb", "F"]
     wake, _ = melody("C5:1.5 F5:.5 A5:2 G5:1 E5:1 C5:2", vel=80)
-    play, _ = melody("D5:.5 F5:.5 A5:.5 F5:.5 D5:.5 F5:.5 A5:1 "
-                     "Bb4:.5 D5:.5 F5:.5 D5:.5 Bb5:1 A5:1", start=8, vel=92)
+    play, _ = melody(
+        "D5:.5 F5:.5 A5:.5 F5:.5 D5:.5 F5:.5 A5:1 " "Bb4:.5 D5:.5 F5:.5 D5:.5 Bb5:1 A5:1",
+        start=8,
+        vel=92,
+    )
     milk, _ = melody("A4:1 C5:.5 F5:.5 E5:1 C5:1 G4:1 C5:.5 E5:.5 G5:1 E5:1", start=16, vel=84)
     sleep, _ = melody("D5:2 Bb4:1 F4:1 A4:4", start=24, vel=66)
     harp = between(arpeggio(chords, 48, 54, pattern=(0, 1, 2, 3, 4, 3, 2, 1)), 0, 2)
     pizz = [n for n in bass_two_beat(chords, 48, 70) if 8 <= n[0] < 24]
     pizz += [(b + 1, 0.4, k + 12, v - 14) for (b, l, k, v) in pizz]
-    strings = between(pad(chords, 53, 38), 2, 8) + [(28, 4.0, 65, 36), (28, 4.0, 69, 34), (28, 4.0, 72, 34)]
+    strings = between(pad(chords, 53, 38), 2, 8) + [
+        (28, 4.0, 65, 36),
+        (28, 4.0, 69, 34),
+        (28, 4.0, 72, 34),
+    ]
     bass = bass_whole(chords, 36, 58)
     return dict(
-        tempo=96, bars=8, loop=False, tail=1.5, lufs=-17.5,
+        tempo=96,
+        bars=8,
+        loop=False,
+        tail=1.5,
+        lufs=-17.5,
         parts=[
             part("celesta", 8, 96, 72, wake, reverb=60),
-            part("harp", 46, 88, 52, harp + between(arpeggio(chords, 48, 46, step=1.0), 6, 8), font="fluid",
-                 reverb=60),
+            part(
+                "harp",
+                46,
+                88,
+                52,
+                harp + between(arpeggio(chords, 48, 46, step=1.0), 6, 8),
+                font="fluid",
+                reverb=60,
+            ),
             part("marimba", 12, 92, 76, play, reverb=40),
             part("pizzicato", 45, 76, 48, pizz, reverb=40),
             part("clarinet", 71, 84, 70, milk, reverb=50),
-            part("musicbox", 10, 70, 60, sleep + [(b, l, k + 12, 40) for (b, l, k, v) in sleep], font="fluid",
-                 reverb=70),
+            part(
+                "musicbox",
+                10,
+                70,
+                60,
+                sleep + [(b, l, k + 12, 40) for (b, l, k, v) in sleep],
+                font="fluid",
+                reverb=70,
+            ),
             part("strings", 48, 64, 64, strings, reverb=70, expr=[(8, 80), (24, 96), (32, 70)]),
             part("cello", 42, 66, 52, bass, reverb=60),
-        ])
+        ],
+    )
 
 
-SONGS = {"ikusei": ikusei, "story": story, "opening": opening, "ending": ending,
-         "house_film": house_film}
+SONGS = {
+    "ikusei": ikusei,
+    "story": story,
+    "opening": opening,
+    "ending": ending,
+    "house_film": house_film,
+}

@@ -80,19 +80,23 @@ def check_chapter(folder, number):
                 faults.append("%s, %s: holds a line break or tab" % (where, label))
             limit = LINE_MAX if i < 3 else NAME_MAX
             if len(text) > limit:
-                faults.append("%s, %s: %d characters, at most %d: %r"
-                              % (where, label, len(text), limit, text))
+                faults.append(
+                    "%s, %s: %d characters, at most %d: %r" % (where, label, len(text), limit, text)
+                )
             if misplaced_space(text) >= 0:
-                faults.append("%s, %s: a full-width space between words at %d: %r"
-                              % (where, label, misplaced_space(text), text))
+                faults.append(
+                    "%s, %s: a full-width space between words at %d: %r"
+                    % (where, label, misplaced_space(text), text)
+                )
         if len(items) == 4 and all(it.tag == "string" for it in items):
             if not any((it.text or "") for it in items[:3]):
                 faults.append("%s: all three lines are empty" % where)
     for chapter, hidden, shown in REPEATED_PAGES:
         if chapter == number and max(hidden, shown) <= len(pages):
             if page_strings(pages[hidden - 1]) != page_strings(pages[shown - 1]):
-                faults.append("%s page %d: is never shown and must repeat page %d"
-                              % (name, hidden, shown))
+                faults.append(
+                    "%s page %d: is never shown and must repeat page %d" % (name, hidden, shown)
+                )
     return faults
 
 

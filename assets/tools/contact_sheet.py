@@ -43,10 +43,21 @@ class Script:
 
     def fresh(self, **keys):
         """A restart with the given store keys on top of a quiet play field."""
-        base = {"fst_play": "false", "disp_ttl": "false", "review_done": "true", "text_spd": "3",
-                "foof_num": "6", "last_time": "1775044800", "twt_state": "0", "end_game": "false",
-                "get_item_lst": '"000000000"', "my_lebel": "1", "exp_point": "3",
-                "use_mov": "false", "add_pnt": "false"}
+        base = {
+            "fst_play": "false",
+            "disp_ttl": "false",
+            "review_done": "true",
+            "text_spd": "3",
+            "foof_num": "6",
+            "last_time": "1775044800",
+            "twt_state": "0",
+            "end_game": "false",
+            "get_item_lst": '"000000000"',
+            "my_lebel": "1",
+            "exp_point": "3",
+            "use_mov": "false",
+            "add_pnt": "false",
+        }
         base.update(keys)
         self.lines += ["store %s %s" % kv for kv in base.items()]
         self.lines.append("restart")
@@ -167,12 +178,27 @@ def main():
         with open(path, "w") as f:
             f.write("\n".join(s.lines) + "\n")
         env = dict(os.environ, TZ="UTC")
-        subprocess.run([os.path.join(build, "hosts", "nekoniwa"), "--script", path, "--res",
-                        os.path.join(build, "res")], check=True, env=env, stdout=subprocess.DEVNULL)
-        screen_shots = s.shots[:first_page] + s.shots[s.screens_after:]
-        page_shots = s.shots[first_page:s.screens_after]
-        montage([f for f, _ in screen_shots], [c for _, c in screen_shots],
-                os.path.join(docs, "contact-sheet.png"), "10x", "200x355")
+        subprocess.run(
+            [
+                os.path.join(build, "hosts", "nekoniwa"),
+                "--script",
+                path,
+                "--res",
+                os.path.join(build, "res"),
+            ],
+            check=True,
+            env=env,
+            stdout=subprocess.DEVNULL,
+        )
+        screen_shots = s.shots[:first_page] + s.shots[s.screens_after :]
+        page_shots = s.shots[first_page : s.screens_after]
+        montage(
+            [f for f, _ in screen_shots],
+            [c for _, c in screen_shots],
+            os.path.join(docs, "contact-sheet.png"),
+            "10x",
+            "200x355",
+        )
         # One row per chapter: as many columns as the longest chapter has pages.
         widest = max(pages(c) for c in range(1, 11))
         files, captions = [], []
@@ -182,7 +208,12 @@ def main():
             files += [f for f, _ in row]
             captions += [c for _, c in row]
         montage(files, captions, os.path.join(docs, "story-sheet.png"), "%dx" % widest, "120x213")
-    print("wrote", os.path.join(docs, "contact-sheet.png"), "and", os.path.join(docs, "story-sheet.png"))
+    print(
+        "wrote",
+        os.path.join(docs, "contact-sheet.png"),
+        "and",
+        os.path.join(docs, "story-sheet.png"),
+    )
 
 
 if __name__ == "__main__":

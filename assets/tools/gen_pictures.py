@@ -13,8 +13,30 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cat as C  # noqa: E402
 import scenes  # noqa: E402
-from svgkit import (INK, PALETTE, TEXT_BROWN, Doc, button, ellipse, ellipse_d, emoji_outlined, lin_grad,  # noqa: E402
-                    line, panel, paw, pill, rad_grad, rrect_d, shadow, shape, sparkle, star_d, text, twemoji, written)
+from svgkit import (
+    INK,
+    PALETTE,
+    TEXT_BROWN,
+    Doc,
+    button,
+    ellipse,
+    ellipse_d,
+    emoji_outlined,
+    lin_grad,  # noqa: E402
+    line,
+    panel,
+    paw,
+    pill,
+    rad_grad,
+    rrect_d,
+    shadow,
+    shape,
+    sparkle,
+    star_d,
+    text,
+    twemoji,
+    written,
+)
 
 # --- what each level is -------------------------------------------------------
 # level: (place, food name, food Twemoji, item name, item Twemoji, item text)
@@ -29,39 +51,120 @@ LEVELS = {
     8: ("まちかど", "チキン", "1f357", "きらきらのコイン", "1fa99", ["みちばたで ひかっていた", "ちいさな たからもの"]),
     9: ("ゆうやけ", "ネコ", None, "だいじなてがみ", "1f48c", ["ずっと まえに かかれた", "あたたかい てがみ"]),
 }
-STAGE_TITLE = {1: "はじめての おにわ", 2: "ぽかぽか おへや", 3: "ひろい こうえん", 4: "ちょうちょの まちかど",
-               5: "けいとだまで あそぼう", 6: "おうちで ごはん", 7: "おだんご ねらい", 8: "おひさまの まちかど",
-               9: "ゆうやけの なかで"}
-STAGE_COLOUR = {1: "green", 2: "pink", 3: "blue", 4: "purple", 5: "red", 6: "yellow", 7: "orange", 8: "purple", 9: "orange"}
+STAGE_TITLE = {
+    1: "はじめての おにわ",
+    2: "ぽかぽか おへや",
+    3: "ひろい こうえん",
+    4: "ちょうちょの まちかど",
+    5: "けいとだまで あそぼう",
+    6: "おうちで ごはん",
+    7: "おだんご ねらい",
+    8: "おひさまの まちかど",
+    9: "ゆうやけの なかで",
+}
+STAGE_COLOUR = {
+    1: "green",
+    2: "pink",
+    3: "blue",
+    4: "purple",
+    5: "red",
+    6: "yellow",
+    7: "orange",
+    8: "purple",
+    9: "orange",
+}
 CREAM_PANEL = "#fff8ec"
 
 
 def cat_face(doc, cx, cy, s=1.0, eyes="open", mouth="w"):
     """The cat's head alone, for icons."""
-    return '<g transform="translate(%g,%g) scale(%g)">%s</g>' % (cx, cy, s, C._head(doc, dict(eyes=eyes, mouth=mouth)))
+    return '<g transform="translate(%g,%g) scale(%g)">%s</g>' % (
+        cx,
+        cy,
+        s,
+        C._head(doc, dict(eyes=eyes, mouth=mouth)),
+    )
 
 
 def title_ribbon(doc, cx, cy, w, label, colour="orange", size=34):
     base, hi, dark = PALETTE[colour]
     h = size * 1.7
-    s = [shape(doc, "M%g,%g L%g,%g L%g,%g L%g,%g Z" % (cx - w / 2 - 36, cy - h / 2 + 12, cx - w / 2 + 10, cy - h / 2 + 12,
-                                                       cx - w / 2 + 10, cy + h / 2 + 12, cx - w / 2 - 36, cy + h / 2 + 12),
-               dark, None, 4),
-         shape(doc, "M%g,%g L%g,%g L%g,%g L%g,%g Z" % (cx + w / 2 + 36, cy - h / 2 + 12, cx + w / 2 - 10, cy - h / 2 + 12,
-                                                       cx + w / 2 - 10, cy + h / 2 + 12, cx + w / 2 + 36, cy + h / 2 + 12),
-               dark, None, 4),
-         shape(doc, rrect_d(cx - w / 2, cy - h / 2, w, h, 14), base, hi, 4, (0, -h * 0.3))]
+    s = [
+        shape(
+            doc,
+            "M%g,%g L%g,%g L%g,%g L%g,%g Z"
+            % (
+                cx - w / 2 - 36,
+                cy - h / 2 + 12,
+                cx - w / 2 + 10,
+                cy - h / 2 + 12,
+                cx - w / 2 + 10,
+                cy + h / 2 + 12,
+                cx - w / 2 - 36,
+                cy + h / 2 + 12,
+            ),
+            dark,
+            None,
+            4,
+        ),
+        shape(
+            doc,
+            "M%g,%g L%g,%g L%g,%g L%g,%g Z"
+            % (
+                cx + w / 2 + 36,
+                cy - h / 2 + 12,
+                cx + w / 2 - 10,
+                cy - h / 2 + 12,
+                cx + w / 2 - 10,
+                cy + h / 2 + 12,
+                cx + w / 2 + 36,
+                cy + h / 2 + 12,
+            ),
+            dark,
+            None,
+            4,
+        ),
+        shape(doc, rrect_d(cx - w / 2, cy - h / 2, w, h, 14), base, hi, 4, (0, -h * 0.3)),
+    ]
     s.append(text(cx, cy + size * 0.36, label, size, "#ffffff", INK, sw=size * 0.2))
     return "".join(s)
 
 
 def close_x(doc, cx, cy, r):
-    return (shape(doc, ellipse_d(cx, cy + 3, r, r), "#cf5d52", None, 4) +
-            shape(doc, ellipse_d(cx, cy, r, r), "#f07f72", "#ffa99e", 4, (0, -r * 0.3)) +
-            line("M%g,%g L%g,%g M%g,%g L%g,%g" % (cx - r * 0.38, cy - r * 0.38, cx + r * 0.38, cy + r * 0.38,
-                                                  cx + r * 0.38, cy - r * 0.38, cx - r * 0.38, cy + r * 0.38), r * 0.3, INK) +
-            line("M%g,%g L%g,%g M%g,%g L%g,%g" % (cx - r * 0.38, cy - r * 0.38, cx + r * 0.38, cy + r * 0.38,
-                                                  cx + r * 0.38, cy - r * 0.38, cx - r * 0.38, cy + r * 0.38), r * 0.16, "#ffffff"))
+    return (
+        shape(doc, ellipse_d(cx, cy + 3, r, r), "#cf5d52", None, 4)
+        + shape(doc, ellipse_d(cx, cy, r, r), "#f07f72", "#ffa99e", 4, (0, -r * 0.3))
+        + line(
+            "M%g,%g L%g,%g M%g,%g L%g,%g"
+            % (
+                cx - r * 0.38,
+                cy - r * 0.38,
+                cx + r * 0.38,
+                cy + r * 0.38,
+                cx + r * 0.38,
+                cy - r * 0.38,
+                cx - r * 0.38,
+                cy + r * 0.38,
+            ),
+            r * 0.3,
+            INK,
+        )
+        + line(
+            "M%g,%g L%g,%g M%g,%g L%g,%g"
+            % (
+                cx - r * 0.38,
+                cy - r * 0.38,
+                cx + r * 0.38,
+                cy + r * 0.38,
+                cx + r * 0.38,
+                cy - r * 0.38,
+                cx - r * 0.38,
+                cy + r * 0.38,
+            ),
+            r * 0.16,
+            "#ffffff",
+        )
+    )
 
 
 def round_button(doc, size, colour, icon_svg, label=None, label_size=22):
@@ -81,6 +184,7 @@ def round_button(doc, size, colour, icon_svg, label=None, label_size=22):
 # full-screen pictures (640 x 1136)
 # ============================================================================
 
+
 def fullscreen():
     for n in range(1, 7):
         scenes.background(n).save("stage1", "background%d" % n)
@@ -99,17 +203,25 @@ def fullscreen():
     d.save("frame", "dlgBackBtn")
     # the paper behind letters and notes: warm cream with soft dots
     d = Doc(640, 1136)
-    d.add('<rect width="640" height="1136" fill="%s"/>' % lin_grad(d, [(0, "#fff3df"), (1, "#fde6cf")]))
+    d.add(
+        '<rect width="640" height="1136" fill="%s"/>'
+        % lin_grad(d, [(0, "#fff3df"), (1, "#fde6cf")])
+    )
     dots = []
     for j in range(0, 1136 + 60, 60):
         for i in range(0, 640 + 60, 60):
             ox = 30 if (j // 60) % 2 else 0
-            dots.append('<circle cx="%d" cy="%d" r="6" fill="#f7d7b8" opacity="0.7"/>' % (i + ox, j))
+            dots.append(
+                '<circle cx="%d" cy="%d" r="6" fill="#f7d7b8" opacity="0.7"/>' % (i + ox, j)
+            )
     d.add("".join(dots))
     d.save("frame", "letter_background")
     # backdrop of the story menu and the settings: paw prints on peach
     d = Doc(640, 1136)
-    d.add('<rect width="640" height="1136" fill="%s"/>' % lin_grad(d, [(0, "#ffe3c8"), (1, "#ffd2b8")]))
+    d.add(
+        '<rect width="640" height="1136" fill="%s"/>'
+        % lin_grad(d, [(0, "#ffe3c8"), (1, "#ffd2b8")])
+    )
     for j in range(0, 12):
         for i in range(0, 5):
             x = 40 + i * 140 + (70 if j % 2 else 0)
@@ -118,14 +230,20 @@ def fullscreen():
     d.save("frame", "stage1_titlebg")
     # the wallpaper's frame (behind the story's picture "pic1.png")
     d = Doc(640, 1136)
-    d.add('<rect width="640" height="1136" fill="%s"/>' % lin_grad(d, [(0, "#c9b8ec"), (0.5, "#f6c1d1"), (1, "#ffe1b5")]))
+    d.add(
+        '<rect width="640" height="1136" fill="%s"/>'
+        % lin_grad(d, [(0, "#c9b8ec"), (0.5, "#f6c1d1"), (1, "#ffe1b5")])
+    )
     import random
+
     rng = random.Random(9)
     for _ in range(40):
         x, y, r = rng.uniform(0, 640), rng.uniform(0, 1136), rng.uniform(3, 9)
         d.add(sparkle(x, y, r, "#ffffff", "none", 0))
-    d.add('<rect x="24" y="24" width="592" height="1088" rx="30" fill="none" stroke="#ffffff" stroke-width="6" '
-          'stroke-dasharray="16 12" opacity="0.9"/>')
+    d.add(
+        '<rect x="24" y="24" width="592" height="1088" rx="30" fill="none" stroke="#ffffff" stroke-width="6" '
+        'stroke-dasharray="16 12" opacity="0.9"/>'
+    )
     d.add(text(320, 1090, "おめでとう！ すべての たからもの コンプリート", 26, "#ffffff", INK))
     d.save("frame", "ending_back")
 
@@ -133,6 +251,7 @@ def fullscreen():
 # ============================================================================
 # the play field
 # ============================================================================
+
 
 def digits():
     # 20 x 28, slots 20 points apart (NumberNode kind 1)
@@ -149,15 +268,23 @@ def status_bar():
     # frame at top-left (10, h-62), track and fill at (13, h-64): the fill's hole is
     # 346 x 28 at (3, 2) in the frame's own coordinates.
     d = Doc(352, 32)
-    d.add('<path d="%s" fill="none" stroke="%s" stroke-width="5"/>' % (rrect_d(3, 2, 346, 28, 6), INK))
-    d.add('<path d="%s" fill="none" stroke="#ffffff" stroke-width="1.6" opacity="0.8"/>' % rrect_d(5.5, 4.5, 341, 23, 4))
+    d.add(
+        '<path d="%s" fill="none" stroke="%s" stroke-width="5"/>' % (rrect_d(3, 2, 346, 28, 6), INK)
+    )
+    d.add(
+        '<path d="%s" fill="none" stroke="#ffffff" stroke-width="1.6" opacity="0.8"/>'
+        % rrect_d(5.5, 4.5, 341, 23, 4)
+    )
     d.save("cat_ikusei", "status_bar_top")
     d = Doc(346, 28)
     d.add('<rect width="346" height="28" rx="4" fill="#f3e3c9"/>')
     d.add('<rect width="346" height="8" fill="#dcc6a4" opacity="0.8"/>')
     d.save("cat_ikusei", "status_bar_bottom")
     d = Doc(346, 28)  # plain bar: it is scaled in x from its left edge
-    d.add('<rect width="346" height="28" fill="%s"/>' % lin_grad(d, [(0, "#ffd27a"), (0.45, "#f8a94c"), (1, "#ee8a3a")]))
+    d.add(
+        '<rect width="346" height="28" fill="%s"/>'
+        % lin_grad(d, [(0, "#ffd27a"), (0.45, "#f8a94c"), (1, "#ee8a3a")])
+    )
     d.add('<rect y="4" width="346" height="5" fill="#ffffff" opacity="0.45"/>')
     d.save("cat_ikusei", "status_bar_inner")
     d = Doc(180, 30)
@@ -176,7 +303,10 @@ def stage_pictures():
         # footer, top-left at (10, 970): the level's hint, kept left of the ad panel
         place, food, code, *_ = LEVELS[n]
         d = Doc(340, 62)
-        d.add('<path d="%s" fill="#fff8ec" opacity="0.9" stroke="%s" stroke-width="3.5"/>' % (rrect_d(3, 4, 334, 52, 26), INK))
+        d.add(
+            '<path d="%s" fill="#fff8ec" opacity="0.9" stroke="%s" stroke-width="3.5"/>'
+            % (rrect_d(3, 4, 334, 52, 26), INK)
+        )
         if code:
             d.add(food_picture(d, n, 34, 30, 36, 2))
         else:
@@ -210,8 +340,13 @@ def bottom_buttons():
     d.add(emoji_outlined(d, "1f3ac", 56, 68, 56, sw=2.5))
     d.add(cat_face(d, 126, 72, 0.42, "smile", "open"))
     d.add(text(92, 124, "どうがで ボーナス", 18, "#ffffff", INK))
-    d.add('<g transform="translate(150,22) rotate(12)">%s%s</g>' % (
-        shape(d, rrect_d(-28, -16, 56, 30, 15), "#f7cf5a", "#ffe48e", 3), text(0, 7, "+30%", 18, "#ffffff", INK, sw=4)))
+    d.add(
+        '<g transform="translate(150,22) rotate(12)">%s%s</g>'
+        % (
+            shape(d, rrect_d(-28, -16, 56, 30, 15), "#f7cf5a", "#ffe48e", 3),
+            text(0, 7, "+30%", 18, "#ffffff", INK, sw=4),
+        )
+    )
     d.save("cat_ikusei", "movie_cat")
     # settings (play field and story player)
     for name, folder in (("settei_btn", "cat_ikusei"), ("settei", "cat_frame")):
@@ -253,24 +388,49 @@ def foods():
 
 
 def milk_bowl(doc, cx, cy, s):
-    return ('<g transform="translate(%g,%g) scale(%g)">' % (cx, cy, s) +
-            shape(doc, "M-38,-8 Q-36,26 0,28 Q36,26 38,-8 Z", "#7fc1e8", "#a9dcf6", 3.5, (-4, -4)) +
-            shape(doc, ellipse_d(0, -8, 38, 11), "#ffffff", None, 3.5) +
-            '<ellipse cx="0" cy="-7" rx="30" ry="7" fill="#fffdf6"/>' +
-            line("M-18,8 Q0,14 18,8", 3, "#ffffff", 0.8) +
-            paw(0, 14, 0.45, "#ffffff", INK, 1.5) + "</g>")
+    return (
+        '<g transform="translate(%g,%g) scale(%g)">' % (cx, cy, s)
+        + shape(doc, "M-38,-8 Q-36,26 0,28 Q36,26 38,-8 Z", "#7fc1e8", "#a9dcf6", 3.5, (-4, -4))
+        + shape(doc, ellipse_d(0, -8, 38, 11), "#ffffff", None, 3.5)
+        + '<ellipse cx="0" cy="-7" rx="30" ry="7" fill="#fffdf6"/>'
+        + line("M-18,8 Q0,14 18,8", 3, "#ffffff", 0.8)
+        + paw(0, 14, 0.45, "#ffffff", INK, 1.5)
+        + "</g>"
+    )
 
 
 def acorn(doc, cx, cy, size):
     """A shiny acorn: a round nut under a scaly cap with a little stem."""
     k = size / 100
-    return ('<g transform="translate(%g,%g) scale(%g)">' % (cx, cy, k) +
-            shape(doc, "M-30,-4 C-33,28 -12,46 0,50 C12,46 33,28 30,-4 Z", "#d9955a", "#eeb77c", 4, (-5, -4)) +
-            '<ellipse cx="-12" cy="14" rx="5" ry="11" fill="#ffffff" opacity="0.55" transform="rotate(12 -12 14)"/>' +
-            line("M0,-30 Q1,-42 10,-47", 6) +
-            shape(doc, "M-38,-2 C-40,-34 40,-34 38,-2 C22,7 -22,7 -38,-2 Z", "#9a6a3e", "#b4834f", 4, (-3, -4)) +
-            line("M-26,-20 L-14,0 M-10,-27 L2,2 M8,-28 L18,0 M22,-22 L30,-6 M-30,-8 L-22,-26 M-12,0 L2,-28 "
-                 "M6,2 L20,-26", 2, "#6e4a2a", 0.6) + "</g>")
+    return (
+        '<g transform="translate(%g,%g) scale(%g)">' % (cx, cy, k)
+        + shape(
+            doc,
+            "M-30,-4 C-33,28 -12,46 0,50 C12,46 33,28 30,-4 Z",
+            "#d9955a",
+            "#eeb77c",
+            4,
+            (-5, -4),
+        )
+        + '<ellipse cx="-12" cy="14" rx="5" ry="11" fill="#ffffff" opacity="0.55" transform="rotate(12 -12 14)"/>'
+        + line("M0,-30 Q1,-42 10,-47", 6)
+        + shape(
+            doc,
+            "M-38,-2 C-40,-34 40,-34 38,-2 C22,7 -22,7 -38,-2 Z",
+            "#9a6a3e",
+            "#b4834f",
+            4,
+            (-3, -4),
+        )
+        + line(
+            "M-26,-20 L-14,0 M-10,-27 L2,2 M8,-28 L18,0 M22,-22 L30,-6 M-30,-8 L-22,-26 M-12,0 L2,-28 "
+            "M6,2 L20,-26",
+            2,
+            "#6e4a2a",
+            0.6,
+        )
+        + "</g>"
+    )
 
 
 def item_picture(doc, n, cx, cy, size, sw):
@@ -289,14 +449,20 @@ def field_items():
     for n in range(1, 10):
         # on the field: tappable, with a soft glow so it is noticed
         d = Doc(100, 100)
-        d.add('<circle cx="50" cy="50" r="46" fill="%s"/>' % rad_grad(d, [(0, "#fff6b0", 0.95), (0.6, "#fff6b0", 0.5), (1, "#fff6b0", 0)]))
+        d.add(
+            '<circle cx="50" cy="50" r="46" fill="%s"/>'
+            % rad_grad(d, [(0, "#fff6b0", 0.95), (0.6, "#fff6b0", 0.5), (1, "#fff6b0", 0)])
+        )
         d.add(item_picture(d, n, 50, 52, 62, 3))
         d.add(sparkle(84, 18, 9) + sparkle(16, 78, 6))
         d.save("collect_item", "item%02d" % n)
         # collection grid picture (3 x 3 grid, 170 x 165 apart)
         d = Doc(140, 140)
         d.add(shape(d, rrect_d(6, 6, 128, 128, 26), "#fffaf0", "#ffffff", 4))
-        d.add('<path d="%s" fill="none" stroke="#f3d9a8" stroke-width="3" stroke-dasharray="8 6"/>' % rrect_d(14, 14, 112, 112, 20))
+        d.add(
+            '<path d="%s" fill="none" stroke="#f3d9a8" stroke-width="3" stroke-dasharray="8 6"/>'
+            % rrect_d(14, 14, 112, 112, 20)
+        )
         d.add(item_picture(d, n, 70, 66, 80, 3))
         d.add(text(70, 124, "No.%d" % n, 16, TEXT_BROWN, None))
         d.save("collection", "item_%03d" % n)
@@ -305,7 +471,10 @@ def field_items():
         d = Doc(480, 540)
         d.add(panel(d, 10, 10, 460, 514, 36))
         d.add(title_ribbon(d, 240, 60, 250, "No.%d" % n, "yellow", 30))
-        d.add('<circle cx="240" cy="230" r="110" fill="%s"/>' % rad_grad(d, [(0, "#fff1b8"), (1, "#fff1b8", 0)]))
+        d.add(
+            '<circle cx="240" cy="230" r="110" fill="%s"/>'
+            % rad_grad(d, [(0, "#fff1b8"), (1, "#fff1b8", 0)])
+        )
         d.add(item_picture(d, n, 240, 230, 170, 4))
         d.add(sparkle(360, 150, 14) + sparkle(120, 300, 10) + sparkle(370, 320, 8))
         d.add(text(240, 390, name, 32, "#d9823c", None))
@@ -314,7 +483,10 @@ def field_items():
         d.save("collection", "item_detail_%02d" % n)
     d = Doc(140, 140)
     d.add(shape(d, rrect_d(6, 6, 128, 128, 26), "#ece3d6", "#f6f0e8", 4))
-    d.add('<path d="%s" fill="none" stroke="#d8cbb8" stroke-width="3" stroke-dasharray="8 6"/>' % rrect_d(14, 14, 112, 112, 20))
+    d.add(
+        '<path d="%s" fill="none" stroke="#d8cbb8" stroke-width="3" stroke-dasharray="8 6"/>'
+        % rrect_d(14, 14, 112, 112, 20)
+    )
     d.add(text(70, 96, "？", 70, "#ffffff", "#bfae98", sw=8))
     d.save("collection", "item_hatena")
 
@@ -323,6 +495,7 @@ def field_items():
 # the cat
 # ============================================================================
 
+
 def cats():
     # the sprite's own base picture: tiny and transparent, so the body (a child at
     # local (0, 0)) stands where the cat stands
@@ -330,12 +503,18 @@ def cats():
     d.save("cat", "cat_0")
     poses = {
         "cat1": (dict(eyes="open"), dict(eyes="shut")),
-        "cat2": (dict(eyes="open", brows="worried", ears="down", mouth="frown", look=-2),
-                 dict(eyes="shut", brows="worried", ears="down", mouth="frown")),
-        "cat3": (dict(eyes="smile", mouth="smile", marks=["hearts"]),
-                 dict(eyes="smile", mouth="open", tilt=6, marks=["sparkles"])),
-        "cat4": (dict(eyes="sparkle", mouth="smile", paws="wave", wave_y=-46, marks=["sparkles"]),
-                 dict(eyes="smile", mouth="smile", paws="wave", wave_y=-30, marks=["sparkles"])),
+        "cat2": (
+            dict(eyes="open", brows="worried", ears="down", mouth="frown", look=-2),
+            dict(eyes="shut", brows="worried", ears="down", mouth="frown"),
+        ),
+        "cat3": (
+            dict(eyes="smile", mouth="smile", marks=["hearts"]),
+            dict(eyes="smile", mouth="open", tilt=6, marks=["sparkles"]),
+        ),
+        "cat4": (
+            dict(eyes="sparkle", mouth="smile", paws="wave", wave_y=-46, marks=["sparkles"]),
+            dict(eyes="smile", mouth="smile", paws="wave", wave_y=-30, marks=["sparkles"]),
+        ),
         # waiting: the head a little to one side, the quiet mouth of every day (chapter 1 from
         # page 5: settling down to wait, a tear, "I'm fine", dreams of fish and a home)
         "cat5": (dict(eyes="open", look=-5, tilt=-8), dict(eyes="shut", tilt=-8)),
@@ -358,7 +537,9 @@ def cats():
     # offsets: the cat stops beside the target, so the food is drawn at minus the offset)
     eat = dict(eyes="smile", mouth="munch", marks=["lines"])
     # level 1 (cat11): fish at the lower left
-    C.with_food("side", dict(eat, phase="crouch", head_at=(58, 6)), "1f41f", 62, 44, 56, mirror=True).save("cat", "cat11")
+    C.with_food(
+        "side", dict(eat, phase="crouch", head_at=(58, 6)), "1f41f", 62, 44, 56, mirror=True
+    ).save("cat", "cat11")
     # level 2 (cat10): milk bowl at the lower right
     d = C.make("side", dict(eat, phase="crouch", head_at=(40, 8)))
     d.add(milk_bowl(d, C.OX + 40, C.OY + 62, 0.75))
@@ -366,33 +547,64 @@ def cats():
     # level 3 (cat7): fried shrimp just below, between the paws
     C.with_food("front", dict(eat, head_dy=12), "1f364", -8, 62, 58, rot=-10).save("cat", "cat7")
     # level 5 (cat9): hugging the ball of yarn
-    C.with_food("front", dict(eyes="smile", mouth="smile", paws="hold", hold_at=(-8, 38), head_dy=-6,
-                              marks=["hearts"]), "1f9f6", -8, 30, 64, before=False).save("cat", "cat9")
+    C.with_food(
+        "front",
+        dict(
+            eyes="smile", mouth="smile", paws="hold", hold_at=(-8, 38), head_dy=-6, marks=["hearts"]
+        ),
+        "1f9f6",
+        -8,
+        30,
+        64,
+        before=False,
+    ).save("cat", "cat9")
     # level 6 (cat8): rice ball held below the chin
-    C.with_food("front", dict(eat, head_dy=8, paws="hold", hold_at=(0, 54)), "1f359", 0, 50, 56).save("cat", "cat8")
+    C.with_food(
+        "front", dict(eat, head_dy=8, paws="hold", hold_at=(0, 54)), "1f359", 0, 50, 56
+    ).save("cat", "cat8")
     # level 7 (cat14): reaching for the dango up on the left
-    d = C.with_food("front", dict(eyes="open", mouth="open", look=-5, tilt=-10, paws="wave", wave_y=-24),
-                    "1f361", -68, -26, 58, rot=-30)
+    d = C.with_food(
+        "front",
+        dict(eyes="open", mouth="open", look=-5, tilt=-10, paws="wave", wave_y=-24),
+        "1f361",
+        -68,
+        -26,
+        58,
+        rot=-30,
+    )
     d.save("cat", "cat14")
     # level 8 (cat12): chicken at the lower right
-    C.with_food("side", dict(eat, phase="crouch", head_at=(20, -4)), "1f357", 24, 34, 54, rot=20).save("cat", "cat12")
+    C.with_food(
+        "side", dict(eat, phase="crouch", head_at=(20, -4)), "1f357", 24, 34, 54, rot=20
+    ).save("cat", "cat12")
     # cat13: just climbed out of the box, a front paw still lifted, looking round the strange
     # room (chapter 5 pages 1 to 5)
     C.make("front", dict(eyes="open", look=5, tilt=6, paws="wave", wave_y=-2)).save("cat", "cat13")
     # cat15: the stage-9 cat in a loaf, lonely: ears down, eyes half shut, a small frown
-    C.make("lying", dict(eyes="half", mouth="frown", brows="worried", ears="down",
-                         head_at=(-40, 14))).save("cat", "cat15")
+    C.make(
+        "lying", dict(eyes="half", mouth="frown", brows="worried", ears="down", head_at=(-40, 14))
+    ).save("cat", "cat15")
 
 
 def bell(doc):
-    return (shape(doc, "M-12,-12 Q-20,-22 -8,-20 L0,-14 L8,-20 Q20,-22 12,-12 L0,-10 Z", "#f07f72", "#ffa99e", 2.5) +
-            shape(doc, ellipse_d(0, 4, 15, 14), "#f7cf5a", "#ffe48e", 3, (-3, -3)) +
-            line("M-14,2 H14", 2.5) + '<circle cx="0" cy="10" r="3" fill="%s"/>' % INK)
+    return (
+        shape(
+            doc,
+            "M-12,-12 Q-20,-22 -8,-20 L0,-14 L8,-20 Q20,-22 12,-12 L0,-10 Z",
+            "#f07f72",
+            "#ffa99e",
+            2.5,
+        )
+        + shape(doc, ellipse_d(0, 4, 15, 14), "#f7cf5a", "#ffe48e", 3, (-3, -3))
+        + line("M-14,2 H14", 2.5)
+        + '<circle cx="0" cy="10" r="3" fill="%s"/>' % INK
+    )
 
 
 # ============================================================================
 # dialogs and screens
 # ============================================================================
+
 
 def dialogs():
     # stage clear (dialog 1), full screen: the clear banner (600 x 500, centred: x 20..620,
@@ -405,16 +617,34 @@ def dialogs():
         d.add(panel(d, 8, 92, 624, button_y + 66 - 92, 40))
         d.add(title_ribbon(d, 320, 150, 360, "ステージクリア！", "orange", 40))
         d.add(text(320, 250, "ネコと もっと なかよしに なったよ！", 30, TEXT_BROWN, None))
-        d.add('<path d="%s" fill="#fdf0dc" stroke="#e8c9a0" stroke-width="3" stroke-dasharray="10 8"/>'
-              % rrect_d(22, 320, 596, 496, 24))
-        for i, (x, y) in enumerate(((110, 420), (320, 380), (530, 430), (200, 560), (440, 580), (120, 720),
-                                    (320, 700), (520, 740))):
-            d.add('<g opacity="0.35">%s</g>' % paw(x, y, 1.1, "#f3c9a8", "#e8c9a0", 2.5, -20 + 15 * i))
+        d.add(
+            '<path d="%s" fill="#fdf0dc" stroke="#e8c9a0" stroke-width="3" stroke-dasharray="10 8"/>'
+            % rrect_d(22, 320, 596, 496, 24)
+        )
+        for i, (x, y) in enumerate(
+            (
+                (110, 420),
+                (320, 380),
+                (530, 430),
+                (200, 560),
+                (440, 580),
+                (120, 720),
+                (320, 700),
+                (520, 740),
+            )
+        ):
+            d.add(
+                '<g opacity="0.35">%s</g>' % paw(x, y, 1.1, "#f3c9a8", "#e8c9a0", 2.5, -20 + 15 * i)
+            )
         d.add(text(320, 878, "つぎの おはなしが よめるよ", 28, "#d9823c", None))
-        cat = C.make("front", dict(eyes="smile", mouth="smile", paws="wave", wave_y=-46, marks=["sparkles"]))
+        cat = C.make(
+            "front", dict(eyes="smile", mouth="smile", paws="wave", wave_y=-46, marks=["sparkles"])
+        )
         k = 0.72
-        d.add('<g transform="translate(%g,%g) scale(%g)">%s</g>' % (150 - C.OX * k, button_y - 18 - C.OY * k, k,
-                                                                  "".join(cat.body)))
+        d.add(
+            '<g transform="translate(%g,%g) scale(%g)">%s</g>'
+            % (150 - C.OX * k, button_y - 18 - C.OY * k, k, "".join(cat.body))
+        )
         d.defs += cat.defs
         for x, y in ((80, 150), (560, 150), (590, 260), (50, 280)):
             d.add(sparkle(x, y, 14))
@@ -434,15 +664,25 @@ def dialogs():
     d.save("frame", "cry")
     # review panel (dialog 1 and settings): panel centred, button at (420, 340),
     # close at (560, 800): the panel spans x 60..580, y 268..868 in the design
-    for name, lines, thanks in (("review", ["いつも あそんでくれて", "ありがとう！", "よかったら レビューで", "おうえんしてね"], False),
-                                ("review2", ["レビュー ありがとう！", "これからも ネコと", "なかよく してね"], True)):
+    for name, lines, thanks in (
+        ("review", ["いつも あそんでくれて", "ありがとう！", "よかったら レビューで", "おうえんしてね"], False),
+        ("review2", ["レビュー ありがとう！", "これからも ネコと", "なかよく してね"], True),
+    ):
         d = Doc(520, 600)
         d.add(panel(d, 10, 10, 500, 580, 36))
         d.add(title_ribbon(d, 250, 40, 220, "レビュー" if not thanks else "ありがとう", "pink", 30))
         # the cat above the words, the sentence in one centred block under it
-        cat = C.make("front", dict(eyes="smile", mouth="smile", marks=["hearts"]) if thanks else dict(eyes="sparkle", mouth="w"))
+        cat = C.make(
+            "front",
+            dict(eyes="smile", mouth="smile", marks=["hearts"])
+            if thanks
+            else dict(eyes="sparkle", mouth="w"),
+        )
         k = 0.62
-        d.add('<g transform="translate(%g,%g) scale(%g)">%s</g>' % (250 - C.OX * k, 160 - C.OY * k, k, "".join(cat.body)))
+        d.add(
+            '<g transform="translate(%g,%g) scale(%g)">%s</g>'
+            % (250 - C.OX * k, 160 - C.OY * k, k, "".join(cat.body))
+        )
         d.defs += cat.defs
         top = 262 if len(lines) == 4 else 284
         for i, ln in enumerate(lines):
@@ -462,18 +702,29 @@ def dialogs():
         d = Doc(560, 660)
         d.add(panel(d, 10, 10, 540, 640, 36, stitch=None))
         d.add(title_ribbon(d, 280, 62, 280, title, colour, 32))
-        d.add('<rect x="36" y="181" width="488" height="458" rx="10" fill="#fff1d6" stroke="#e8c9a0" stroke-width="4"/>')
+        d.add(
+            '<rect x="36" y="181" width="488" height="458" rx="10" fill="#fff1d6" stroke="#e8c9a0" stroke-width="4"/>'
+        )
         d.save("frame", name)
 
 
 def story_ui():
     # text box: centred at (320, 160); 3 lines x 17 cells (x 50..626, lines at
     # y 180 / 130 / 80 bottom-left anchored, 32 pt); name plate centred at (155, 280)
-    d = Doc(636, 304)   # spans design x 2..638, y 8..312
+    d = Doc(636, 304)  # spans design x 2..638, y 8..312
     box_top = 312 - 258  # design y 258 -> SVG y 54
-    d.add('<path d="%s" fill="#3a2a1a" opacity="0.18" transform="translate(0,5)"/>' % rrect_d(4, box_top, 628, 238, 30))
-    d.add('<path d="%s" fill="#fffaf2" stroke="%s" stroke-width="5"/>' % (rrect_d(4, box_top, 628, 238, 30), INK))
-    d.add('<path d="%s" fill="none" stroke="#eed6b4" stroke-width="3" stroke-dasharray="10 8"/>' % rrect_d(16, box_top + 12, 604, 214, 20))
+    d.add(
+        '<path d="%s" fill="#3a2a1a" opacity="0.18" transform="translate(0,5)"/>'
+        % rrect_d(4, box_top, 628, 238, 30)
+    )
+    d.add(
+        '<path d="%s" fill="#fffaf2" stroke="%s" stroke-width="5"/>'
+        % (rrect_d(4, box_top, 628, 238, 30), INK)
+    )
+    d.add(
+        '<path d="%s" fill="none" stroke="#eed6b4" stroke-width="3" stroke-dasharray="10 8"/>'
+        % rrect_d(16, box_top + 12, 604, 214, 20)
+    )
     d.save("cat_frame", "text")
     d = Doc(64, 64)
     d.add(paw(32, 36, 1.45, "#f59cb0", INK, 3.2))
@@ -483,7 +734,9 @@ def story_ui():
     d.save("cat_frame", "skip")
     # prologue / ending: the blinking triangle on black
     d = Doc(48, 44)
-    d.add('<path d="M6,8 H42 L24,38 Z" fill="#ffffff" stroke="#f6c89a" stroke-width="3" stroke-linejoin="round"/>')
+    d.add(
+        '<path d="M6,8 H42 L24,38 Z" fill="#ffffff" stroke="#f6c89a" stroke-width="3" stroke-linejoin="round"/>'
+    )
     d.save("cat_frame", "sankaku")
 
 
@@ -498,30 +751,59 @@ def story_menu():
     d.add(text(170, 762, "よみたい おはなしを", 24, TEXT_BROWN, None, anchor="middle"))
     d.add(text(170, 794, "タップしてね", 24, TEXT_BROWN, None, anchor="middle"))
     cat = C.make("lying", dict(eyes="smile", mouth="w"))
-    d.add('<g transform="translate(%g,%g) scale(0.55)">%s</g>' % (360 - C.OX * 0.55, 764 - C.OY * 0.55, "".join(cat.body)))
+    d.add(
+        '<g transform="translate(%g,%g) scale(0.55)">%s</g>'
+        % (360 - C.OX * 0.55, 764 - C.OY * 0.55, "".join(cat.body))
+    )
     d.defs += cat.defs
     d.save("frame", "story_box")
-    colours = ["#f6a45b", "#f59cb0", "#7fc1e8", "#8fcf7a", "#b49be0", "#f7cf5a", "#f07f72", "#7fc1e8", "#f59cb0", "#f6a45b"]
+    colours = [
+        "#f6a45b",
+        "#f59cb0",
+        "#7fc1e8",
+        "#8fcf7a",
+        "#b49be0",
+        "#f7cf5a",
+        "#f07f72",
+        "#7fc1e8",
+        "#f59cb0",
+        "#f6a45b",
+    ]
     for n in range(1, 11):
         d = Doc(144, 152)
         book(d, colours[n - 1], "だい%dわ" % n, n)
         d.save("frame", "book%d" % n)
     d = Doc(144, 152)
     d.add(shape(d, rrect_d(18, 8, 112, 136, 12), "#d8cbb8", "#e9e0d2", 4, (-4, -4)))
-    d.add('<rect x="18" y="8" width="16" height="136" fill="#bfae98" stroke="%s" stroke-width="3"/>' % INK)
+    d.add(
+        '<rect x="18" y="8" width="16" height="136" fill="#bfae98" stroke="%s" stroke-width="3"/>'
+        % INK
+    )
     d.add(text(80, 100, "？", 68, "#ffffff", "#a69b8e", sw=8))
     d.save("frame", "story_hatena")
 
 
 def book(d, colour, label, n):
-    d.add('<path d="%s" fill="#3a2a1a" opacity="0.18" transform="translate(4,6)"/>' % rrect_d(18, 8, 112, 136, 12))
-    d.add('<rect x="28" y="14" width="104" height="126" rx="8" fill="#fffaf0" stroke="%s" stroke-width="3"/>' % INK)
+    d.add(
+        '<path d="%s" fill="#3a2a1a" opacity="0.18" transform="translate(4,6)"/>'
+        % rrect_d(18, 8, 112, 136, 12)
+    )
+    d.add(
+        '<rect x="28" y="14" width="104" height="126" rx="8" fill="#fffaf0" stroke="%s" stroke-width="3"/>'
+        % INK
+    )
     d.add(shape(d, rrect_d(18, 8, 108, 136, 12), colour, "#ffffff", 4, (-50, -120)))
     d.add('<path d="%s" fill="%s" opacity="0.9"/>' % (rrect_d(18, 8, 108, 136, 12), colour))
     d.add('<rect x="18" y="8" width="18" height="136" fill="#000" opacity="0.12"/>')
     d.add(line("M36,8 V144", 3))
-    d.add('<path d="%s" fill="none" stroke="%s" stroke-width="4"/>' % (rrect_d(18, 8, 108, 136, 12), INK))
-    d.add('<rect x="44" y="24" width="70" height="34" rx="8" fill="#fffaf0" stroke="%s" stroke-width="2.5"/>' % INK)
+    d.add(
+        '<path d="%s" fill="none" stroke="%s" stroke-width="4"/>'
+        % (rrect_d(18, 8, 108, 136, 12), INK)
+    )
+    d.add(
+        '<rect x="44" y="24" width="70" height="34" rx="8" fill="#fffaf0" stroke="%s" stroke-width="2.5"/>'
+        % INK
+    )
     d.add(text(79, 48, label, 17, TEXT_BROWN, None))
     d.add(paw(80, 104, 1.3, "#ffffff", INK, 3))
     d.add(text(80, 136, str(n), 18, "#ffffff", INK, sw=4))
@@ -530,12 +812,15 @@ def book(d, colour, label, n):
 def collection():
     # item box at (320, 548); 3 x 3 grid x 145/315/485, rows 710/545/380;
     # present box at (485, 215); close button at (590, 946)
-    d = Doc(600, 800)   # design y 148..948; the panel spans design y 158..888
+    d = Doc(600, 800)  # design y 148..948; the panel spans design y 158..888
     d.add(panel(d, 6, 60, 588, 730, 40))
     d.add(title_ribbon(d, 300, 84, 280, "たからもの", "green", 32))
     for c in range(3):
         for r in range(3):
-            d.add('<circle cx="%d" cy="%d" r="72" fill="#f6e6cc" opacity="0.6"/>' % (145 - 20 + c * 170, 948 - 710 + r * 165))
+            d.add(
+                '<circle cx="%d" cy="%d" r="72" fill="#f6e6cc" opacity="0.6"/>'
+                % (145 - 20 + c * 170, 948 - 710 + r * 165)
+            )
     d.add(text(200, 722, "ネコが みつけた", 24, TEXT_BROWN, None))
     d.add(text(200, 754, "たからもの だよ", 24, TEXT_BROWN, None))
     d.save("collection", "item_box")
@@ -545,7 +830,7 @@ def collection():
     d = Doc(280, 280)
     present(d, 140, 150, 2.0)
     d.save("collection", "present_box_big")
-    d = Doc(560, 780)   # complete panel at (320, 618): design y 228..1008
+    d = Doc(560, 780)  # complete panel at (320, 618): design y 228..1008
     d.add(panel(d, 10, 10, 540, 760, 40))
     d.add(title_ribbon(d, 280, 70, 330, "コンプリート！", "yellow", 40))
     d.add(text(280, 170, "たからものが ぜんぶ そろったよ", 28, TEXT_BROWN, None))
@@ -563,29 +848,60 @@ def collection():
     d.add(text(270, 420, "あそんで さがしてみてね", 26, "#d9823c", None))
     d.save("collection", "no_complete")
     d = Doc(320, 64)
-    d.add('<path d="%s" fill="#ffffff" opacity="0.85" stroke="%s" stroke-width="3.5"/>' % (rrect_d(4, 4, 312, 52, 26), INK))
+    d.add(
+        '<path d="%s" fill="#ffffff" opacity="0.85" stroke="%s" stroke-width="3.5"/>'
+        % (rrect_d(4, 4, 312, 52, 26), INK)
+    )
     d.add(text(160, 41, "タップして あけてね", 26, "#d9823c", None))
     d.save("collection", "tap_msg")
     d = Doc(520, 520)  # turns around its centre behind the big present
     rays = []
     import math
+
     for i in range(16):
         a0, a1 = math.radians(i * 22.5 - 5), math.radians(i * 22.5 + 5)
-        rays.append("M260,260 L%.1f,%.1f L%.1f,%.1f Z" % (260 + 260 * math.cos(a0), 260 + 260 * math.sin(a0),
-                                                         260 + 260 * math.cos(a1), 260 + 260 * math.sin(a1)))
-    d.add('<path d="%s" fill="%s"/>' % (" ".join(rays), rad_grad(d, [(0, "#fff3a0", 0.95), (0.7, "#ffe27a", 0.5), (1, "#ffe27a", 0)])))
+        rays.append(
+            "M260,260 L%.1f,%.1f L%.1f,%.1f Z"
+            % (
+                260 + 260 * math.cos(a0),
+                260 + 260 * math.sin(a0),
+                260 + 260 * math.cos(a1),
+                260 + 260 * math.sin(a1),
+            )
+        )
+    d.add(
+        '<path d="%s" fill="%s"/>'
+        % (
+            " ".join(rays),
+            rad_grad(d, [(0, "#fff3a0", 0.95), (0.7, "#ffe27a", 0.5), (1, "#ffe27a", 0)]),
+        )
+    )
     d.save("collection", "light")
 
 
 def present(d, cx, cy, s):
-    return d.add('<g transform="translate(%g,%g) scale(%g)">' % (cx, cy, s) +
-                 shadow(0, 50, 52, 8) +
-                 shape(d, rrect_d(-48, -14, 96, 64, 8), "#f59cb0", "#ffc2cf", 4, (-6, -4)) +
-                 shape(d, rrect_d(-54, -34, 108, 26, 8), "#f07f72", "#ffa99e", 4, (-4, -4)) +
-                 '<rect x="-9" y="-34" width="18" height="84" fill="#f7cf5a" stroke="%s" stroke-width="3"/>' % INK +
-                 shape(d, "M0,-34 C-10,-60 -42,-58 -34,-40 C-30,-32 -12,-34 0,-34 Z", "#f7cf5a", "#ffe48e", 3.5) +
-                 shape(d, "M0,-34 C10,-60 42,-58 34,-40 C30,-32 12,-34 0,-34 Z", "#f7cf5a", "#ffe48e", 3.5) +
-                 "</g>") and ""
+    return (
+        d.add(
+            '<g transform="translate(%g,%g) scale(%g)">' % (cx, cy, s)
+            + shadow(0, 50, 52, 8)
+            + shape(d, rrect_d(-48, -14, 96, 64, 8), "#f59cb0", "#ffc2cf", 4, (-6, -4))
+            + shape(d, rrect_d(-54, -34, 108, 26, 8), "#f07f72", "#ffa99e", 4, (-4, -4))
+            + '<rect x="-9" y="-34" width="18" height="84" fill="#f7cf5a" stroke="%s" stroke-width="3"/>'
+            % INK
+            + shape(
+                d,
+                "M0,-34 C-10,-60 -42,-58 -34,-40 C-30,-32 -12,-34 0,-34 Z",
+                "#f7cf5a",
+                "#ffe48e",
+                3.5,
+            )
+            + shape(
+                d, "M0,-34 C10,-60 42,-58 34,-40 C30,-32 12,-34 0,-34 Z", "#f7cf5a", "#ffe48e", 3.5
+            )
+            + "</g>"
+        )
+        and ""
+    )
 
 
 def settings():
@@ -606,14 +922,23 @@ def settings():
             if sel:
                 d.add(sparkle(134, 14, 9))
             d.save("frame", "btn_spd%d%s" % (n, "R" if sel else ""))
-    for name, label, sel in (("on_btn", "オン", True), ("on_btn_off", "オン", False),
-                             ("off_btn", "オフ", True), ("off_btn_off", "オフ", False)):
+    for name, label, sel in (
+        ("on_btn", "オン", True),
+        ("on_btn_off", "オン", False),
+        ("off_btn", "オフ", True),
+        ("off_btn_off", "オフ", False),
+    ):
         d = Doc(150, 68)
-        button(d, 150, 68, label, ("green" if name.startswith("on") else "red") if sel else "grey", 28)
+        button(
+            d, 150, 68, label, ("green" if name.startswith("on") else "red") if sel else "grey", 28
+        )
         d.save("frame", name)
-    for name, label, colour, pressed in (("review_btn_off", "レビューする", "pink", False), ("review_btn", "レビューする", "pink", True),
-                                         ("otoiawase_btn_off", "おといあわせ", "blue", False),
-                                         ("otoiawase_btn", "おといあわせ", "blue", True)):
+    for name, label, colour, pressed in (
+        ("review_btn_off", "レビューする", "pink", False),
+        ("review_btn", "レビューする", "pink", True),
+        ("otoiawase_btn_off", "おといあわせ", "blue", False),
+        ("otoiawase_btn", "おといあわせ", "blue", True),
+    ):
         d = Doc(320, 76)
         button(d, 320, 76, label, colour, 30, icon="2b50" if colour == "pink" else "2709")
         if pressed:
@@ -623,11 +948,14 @@ def settings():
 
 def share_screen():
     # invitation at (320, 608), share button at (320, 470), cancel at (320, 360)
-    d = Doc(560, 620)   # design y 298..918
+    d = Doc(560, 620)  # design y 298..918
     d.add(panel(d, 10, 10, 540, 600, 40))
     d.add(title_ribbon(d, 280, 40, 260, "シェアしよう", "blue", 32))
     cat = C.make("front", dict(eyes="sparkle", mouth="smile", paws="wave", wave_y=-40))
-    d.add('<g transform="translate(%g,%g) scale(0.65)">%s</g>' % (116 - C.OX * 0.65, 170 - C.OY * 0.65, "".join(cat.body)))
+    d.add(
+        '<g transform="translate(%g,%g) scale(0.65)">%s</g>'
+        % (116 - C.OX * 0.65, 170 - C.OY * 0.65, "".join(cat.body))
+    )
     d.defs += cat.defs
     d.add(text(350, 150, "ネコの ようすを", 28, TEXT_BROWN, None))
     d.add(text(350, 192, "シェアすると", 28, TEXT_BROWN, None))
@@ -645,7 +973,7 @@ def share_screen():
 
 
 def movie_screen():
-    d = Doc(580, 840)   # at the centre; the movie button sits on its middle
+    d = Doc(580, 840)  # at the centre; the movie button sits on its middle
     d.add(panel(d, 10, 40, 560, 780, 40))
     d.add(title_ribbon(d, 290, 70, 280, "どうが ボーナス", "pink", 32))
     d.add(text(290, 190, "どうがを みると", 30, TEXT_BROWN, None))
@@ -656,12 +984,17 @@ def movie_screen():
     d = Doc(240, 240)
     d.add(shape(d, ellipse_d(120, 126, 104, 104), "#cf5d52", None, 5))
     d.add(shape(d, ellipse_d(120, 118, 104, 104), "#f07f72", "#ffa99e", 5, (0, -24)))
-    d.add('<path d="M96,72 L170,118 L96,164 Z" fill="#ffffff" stroke="%s" stroke-width="5" stroke-linejoin="round"/>' % INK)
+    d.add(
+        '<path d="M96,72 L170,118 L96,164 Z" fill="#ffffff" stroke="%s" stroke-width="5" stroke-linejoin="round"/>'
+        % INK
+    )
     d.save("collection", "movie_btn")
     d = Doc(560, 560)
     d.add(panel(d, 10, 10, 540, 540, 40))
     d.add(title_ribbon(d, 280, 40, 300, "ボーナス ゲット！", "orange", 34))
-    cat = C.make("front", dict(eyes="sparkle", mouth="smile", paws="wave", wave_y=-46, marks=["sparkles"]))
+    cat = C.make(
+        "front", dict(eyes="sparkle", mouth="smile", paws="wave", wave_y=-46, marks=["sparkles"])
+    )
     d.add('<g transform="translate(%g,%g)">%s</g>' % (280 - C.OX, 220 - C.OY, "".join(cat.body)))
     d.defs += cat.defs
     d.add(text(280, 400, "けいけんちが 30% アップ！", 32, "#d9823c", None))
@@ -680,18 +1013,27 @@ def movie_screen():
 
 def completion():
     # letter at (320, 618), start button at (320, 160)
-    d = Doc(560, 820)   # design y 208..1028
+    d = Doc(560, 820)  # design y 208..1028
     d.add(panel(d, 10, 10, 540, 800, 30, fill="#fffdf6", stitch="#f3d9a8"))
     for y in range(170, 700, 60):
         d.add(line("M50,%d H510" % y, 2, "#f0dcc0"))
     d.add(text(280, 100, "てがみ", 36, "#d9823c", None))
-    lines = ["ここまで あそんでくれて", "ほんとうに ありがとう。", "ソラの そばには いつも", "みんなと あなたが います。",
-             "また いつでも ソラに", "あいに きてくださいね。"]
+    lines = [
+        "ここまで あそんでくれて",
+        "ほんとうに ありがとう。",
+        "ソラの そばには いつも",
+        "みんなと あなたが います。",
+        "また いつでも ソラに",
+        "あいに きてくださいね。",
+    ]
     for i, ln in enumerate(lines):
         d.add(text(280, 160 + i * 60, ln, 30, TEXT_BROWN, None))
     d.add(paw(440, 560 + 160, 1.2, "#f59cb0", INK, 3))
     cat = C.make("lying", dict(eyes="smile", mouth="w"))
-    d.add('<g transform="translate(%g,%g) scale(0.6)">%s</g>' % (200 - C.OX * 0.6, 700 - C.OY * 0.6, "".join(cat.body)))
+    d.add(
+        '<g transform="translate(%g,%g) scale(0.6)">%s</g>'
+        % (200 - C.OX * 0.6, 700 - C.OY * 0.6, "".join(cat.body))
+    )
     d.defs += cat.defs
     d.save("collection", "letter")
     d = Doc(340, 96)
@@ -722,17 +1064,26 @@ def house_cards():
         d = Doc(560, 460)
         d.add(panel(d, 6, 20, 548, 432, 30))
         clip = d.uid("win")
-        d.define('<clipPath id="%s"><path d="%s"/></clipPath>' % (clip, rrect_d(40, 96, 480, 240, 20)))
+        d.define(
+            '<clipPath id="%s"><path d="%s"/></clipPath>' % (clip, rrect_d(40, 96, 480, 240, 20))
+        )
         k = 0.78
-        d.add('<g clip-path="url(#%s)"><g transform="translate(%g,%g) scale(%g)">%s</g></g>'
-              % (clip, 280 - 320 * k, 96 - (scenes.HORIZON - 90) * k, k, scenes.SCENES[scene](d)))
+        d.add(
+            '<g clip-path="url(#%s)"><g transform="translate(%g,%g) scale(%g)">%s</g></g>'
+            % (clip, 280 - 320 * k, 96 - (scenes.HORIZON - 90) * k, k, scenes.SCENES[scene](d))
+        )
         cat = C.make("front", dict(eyes="smile", mouth="smile"))
         c = 0.62
-        d.add('<g clip-path="url(#%s)"><g transform="translate(%g,%g) scale(%g)">%s</g></g>'
-              % (clip, 200 - C.OX * c, 266 - C.OY * c, c, "".join(cat.body)))
+        d.add(
+            '<g clip-path="url(#%s)"><g transform="translate(%g,%g) scale(%g)">%s</g></g>'
+            % (clip, 200 - C.OX * c, 266 - C.OY * c, c, "".join(cat.body))
+        )
         d.defs += cat.defs
         d.add(emoji_outlined(d, friend, 372, 266, 104, sw=4))
-        d.add('<path d="%s" fill="none" stroke="%s" stroke-width="5"/>' % (rrect_d(40, 96, 480, 240, 20), INK))
+        d.add(
+            '<path d="%s" fill="none" stroke="%s" stroke-width="5"/>'
+            % (rrect_d(40, 96, 480, 240, 20), INK)
+        )
         d.add(title_ribbon(d, 280, 52, 250, "つぎの おはなし", "pink", 28))
         d.add(text(280, 384, "だい%dわ" % n, 26, "#d9823c", None))
         d.add(text(280, 428, title, 34, TEXT_BROWN, None))
@@ -752,12 +1103,19 @@ def film_titles():
 
 def manifest():
     names = sorted("%s.png" % n for (_, n) in written())
-    path = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "manifest", "core.txt")
-    sounds = ["ikusei.mp3", "story.mp3", "opening.mp3", "ending.mp3"] + ["st%d.mp3" % i for i in range(1, 10)] + \
-             ["itemget.mp3", "rain1.mp3"]
+    path = os.path.join(
+        os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "manifest", "core.txt"
+    )
+    sounds = (
+        ["ikusei.mp3", "story.mp3", "opening.mp3", "ending.mp3"]
+        + ["st%d.mp3" % i for i in range(1, 10)]
+        + ["itemget.mp3", "rain1.mp3"]
+    )
     with open(path, "w") as f:
-        f.write("# Core pictures and sounds (issue \"Pictures, sounds and fonts\").\n")
-        f.write("# Pictures: assets/tools/gen_pictures.py writes their SVG sources and this list.\n")
+        f.write('# Core pictures and sounds (issue "Pictures, sounds and fonts").\n')
+        f.write(
+            "# Pictures: assets/tools/gen_pictures.py writes their SVG sources and this list.\n"
+        )
         f.write("# Sounds: assets/sound/build_sound.py.\n")
         for n in names:
             f.write(n + "\n")

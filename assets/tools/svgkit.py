@@ -6,7 +6,7 @@ import math
 import os
 import re
 
-INK = "#5a4632"          # outline colour shared by all pictures
+INK = "#5a4632"  # outline colour shared by all pictures
 TEXT_BROWN = "#7a5a3a"
 FONT = "Noto Sans CJK JP"
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -38,8 +38,10 @@ class Doc:
         self.defs.append(s)
 
     def svg(self):
-        out = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
-               % (self.w, self.h, self.w, self.h)]
+        out = [
+            '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+            % (self.w, self.h, self.w, self.h)
+        ]
         if self.defs:
             out.append("<defs>" + "".join(self.defs) + "</defs>")
         out += self.body
@@ -52,8 +54,10 @@ class Doc:
         out = Doc(w, h)
         out.defs = list(self.defs)
         out.add('<rect width="%d" height="%d" fill="#2a1c10" opacity="%g"/>' % (w, h, opacity))
-        out.add('<g transform="translate(%g,%g)">%s</g>' % ((w - self.w) / 2, (h - self.h) / 2,
-                                                          "".join(self.body)))
+        out.add(
+            '<g transform="translate(%g,%g)">%s</g>'
+            % ((w - self.w) / 2, (h - self.h) / 2, "".join(self.body))
+        )
         return out
 
     def save(self, folder, name):
@@ -75,6 +79,7 @@ def written():
 
 # --- primitives -------------------------------------------------------------
 
+
 def attrs(**kw):
     parts = []
     for k, v in kw.items():
@@ -88,32 +93,82 @@ def shape(doc, d, fill, hi=None, sw=3.5, off=(-3, -3), stroke=INK, extra=""):
     """A filled path with a soft highlight (the fill shifted up-left inside the
     shape's own outline) and a round-joined outline."""
     pid, cid = doc.uid("p"), doc.uid("c")
-    doc.define('<path id="%s" d="%s"/><clipPath id="%s"><use href="#%s"/></clipPath>' % (pid, d, cid, pid))
-    s = ['<g %s>' % extra if extra else "<g>", '<use href="#%s" fill="%s"/>' % (pid, fill)]
+    doc.define(
+        '<path id="%s" d="%s"/><clipPath id="%s"><use href="#%s"/></clipPath>' % (pid, d, cid, pid)
+    )
+    s = ["<g %s>" % extra if extra else "<g>", '<use href="#%s" fill="%s"/>' % (pid, fill)]
     if hi:
-        s.append('<g clip-path="url(#%s)"><use href="#%s" fill="%s" transform="translate(%g,%g)"/></g>'
-                 % (cid, pid, hi, off[0], off[1]))
+        s.append(
+            '<g clip-path="url(#%s)"><use href="#%s" fill="%s" transform="translate(%g,%g)"/></g>'
+            % (cid, pid, hi, off[0], off[1])
+        )
     if sw:
-        s.append('<use href="#%s" fill="none" stroke="%s" stroke-width="%g" stroke-linejoin="round" '
-                 'stroke-linecap="round"/>' % (pid, stroke, sw))
+        s.append(
+            '<use href="#%s" fill="none" stroke="%s" stroke-width="%g" stroke-linejoin="round" '
+            'stroke-linecap="round"/>' % (pid, stroke, sw)
+        )
     s.append("</g>")
     return "".join(s)
 
 
 def line(d, sw=3, stroke=INK, opacity=None, fill="none"):
-    return '<path d="%s" %s/>' % (d, attrs(fill=fill, stroke=stroke, stroke_width=sw, stroke_linecap="round",
-                                            stroke_linejoin="round", opacity=opacity))
+    return '<path d="%s" %s/>' % (
+        d,
+        attrs(
+            fill=fill,
+            stroke=stroke,
+            stroke_width=sw,
+            stroke_linecap="round",
+            stroke_linejoin="round",
+            opacity=opacity,
+        ),
+    )
 
 
 def ellipse_d(cx, cy, rx, ry):
-    return "M%g,%g A%g,%g 0 1,0 %g,%g A%g,%g 0 1,0 %g,%g Z" % (cx - rx, cy, rx, ry, cx + rx, cy, rx, ry, cx - rx, cy)
+    return "M%g,%g A%g,%g 0 1,0 %g,%g A%g,%g 0 1,0 %g,%g Z" % (
+        cx - rx,
+        cy,
+        rx,
+        ry,
+        cx + rx,
+        cy,
+        rx,
+        ry,
+        cx - rx,
+        cy,
+    )
 
 
 def rrect_d(x, y, w, h, r):
     r = min(r, w / 2, h / 2)
-    return ("M%g,%g H%g A%g,%g 0 0,1 %g,%g V%g A%g,%g 0 0,1 %g,%g H%g A%g,%g 0 0,1 %g,%g V%g A%g,%g 0 0,1 %g,%g Z"
-            % (x + r, y, x + w - r, r, r, x + w, y + r, y + h - r, r, r, x + w - r, y + h, x + r, r, r, x, y + h - r,
-               y + r, r, r, x + r, y))
+    return (
+        "M%g,%g H%g A%g,%g 0 0,1 %g,%g V%g A%g,%g 0 0,1 %g,%g H%g A%g,%g 0 0,1 %g,%g V%g A%g,%g 0 0,1 %g,%g Z"
+        % (
+            x + r,
+            y,
+            x + w - r,
+            r,
+            r,
+            x + w,
+            y + r,
+            y + h - r,
+            r,
+            r,
+            x + w - r,
+            y + h,
+            x + r,
+            r,
+            r,
+            x,
+            y + h - r,
+            y + r,
+            r,
+            r,
+            x + r,
+            y,
+        )
+    )
 
 
 def ellipse(doc, cx, cy, rx, ry, fill, hi=None, sw=3.5, off=None):
@@ -122,17 +177,33 @@ def ellipse(doc, cx, cy, rx, ry, fill, hi=None, sw=3.5, off=None):
     return shape(doc, ellipse_d(cx, cy, rx, ry), fill, hi, sw, off)
 
 
-def text(x, y, s, size, fill="#ffffff", stroke=INK, sw=None, anchor="middle", weight="bold", extra="",
-         spacing=None):
+def text(
+    x,
+    y,
+    s,
+    size,
+    fill="#ffffff",
+    stroke=INK,
+    sw=None,
+    anchor="middle",
+    weight="bold",
+    extra="",
+    spacing=None,
+):
     """A caption. With a stroke the outline is painted under the fill (soft outline)."""
     if sw is None:
         sw = max(2, size * 0.16) if stroke else 0
     st = ""
     if stroke and sw:
-        st = ' stroke="%s" stroke-width="%g" stroke-linejoin="round" paint-order="stroke"' % (stroke, sw)
+        st = ' stroke="%s" stroke-width="%g" stroke-linejoin="round" paint-order="stroke"' % (
+            stroke,
+            sw,
+        )
     sp = ' letter-spacing="%g"' % spacing if spacing is not None else ""
-    return ('<text x="%g" y="%g" font-family="%s" font-size="%g" font-weight="%s" text-anchor="%s" fill="%s"%s%s %s>'
-            '%s</text>' % (x, y, FONT, size, weight, anchor, fill, st, sp, extra, html.escape(s)))
+    return (
+        '<text x="%g" y="%g" font-family="%s" font-size="%g" font-weight="%s" text-anchor="%s" fill="%s"%s%s %s>'
+        "%s</text>" % (x, y, FONT, size, weight, anchor, fill, st, sp, extra, html.escape(s))
+    )
 
 
 def twemoji(code, x, y, size, extra=""):
@@ -142,55 +213,91 @@ def twemoji(code, x, y, size, extra=""):
         src = f.read()
     inner = re.sub(r"^.*?<svg[^>]*>", "", src, flags=re.S)
     inner = re.sub(r"</svg>\s*$", "", inner, flags=re.S)
-    return ('<svg x="%g" y="%g" width="%g" height="%g" viewBox="0 0 36 36" %s>%s</svg>'
-            % (x, y, size, size, extra, inner))
+    return '<svg x="%g" y="%g" width="%g" height="%g" viewBox="0 0 36 36" %s>%s</svg>' % (
+        x,
+        y,
+        size,
+        size,
+        extra,
+        inner,
+    )
 
 
 def emoji_outlined(doc, code, cx, cy, size, sw=5):
     """A Twemoji graphic with a soft brown and white outline, so it sits in the house style."""
     fid = doc.uid("f")
-    doc.define('<filter id="%s" x="-20%%" y="-20%%" width="140%%" height="140%%">'
-               '<feMorphology in="SourceAlpha" operator="dilate" radius="%g" result="a"/>'
-               '<feFlood flood-color="%s"/><feComposite in2="a" operator="in" result="o"/>'
-               '<feMorphology in="SourceAlpha" operator="dilate" radius="%g" result="b"/>'
-               '<feFlood flood-color="#ffffff"/><feComposite in2="b" operator="in" result="w"/>'
-               '<feMerge><feMergeNode in="o"/><feMergeNode in="w"/><feMergeNode in="SourceGraphic"/></feMerge>'
-               '</filter>' % (fid, sw * 0.9, INK, sw * 0.45))
+    doc.define(
+        '<filter id="%s" x="-20%%" y="-20%%" width="140%%" height="140%%">'
+        '<feMorphology in="SourceAlpha" operator="dilate" radius="%g" result="a"/>'
+        '<feFlood flood-color="%s"/><feComposite in2="a" operator="in" result="o"/>'
+        '<feMorphology in="SourceAlpha" operator="dilate" radius="%g" result="b"/>'
+        '<feFlood flood-color="#ffffff"/><feComposite in2="b" operator="in" result="w"/>'
+        '<feMerge><feMergeNode in="o"/><feMergeNode in="w"/><feMergeNode in="SourceGraphic"/></feMerge>'
+        "</filter>" % (fid, sw * 0.9, INK, sw * 0.45)
+    )
     return '<g filter="url(#%s)">%s</g>' % (fid, twemoji(code, cx - size / 2, cy - size / 2, size))
 
 
 def shadow(cx, cy, rx, ry, opacity=0.14):
-    return '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="#3a2a1a" opacity="%g"/>' % (cx, cy, rx, ry, opacity)
+    return '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="#3a2a1a" opacity="%g"/>' % (
+        cx,
+        cy,
+        rx,
+        ry,
+        opacity,
+    )
 
 
 def lin_grad(doc, stops, x1=0, y1=0, x2=0, y2=1):
     gid = doc.uid("g")
-    st = "".join('<stop offset="%g" stop-color="%s"%s/>' % (o, c, ' stop-opacity="%g"' % a if a is not None else "")
-                 for (o, c, *rest) in stops for a in [rest[0] if rest else None])
-    doc.define('<linearGradient id="%s" x1="%g" y1="%g" x2="%g" y2="%g">%s</linearGradient>' % (gid, x1, y1, x2, y2, st))
+    st = "".join(
+        '<stop offset="%g" stop-color="%s"%s/>'
+        % (o, c, ' stop-opacity="%g"' % a if a is not None else "")
+        for (o, c, *rest) in stops
+        for a in [rest[0] if rest else None]
+    )
+    doc.define(
+        '<linearGradient id="%s" x1="%g" y1="%g" x2="%g" y2="%g">%s</linearGradient>'
+        % (gid, x1, y1, x2, y2, st)
+    )
     return "url(#%s)" % gid
 
 
 def rad_grad(doc, stops, cx=0.5, cy=0.5, r=0.5):
     gid = doc.uid("g")
-    st = "".join('<stop offset="%g" stop-color="%s"%s/>' % (o, c, ' stop-opacity="%g"' % a if a is not None else "")
-                 for (o, c, *rest) in stops for a in [rest[0] if rest else None])
-    doc.define('<radialGradient id="%s" cx="%g" cy="%g" r="%g">%s</radialGradient>' % (gid, cx, cy, r, st))
+    st = "".join(
+        '<stop offset="%g" stop-color="%s"%s/>'
+        % (o, c, ' stop-opacity="%g"' % a if a is not None else "")
+        for (o, c, *rest) in stops
+        for a in [rest[0] if rest else None]
+    )
+    doc.define(
+        '<radialGradient id="%s" cx="%g" cy="%g" r="%g">%s</radialGradient>' % (gid, cx, cy, r, st)
+    )
     return "url(#%s)" % gid
 
 
 # --- panels and buttons -----------------------------------------------------
 
+
 def panel(doc, x, y, w, h, r=28, fill="#fff8ec", border=INK, stitch="#e8c9a0", sw=5, shade=True):
     """A rounded card: outline, a soft drop shade and a stitched inner line."""
     s = []
     if shade:
-        s.append('<path d="%s" fill="#3a2a1a" opacity="0.18" transform="translate(0,6)"/>' % rrect_d(x, y, w, h, r))
-    s.append('<path d="%s" fill="%s" stroke="%s" stroke-width="%g" stroke-linejoin="round"/>'
-             % (rrect_d(x, y, w, h, r), fill, border, sw))
+        s.append(
+            '<path d="%s" fill="#3a2a1a" opacity="0.18" transform="translate(0,6)"/>'
+            % rrect_d(x, y, w, h, r)
+        )
+    s.append(
+        '<path d="%s" fill="%s" stroke="%s" stroke-width="%g" stroke-linejoin="round"/>'
+        % (rrect_d(x, y, w, h, r), fill, border, sw)
+    )
     if stitch:
-        s.append('<path d="%s" fill="none" stroke="%s" stroke-width="3" stroke-dasharray="10 8" '
-                 'stroke-linecap="round"/>' % (rrect_d(x + 12, y + 12, w - 24, h - 24, max(4, r - 10)), stitch))
+        s.append(
+            '<path d="%s" fill="none" stroke="%s" stroke-width="3" stroke-dasharray="10 8" '
+            'stroke-linecap="round"/>'
+            % (rrect_d(x + 12, y + 12, w - 24, h - 24, max(4, r - 10)), stitch)
+        )
     return "".join(s)
 
 
@@ -211,10 +318,15 @@ def pill(doc, x, y, w, h, colour="orange", r=None, sw=4):
     base, hi, dark = PALETTE[colour]
     if r is None:
         r = h / 2
-    s = ['<path d="%s" fill="%s" transform="translate(0,5)" stroke="%s" stroke-width="%g" stroke-linejoin="round"/>'
-         % (rrect_d(x, y, w, h - 3, r), dark, INK, sw)]
+    s = [
+        '<path d="%s" fill="%s" transform="translate(0,5)" stroke="%s" stroke-width="%g" stroke-linejoin="round"/>'
+        % (rrect_d(x, y, w, h - 3, r), dark, INK, sw)
+    ]
     s.append(shape(doc, rrect_d(x, y, w, h - 5, r), base, hi, sw, off=(0, -h * 0.28)))
-    s.append('<path d="%s" fill="#ffffff" opacity="0.35"/>' % rrect_d(x + r * 0.6, y + 5, w - r * 1.2, h * 0.16, h * 0.08))
+    s.append(
+        '<path d="%s" fill="#ffffff" opacity="0.35"/>'
+        % rrect_d(x + r * 0.6, y + 5, w - r * 1.2, h * 0.16, h * 0.08)
+    )
     return "".join(s)
 
 
@@ -237,11 +349,15 @@ def paw(cx, cy, s=1.0, fill="#f59cb0", stroke=INK, sw=3, rot=0):
     """A paw print."""
     pads = [(-13, -12, 6, 7.5), (-4.5, -19, 6, 7.5), (4.5, -19, 6, 7.5), (13, -12, 6, 7.5)]
     parts = ['<g transform="translate(%g,%g) rotate(%g) scale(%g)">' % (cx, cy, rot, s)]
-    parts.append('<path d="M-14,6 C-14,-6 14,-6 14,6 C14,14 6,15 0,13 C-6,15 -14,14 -14,6 Z" fill="%s" stroke="%s" '
-                 'stroke-width="%g" stroke-linejoin="round"/>' % (fill, stroke, sw / s if s else sw))
-    for (x, y, rx, ry) in pads:
-        parts.append('<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="%s" stroke="%s" stroke-width="%g"/>'
-                     % (x, y, rx, ry, fill, stroke, sw / s if s else sw))
+    parts.append(
+        '<path d="M-14,6 C-14,-6 14,-6 14,6 C14,14 6,15 0,13 C-6,15 -14,14 -14,6 Z" fill="%s" stroke="%s" '
+        'stroke-width="%g" stroke-linejoin="round"/>' % (fill, stroke, sw / s if s else sw)
+    )
+    for x, y, rx, ry in pads:
+        parts.append(
+            '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="%s" stroke="%s" stroke-width="%g"/>'
+            % (x, y, rx, ry, fill, stroke, sw / s if s else sw)
+        )
     parts.append("</g>")
     return "".join(parts)
 
@@ -256,10 +372,32 @@ def star_d(cx, cy, r1, r2, n=5, rot=-90):
 
 
 def sparkle(cx, cy, r, fill="#fff6b0", stroke=INK, sw=2.5):
-    d = ("M%g,%g Q%g,%g %g,%g Q%g,%g %g,%g Q%g,%g %g,%g Q%g,%g %g,%g Z"
-         % (cx, cy - r, cx + r * 0.15, cy - r * 0.15, cx + r, cy, cx + r * 0.15, cy + r * 0.15, cx, cy + r,
-            cx - r * 0.15, cy + r * 0.15, cx - r, cy, cx - r * 0.15, cy - r * 0.15, cx, cy - r))
-    return '<path d="%s" fill="%s" stroke="%s" stroke-width="%g" stroke-linejoin="round"/>' % (d, fill, stroke, sw)
+    d = "M%g,%g Q%g,%g %g,%g Q%g,%g %g,%g Q%g,%g %g,%g Q%g,%g %g,%g Z" % (
+        cx,
+        cy - r,
+        cx + r * 0.15,
+        cy - r * 0.15,
+        cx + r,
+        cy,
+        cx + r * 0.15,
+        cy + r * 0.15,
+        cx,
+        cy + r,
+        cx - r * 0.15,
+        cy + r * 0.15,
+        cx - r,
+        cy,
+        cx - r * 0.15,
+        cy - r * 0.15,
+        cx,
+        cy - r,
+    )
+    return '<path d="%s" fill="%s" stroke="%s" stroke-width="%g" stroke-linejoin="round"/>' % (
+        d,
+        fill,
+        stroke,
+        sw,
+    )
 
 
 # --- the story cast: shapes drawn straight into a Doc -------------------------
@@ -270,16 +408,16 @@ CAST_SW = 3.5  # outline width of the story cast
 
 
 def f(v):
-    s = f'{v:.1f}'
-    return s[:-2] if s.endswith('.0') else s
+    s = f"{v:.1f}"
+    return s[:-2] if s.endswith(".0") else s
 
 
 def smooth(pts, closed=True, t=0.5):
     """Catmull-Rom through points -> cubic bezier path."""
     n = len(pts)
     if n < 2:
-        return ''
-    out = [f'M{f(pts[0][0])},{f(pts[0][1])}']
+        return ""
+    out = [f"M{f(pts[0][0])},{f(pts[0][1])}"]
     rng = range(n) if closed else range(n - 1)
     for i in rng:
         p0 = pts[(i - 1) % n] if closed or i > 0 else pts[0]
@@ -288,27 +426,31 @@ def smooth(pts, closed=True, t=0.5):
         p3 = pts[(i + 2) % n] if closed or i + 2 < n else pts[n - 1]
         c1 = (p1[0] + (p2[0] - p0[0]) * t / 3, p1[1] + (p2[1] - p0[1]) * t / 3)
         c2 = (p2[0] - (p3[0] - p1[0]) * t / 3, p2[1] - (p3[1] - p1[1]) * t / 3)
-        out.append(f'C{f(c1[0])},{f(c1[1])} {f(c2[0])},{f(c2[1])} {f(p2[0])},{f(p2[1])}')
+        out.append(f"C{f(c1[0])},{f(c1[1])} {f(c2[0])},{f(c2[1])} {f(p2[0])},{f(p2[1])}")
     if closed:
-        out.append('Z')
-    return ''.join(out)
+        out.append("Z")
+    return "".join(out)
 
 
 def poly(pts, closed=True):
-    s = 'M' + ' L'.join(f'{f(x)},{f(y)}' for x, y in pts)
-    return s + ('Z' if closed else '')
+    s = "M" + " L".join(f"{f(x)},{f(y)}" for x, y in pts)
+    return s + ("Z" if closed else "")
 
 
 def ell(cx, cy, rx, ry):
-    return (f'M{f(cx - rx)},{f(cy)} A{f(rx)},{f(ry)} 0 1,0 {f(cx + rx)},{f(cy)} '
-            f'A{f(rx)},{f(ry)} 0 1,0 {f(cx - rx)},{f(cy)}Z')
+    return (
+        f"M{f(cx - rx)},{f(cy)} A{f(rx)},{f(ry)} 0 1,0 {f(cx + rx)},{f(cy)} "
+        f"A{f(rx)},{f(ry)} 0 1,0 {f(cx - rx)},{f(cy)}Z"
+    )
 
 
 def rrect(x, y, w, h, r):
     r = min(r, w / 2, h / 2)
-    return (f'M{f(x + r)},{f(y)} H{f(x + w - r)} A{f(r)},{f(r)} 0 0,1 {f(x + w)},{f(y + r)} '
-            f'V{f(y + h - r)} A{f(r)},{f(r)} 0 0,1 {f(x + w - r)},{f(y + h)} H{f(x + r)} '
-            f'A{f(r)},{f(r)} 0 0,1 {f(x)},{f(y + h - r)} V{f(y + r)} A{f(r)},{f(r)} 0 0,1 {f(x + r)},{f(y)}Z')
+    return (
+        f"M{f(x + r)},{f(y)} H{f(x + w - r)} A{f(r)},{f(r)} 0 0,1 {f(x + w)},{f(y + r)} "
+        f"V{f(y + h - r)} A{f(r)},{f(r)} 0 0,1 {f(x + w - r)},{f(y + h)} H{f(x + r)} "
+        f"A{f(r)},{f(r)} 0 0,1 {f(x)},{f(y + h - r)} V{f(y + r)} A{f(r)},{f(r)} 0 0,1 {f(x + r)},{f(y)}Z"
+    )
 
 
 def limb(x1, y1, x2, y2, w1, w2=None):
@@ -323,39 +465,48 @@ def limb(x1, y1, x2, y2, w1, w2=None):
     p2 = (x2 + nx * b, y2 + ny * b)
     p3 = (x2 - nx * b, y2 - ny * b)
     p4 = (x1 - nx * a, y1 - ny * a)
-    return (f'M{f(p1[0])},{f(p1[1])} L{f(p2[0])},{f(p2[1])} '
-            f'A{f(b)},{f(b)} 0 0,0 {f(p3[0])},{f(p3[1])} L{f(p4[0])},{f(p4[1])} '
-            f'A{f(a)},{f(a)} 0 0,0 {f(p1[0])},{f(p1[1])}Z')
+    return (
+        f"M{f(p1[0])},{f(p1[1])} L{f(p2[0])},{f(p2[1])} "
+        f"A{f(b)},{f(b)} 0 0,0 {f(p3[0])},{f(p3[1])} L{f(p4[0])},{f(p4[1])} "
+        f"A{f(a)},{f(a)} 0 0,0 {f(p1[0])},{f(p1[1])}Z"
+    )
 
 
-def cel_shape(doc, d, fill, shade=None, sdx=6, sdy=6, sw=CAST_SW, stroke=INK, extra='', hi=None):
+def cel_shape(doc, d, fill, shade=None, sdx=6, sdy=6, sw=CAST_SW, stroke=INK, extra="", hi=None):
     """Filled shape with simple cel shading (shade crescent to lower right) and outline."""
     if shade is None:
         s = f'<path d="{d}" fill="{fill}"'
         if sw:
             s += f' stroke="{stroke}" stroke-width="{sw}" stroke-linejoin="round" stroke-linecap="round"'
-        doc.add(s + f' {extra}/>')
+        doc.add(s + f" {extra}/>")
         return
-    pid = doc.uid('p')
-    cid = doc.uid('c')
+    pid = doc.uid("p")
+    cid = doc.uid("c")
     doc.defs.append(f'<path id="{pid}" d="{d}"/><clipPath id="{cid}"><path d="{d}"/></clipPath>')
-    g = [f'<g {extra}>', f'<use href="#{pid}" fill="{shade}"/>',
-         f'<g clip-path="url(#{cid})"><use href="#{pid}" fill="{fill}" transform="translate({-sdx},{-sdy})"/></g>']
+    g = [
+        f"<g {extra}>",
+        f'<use href="#{pid}" fill="{shade}"/>',
+        f'<g clip-path="url(#{cid})"><use href="#{pid}" fill="{fill}" transform="translate({-sdx},{-sdy})"/></g>',
+    ]
     if hi:
         g.append(f'<g clip-path="url(#{cid})">{hi}</g>')
     if sw:
-        g.append(f'<use href="#{pid}" fill="none" stroke="{stroke}" stroke-width="{sw}" '
-                 f'stroke-linejoin="round" stroke-linecap="round"/>')
-    g.append('</g>')
-    doc.add(''.join(g))
+        g.append(
+            f'<use href="#{pid}" fill="none" stroke="{stroke}" stroke-width="{sw}" '
+            f'stroke-linejoin="round" stroke-linecap="round"/>'
+        )
+    g.append("</g>")
+    doc.add("".join(g))
 
 
-def stroke_line(doc, d, w=CAST_SW, color=INK, extra=''):
-    doc.add(f'<path d="{d}" fill="none" stroke="{color}" stroke-width="{w}" '
-            f'stroke-linecap="round" stroke-linejoin="round" {extra}/>')
+def stroke_line(doc, d, w=CAST_SW, color=INK, extra=""):
+    doc.add(
+        f'<path d="{d}" fill="none" stroke="{color}" stroke-width="{w}" '
+        f'stroke-linecap="round" stroke-linejoin="round" {extra}/>'
+    )
 
 
-def dot(doc, x, y, r, color=INK, extra=''):
+def dot(doc, x, y, r, color=INK, extra=""):
     doc.add(f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(r)}" fill="{color}" {extra}/>')
 
 
@@ -364,7 +515,7 @@ def group(doc, transform):
 
 
 def end(doc):
-    doc.add('</g>')
+    doc.add("</g>")
 
 
 def oline(doc, d, w, fill, sw=CAST_SW):
@@ -380,8 +531,10 @@ def circle(doc, x, y, r, fill, shade=None, sw=CAST_SW, sdx=None):
 
 
 def shine(doc, x, y, rx, ry, op=0.8, rot=-30):
-    doc.add(f'<ellipse cx="{f(x)}" cy="{f(y)}" rx="{f(rx)}" ry="{f(ry)}" fill="#ffffff" '
-            f'opacity="{op}" transform="rotate({rot} {f(x)} {f(y)})"/>')
+    doc.add(
+        f'<ellipse cx="{f(x)}" cy="{f(y)}" rx="{f(rx)}" ry="{f(ry)}" fill="#ffffff" '
+        f'opacity="{op}" transform="rotate({rot} {f(x)} {f(y)})"/>'
+    )
 
 
 def cloud_d(cx, cy, w, h, bumps=7):
@@ -394,7 +547,7 @@ def cloud_d(cx, cy, w, h, bumps=7):
         pts.append((cx + math.cos(a) * w / 2 * r, cy + math.sin(a) * h / 2 * r))
     # build arcs between the outer points for a puffy edge
     outer = pts[::2]
-    s = f'M{f(outer[0][0])},{f(outer[0][1])}'
+    s = f"M{f(outer[0][0])},{f(outer[0][1])}"
     m = len(outer)
     for i in range(m):
         p = outer[i]
@@ -405,5 +558,5 @@ def cloud_d(cx, cy, w, h, bumps=7):
         L = math.hypot(ox, oy) or 1
         k = 0.28 * math.hypot(q[0] - p[0], q[1] - p[1])
         c = (mx + ox / L * k, my + oy / L * k)
-        s += f' Q{f(c[0])},{f(c[1])} {f(q[0])},{f(q[1])}'
-    return s + 'Z'
+        s += f" Q{f(c[0])},{f(c[1])} {f(q[0])},{f(q[1])}"
+    return s + "Z"

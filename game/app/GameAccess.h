@@ -4,6 +4,10 @@
 #include "engine/services/Store.h"
 #include "game/app/AppController.h"
 
-inline AppController& app() { return *AppController::current(); }
+inline AppController& app() {
+    return *AppController::current();
+}
 
-inline engine::Store& store() { return *engine::Director::instance().services().store; }
+inline engine::Store& store() {
+    return *engine::Director::instance().services().store;
+}

@@ -10,8 +10,8 @@
 
 #include "engine/backends/desktop/DesktopRewardVideo.h"
 #include "engine/backends/record/CallLog.h"
-#include "engine/backends/sdl/SdlAudio.h"
 #include "engine/backends/record/RecordingBanner.h"
+#include "engine/backends/sdl/SdlAudio.h"
 #include "engine/backends/sqlite/SqliteStore.h"
 #include "engine/core/Services.h"
 #include "engine/services/Browser.h"

@@ -52,8 +52,9 @@ def picture_size(path):
 def used_characters(source_dir, res):
     files = glob.glob(os.path.join(source_dir, "game", "**", "*.cpp"), recursive=True)
     files += glob.glob(os.path.join(source_dir, "game", "**", "*.h"), recursive=True)
-    files += glob.glob(os.path.join(source_dir, "engine", "backends", "**", "*.cpp"),
-                       recursive=True)
+    files += glob.glob(
+        os.path.join(source_dir, "engine", "backends", "**", "*.cpp"), recursive=True
+    )
     # The page's own words: the save's notices and the tab and transfer screens.
     files += glob.glob(os.path.join(source_dir, "engine", "backends", "web", "js", "*.js"))
     files += glob.glob(os.path.join(source_dir, "hosts", "web", "*.cpp"))
@@ -71,6 +72,7 @@ def used_characters(source_dir, res):
 
 def make_fonts(chars, site):
     from fontTools.ttLib import TTFont
+
     os.makedirs(os.path.join(site, "fonts"), exist_ok=True)
     text_file = os.path.join(site, "fonts", "characters.txt")
     unchanged = os.path.exists(text_file) and open(text_file, encoding="utf-8").read() == chars
@@ -80,15 +82,28 @@ def make_fonts(chars, site):
     for name, (path, number) in FACES.items():
         out = os.path.join(site, "fonts", name + ".woff2")
         if not (unchanged and os.path.exists(out)):
-            subprocess.run([sys.executable, "-m", "fontTools.subset", path,
-                            "--font-number=%d" % number, "--text-file=" + text_file,
-                            "--flavor=woff2", "--layout-features=*", "--output-file=" + out],
-                           check=True)
+            subprocess.run(
+                [
+                    sys.executable,
+                    "-m",
+                    "fontTools.subset",
+                    path,
+                    "--font-number=%d" % number,
+                    "--text-file=" + text_file,
+                    "--flavor=woff2",
+                    "--layout-features=*",
+                    "--output-file=" + out,
+                ],
+                check=True,
+            )
         font = TTFont(path, fontNumber=number)
         em = font["head"].unitsPerEm
         hhea = font["hhea"]
-        metrics[name] = {"ascent": hhea.ascent / em, "descent": hhea.descent / em,
-                         "lineGap": hhea.lineGap / em}
+        metrics[name] = {
+            "ascent": hhea.ascent / em,
+            "descent": hhea.descent / em,
+            "lineGap": hhea.lineGap / em,
+        }
     return metrics
 
 
@@ -97,14 +112,32 @@ def make_icons(res, site):
     cat = os.path.join(res, ICON_PICTURE)
     # A maskable icon may be cut to any shape inside the middle 80 %: the cat fits a circle
     # of that size.
-    for name, size, share in (("icon-192", 192, 0.75), ("icon-512", 512, 0.75),
-                              ("icon-maskable-512", 512, 0.55)):
+    for name, size, share in (
+        ("icon-192", 192, 0.75),
+        ("icon-512", 512, 0.75),
+        ("icon-maskable-512", 512, 0.55),
+    ):
         inner = int(size * share)
-        subprocess.run(["convert", "-size", "%dx%d" % (size, size), "xc:" + ICON_BACK,
-                        "(", cat, "-trim", "+repage", "-resize", "%dx%d" % (inner, inner), ")",
-                        "-gravity", "center", "-composite",
-                        os.path.join(site, "icons", name + ".png")],
-                       check=True)
+        subprocess.run(
+            [
+                "convert",
+                "-size",
+                "%dx%d" % (size, size),
+                "xc:" + ICON_BACK,
+                "(",
+                cat,
+                "-trim",
+                "+repage",
+                "-resize",
+                "%dx%d" % (inner, inner),
+                ")",
+                "-gravity",
+                "center",
+                "-composite",
+                os.path.join(site, "icons", name + ".png"),
+            ],
+            check=True,
+        )
 
 
 def first_pictures(source_dir, pictures):
@@ -158,8 +191,15 @@ def link(target, name):
     os.symlink(os.path.abspath(target), name)
 
 
-PAGE_FILES = ["index.html", "page.css", "loading.js", "boot.js", "manifest.webmanifest",
-              "save-transfer.js", "save-transfer.css"]
+PAGE_FILES = [
+    "index.html",
+    "page.css",
+    "loading.js",
+    "boot.js",
+    "manifest.webmanifest",
+    "save-transfer.js",
+    "save-transfer.css",
+]
 HOUSE = "mofutama"  # the maker's pages' folder, in RES/house and on the site
 MODULE_FILES = ["nekoniwa.js", "nekoniwa.wasm"]
 
@@ -168,8 +208,9 @@ def main():
     source_dir, res, module_dir, site = sys.argv[1:5]
     os.makedirs(site, exist_ok=True)
     for name in PAGE_FILES:
-        shutil.copyfile(os.path.join(source_dir, "hosts", "web", "page", name),
-                        os.path.join(site, name))
+        shutil.copyfile(
+            os.path.join(source_dir, "hosts", "web", "page", name), os.path.join(site, name)
+        )
     for name in MODULE_FILES:
         shutil.copyfile(os.path.join(module_dir, name), os.path.join(site, name))
     texts, pictures, others = {}, {}, []
@@ -194,8 +235,10 @@ def main():
         "first": first_pictures(source_dir, pictures),
         "fonts": make_fonts(used_characters(source_dir, res), site),
     }
-    core["sizes"] = {name: os.path.getsize(os.path.join(site, name))
-                     for name in MODULE_FILES + ["fonts/%s.woff2" % f for f in FACES]}
+    core["sizes"] = {
+        name: os.path.getsize(os.path.join(site, name))
+        for name in MODULE_FILES + ["fonts/%s.woff2" % f for f in FACES]
+    }
     with open(os.path.join(site, "core.json"), "w", encoding="utf-8") as f:
         json.dump(core, f, ensure_ascii=False, separators=(",", ":"), sort_keys=True)
     make_icons(res, site)

@@ -33,7 +33,11 @@ def run(hosts, scenario, res, folder):
         os.remove(os.path.join(folder, old))
     done = subprocess.run(
         [os.path.join(hosts, runner_for(scenario)), "--script", scenario, "--res", res],
-        cwd=folder, capture_output=True, text=True, timeout=600)
+        cwd=folder,
+        capture_output=True,
+        text=True,
+        timeout=600,
+    )
     shots = sorted(f for f in os.listdir(folder) if f.endswith(".png"))
     return done.returncode, done.stdout, shots
 
@@ -45,8 +49,10 @@ def compare_shot(native_png, web_png):
     if a.size != b.size:
         return 1.0, f"size {a.size} against {b.size}"
     # A pixel differs when one of its channels does by more than NOISE.
-    channels = [band.point(lambda v: 255 if v > NOISE else 0)
-                for band in ImageChops.difference(a, b).split()]
+    channels = [
+        band.point(lambda v: 255 if v > NOISE else 0)
+        for band in ImageChops.difference(a, b).split()
+    ]
     mask = channels[0]
     for band in channels[1:]:
         mask = ImageChops.lighter(mask, band)
@@ -105,8 +111,10 @@ def main():
         for problem in problems:
             print(f"{name}: {problem}")
         failed += bool(problems)
-    print(f"{len(results) - failed} of {len(results)} scenarios agree; {len(shares)} shots "
-          f"compared, at most {max(shares, default=0):.3%} of a shot's pixels differing")
+    print(
+        f"{len(results) - failed} of {len(results)} scenarios agree; {len(shares)} shots "
+        f"compared, at most {max(shares, default=0):.3%} of a shot's pixels differing"
+    )
     return 1 if failed else 0
 
 

@@ -9,7 +9,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 # the house's SVG helpers, shared with the interface pictures
-sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools'))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "tools"))
 
 from svgkit import Doc  # noqa: E402
 import props  # noqa: E402
@@ -27,8 +27,11 @@ for name, (w, h, fn) in reg.items():
         continue
     d = Doc(w, h)
     fn(d)
-    with open(os.path.join(outdir, name + '.svg'), 'w') as fh:
+    with open(os.path.join(outdir, name + ".svg"), "w") as fh:
         fh.write(d.svg())
 if not only:
-    names = sorted(reg, key=lambda n: [int(t) if t.isdigit() else t for t in __import__('re').split(r'(\d+)', n)])
-    print('\n'.join(n + '.png' for n in names))
+    names = sorted(
+        reg,
+        key=lambda n: [int(t) if t.isdigit() else t for t in __import__("re").split(r"(\d+)", n)],
+    )
+    print("\n".join(n + ".png" for n in names))

@@ -118,8 +118,12 @@ self.addEventListener('fetch', (event) => {
     } else {
       version = await versionOfTab(event.clientId);
     }
+    // Looked up by the address without its query (the page's own "?video=off" and the like):
+    // WebKit fails a match with ignoreSearch on a navigation with an internal error.
+    const url = new URL(request.url);
+    url.search = '';
     const cached = (await caches.has(PREFIX + version)) &&
-      (await (await caches.open(PREFIX + version)).match(request, { ignoreSearch: true }));
+      (await (await caches.open(PREFIX + version)).match(url.href));
     return cached || fetch(request);
   })());
 });

@@ -50,6 +50,12 @@ var NekoSave = {
   mount(FS, done) {
     this.FS = FS;
     FS.mkdir(this.folder);
+    // A page left for another lets go of the database, even while the browser keeps it for the
+    // back button: the next page could not open it otherwise (WebKit). A copy opens it again.
+    addEventListener('pagehide', () => {
+      if (this.db) this.db.close();
+      this.db = null;
+    });
     NekoTabs.acquire(() => this.supersede()).then(() => this.load()).then(done);
   },
 

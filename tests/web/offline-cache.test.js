@@ -108,7 +108,9 @@ test('the offline cache installs whole versions and keeps a tab on its own', { t
     assert.equal(await pageCss(tab), oldCss);
     const other = await browser.context.newPage();
     await other.goto(url);
-    await b.waitStarted(other);
+    // One tab plays at a time: the second one says the game is open in another tab, which is
+    // enough to see which version serves it.
+    await other.waitForFunction(() => document.getElementById('nekoniwa-tabs'));
     assert.equal(await pageCss(other), newCss);
     await other.close();
     assert.equal(await pageCss(tab), oldCss);

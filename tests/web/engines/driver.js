@@ -10,6 +10,7 @@
 //   tabs()               how many tabs are open; closeOtherTabs() closes all but the suite's
 //   restart(), kill()    the browser closed, or ended by SIGKILL, and started again on its profile
 //   close()              the browser closed
+// page-driver.js implements most of these for the engines driven through a page object.
 // `cannot` names what the engine cannot do, with why, for the suite to say so; `lines` holds the
 // page's console lines (and uncaught errors as 'pageerror: ...').
 'use strict';

@@ -2,11 +2,11 @@
 // viewport with touch). Its sound needs an audio server: run.sh starts a PulseAudio null sink.
 'use strict';
 const puppeteer = require('puppeteer-core');
-const { Driver } = require('./driver.js');
+const { PageDriver } = require('./page-driver.js');
 
 const PHONE = { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
 
-class FirefoxDriver extends Driver {
+class FirefoxDriver extends PageDriver {
   constructor(profile) {
     super('firefox');
     this.profile = profile;
@@ -17,53 +17,21 @@ class FirefoxDriver extends Driver {
       browser: 'firefox', executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
       headless: true, userDataDir: this.profile, defaultViewport: PHONE,
     });
-    const [first] = await this.browser.pages();
-    await this.attach(first || await this.browser.newPage());
+    const [first] = await this.pages();
+    await this.attach(first || await this.newPage());
   }
 
   async attach(page) {
-    this.page = page;
     await page.setViewport(PHONE); // the first tab is open before defaultViewport applies
-    page.on('console', (m) => this.lines.push(m.text()));
-    page.on('pageerror', (e) => this.lines.push('pageerror: ' + e.message));
+    await super.attach(page);
   }
 
-  async open(url) {
-    await this.page.goto(url);
+  pages() {
+    return this.browser.pages();
   }
 
-  async reload() {
-    await this.page.reload();
-  }
-
-  async back() {
-    await this.page.goBack();
-  }
-
-  evaluate(fn, arg) {
-    return this.page.evaluate(fn, arg);
-  }
-
-  async tap(x, y) {
-    await this.page.touchscreen.tap(x, y);
-  }
-
-  async press(key) {
-    await this.page.keyboard.press(key);
-  }
-
-  async newTab(url) {
-    await this.page.close();
-    await this.attach(await this.browser.newPage());
-    await this.open(url);
-  }
-
-  async tabs() {
-    return (await this.browser.pages()).length;
-  }
-
-  async closeOtherTabs() {
-    for (const p of await this.browser.pages()) if (p !== this.page) await p.close();
+  newPage() {
+    return this.browser.newPage();
   }
 
   async restart() {

@@ -1,8 +1,8 @@
 // One tab at a time plays the game (and writes its save). The playing tab holds the Web Lock
 // "nekoniwa-play"; where there are no Web Locks, tabs ask each other over a BroadcastChannel.
-// A second tab does not start the game: it says that the game is open in another tab and
-// offers to play here instead, which takes the lock from the first tab (steal), and the first
-// tab stops writing and says so. The generation stored with the save (save.js) keeps an older
+// A second tab waits: it says that the game is open in another tab and offers to play here
+// instead, which takes the lock from the first tab (steal), and the first tab stops writing and
+// says so; it starts by itself if the first tab closes. The generation stored with the save (save.js) keeps an older
 // tab from writing over newer progress even where neither way exists.
 'use strict';
 var NekoTabs = {
@@ -29,28 +29,28 @@ var NekoTabs = {
     return Promise.resolve();
   },
 
-  // A page just closed or reloaded may still hold the lock for a moment: a few short tries
-  // before the tab says that another one plays.
-  lockTries: [250, 250, 500],
+  // A page just closed or reloaded may still hold the lock for a while (Firefox lets a closed
+  // tab's go only after seconds). The tab waits for it, says after a moment that another tab
+  // plays, and still starts by itself once the lock comes free, unless the player took it first.
+  busyAfterMs: 1000,
 
-  lock(steal, tries = 0) {
+  lock(steal) {
     return new Promise((resolve) => {
-      navigator.locks.request(this.name, steal ? { steal: true } : { ifAvailable: true },
-        (lock) => {
-          if (!lock) {
-            if (tries < this.lockTries.length) {
-              setTimeout(() => this.lock(false, tries + 1).then(resolve), this.lockTries[tries]);
-            } else {
-              this.showBusy(false, () => this.lock(true).then(resolve));
-            }
-            return undefined;
-          }
+      const waiting = steal ? null : new AbortController();
+      const busy = steal ? null : setTimeout(() => this.showBusy(false, () => {
+        waiting.abort();
+        this.lock(true).then(resolve);
+      }), this.busyAfterMs);
+      navigator.locks.request(this.name, steal ? { steal: true } : { signal: waiting.signal },
+        () => {
+          clearTimeout(busy);
+          this.hideBusy();
           this.held = true;
           console.log('tabs: this tab plays');
           resolve();
           return new Promise(() => {}); // held for the tab's life
         }).catch((e) => {
-        // AbortError: another tab took the lock.
+        // AbortError: another tab took the lock, or this one stopped waiting for it.
         if (!this.held) return;
         this.held = false;
         console.warn('tabs: another tab took the game over (' + e.name + ')');
@@ -108,7 +108,7 @@ var NekoTabs = {
 
   // The message over the page, in the game's voice, and its button.
   showBusy(wasPlaying, onPlayHere) {
-    if (this.screen) this.screen.remove();
+    this.hideBusy();
     const screen = document.createElement('div');
     screen.id = 'nekoniwa-tabs';
     const card = document.createElement('div');
@@ -120,8 +120,7 @@ var NekoTabs = {
     button.type = 'button';
     button.textContent = 'この タブで あそぶ';
     button.addEventListener('click', () => {
-      screen.remove();
-      this.screen = null;
+      this.hideBusy();
       onPlayHere();
     });
     card.append(text, button);
@@ -143,5 +142,10 @@ var NekoTabs = {
     });
     document.body.append(screen);
     this.screen = screen;
+  },
+
+  hideBusy() {
+    if (this.screen) this.screen.remove();
+    this.screen = null;
   },
 };

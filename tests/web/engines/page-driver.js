@@ -35,9 +35,11 @@ class PageDriver extends Driver {
     await this.page.keyboard.press(key);
   }
 
+  // The new tab is opened before the old one closes: Firefox does not close a window's last tab.
   async newTab(url) {
-    await this.page.close();
+    const old = this.page;
     await this.attach(await this.newPage());
+    await old.close();
     await this.open(url);
   }
 

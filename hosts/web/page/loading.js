@@ -79,8 +79,9 @@ var NekoLoading = {
         }
       }
     }
-    // A hidden page draws no frame and may be held back by the browser: not a stall.
-    if (document.hidden) this.lastMove = performance.now();
+    // A hidden page draws no frame and may be held back by the browser, and one that says the
+    // game is open in another tab waits for that tab: neither is a stall.
+    if (document.hidden || (window.NekoTabs && NekoTabs.screen)) this.lastMove = performance.now();
     if (performance.now() - this.lastMove > this.stallMillis) {
       this.fail('nothing has come for ' + Math.round(this.stallMillis / 1000) + ' s');
     }

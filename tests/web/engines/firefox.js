@@ -1,6 +1,8 @@
 // Debian's Firefox ESR through puppeteer-core over WebDriver BiDi, as a phone (Pixel 7
 // viewport with touch). Its sound needs an audio server: run.sh starts a PulseAudio null sink.
 'use strict';
+const fs = require('node:fs');
+const path = require('node:path');
 const puppeteer = require('puppeteer-core');
 const { PageDriver } = require('./page-driver.js');
 
@@ -43,9 +45,12 @@ class FirefoxDriver extends PageDriver {
     const gone = new Promise((resolve) => this.browser.process().once('exit', resolve));
     this.browser.process().kill('SIGKILL');
     await gone;
-    // puppeteer puts the profile's own prefs back once the process has gone; closing the
-    // lost browser waits for that.
+    // puppeteer puts the profile's prefs back once the process has gone (each `*.puppeteer`
+    // backup renamed over its file), without waiting for it; a launch in between fails on the
+    // file it moves.
     await this.browser.close().catch(() => {});
+    const backups = ['prefs.js', 'user.js'].map((f) => path.join(this.profile, f + '.puppeteer'));
+    for (let i = 0; i < 100 && backups.some((f) => fs.existsSync(f)); ++i) await this.sleep(50);
     await this.start();
   }
 

@@ -13,9 +13,7 @@
 // sync, which that build used.
 'use strict';
 const fs = require('fs');
-const os = require('os');
 const path = require('path');
-const { spawn } = require('child_process');
 const b = require('../../tests/web/browser.js');
 
 const [SITE, NATIVE, KILLS = '200', MEALS = '40', WHEN = 'asked'] = process.argv.slice(2);
@@ -24,31 +22,6 @@ const SOONER = WHEN === 'sooner';
 // Level 8 (630 meals to the next level), every item found: nothing but meals on the field.
 const GAME = { my_lebel: 8, exp_point: 100, fst_play: 'false', disp_ttl: 'false',
                get_item_lst: '"111111111"', foof_num: 15 };
-
-async function longSessionSave() {
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'nekoniwa-bench-wal-'));
-  try {
-    const runner = spawn(path.join(NATIVE, 'hosts/nekoniwa'), ['--script', '-']);
-    let out = '';
-    runner.stdout.on('data', (d) => { out += d; });
-    const now = Math.floor(Date.now() / 1000);
-    const lines = ['save-dir ' + dir];
-    for (let i = 0; i < 1500; ++i) lines.push('store last_time ' + (now - 1500 + i));
-    for (const [k, v] of Object.entries(GAME)) lines.push('store ' + k + ' ' + v);
-    lines.push('print store');
-    runner.stdin.write(lines.join('\n') + '\n');
-    while (!out.includes('my_lebel = 8')) await new Promise((r) => setTimeout(r, 50));
-    runner.kill('SIGKILL');
-    await new Promise((r) => runner.once('close', r));
-    const files = {};
-    for (const name of fs.readdirSync(dir).filter((n) => n !== 'save.lock')) {
-      files[name] = fs.readFileSync(path.join(dir, name));
-    }
-    return files;
-  } finally {
-    fs.rmSync(dir, { recursive: true, force: true });
-  }
-}
 
 const exp = async (page) => Number(b.storedValue(await b.store(page), 'exp_point'));
 
@@ -101,7 +74,7 @@ function quantile(sorted, q) {
 
 (async () => {
   const { server, url } = await b.startServer(SITE);
-  const files = await longSessionSave();
+  const files = await b.longSessionSave(NATIVE, GAME, Math.floor(Date.now() / 1000) - 1500);
   let browser = await b.launch();
   const profile = browser.profile;
   try {

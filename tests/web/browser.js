@@ -249,6 +249,35 @@ function formatMemory(m) {
     '); Chromium processes ' + mib(m.processes) + ' PSS';
 }
 
+// A save folder as a game killed after a long session leaves it: the values `game` (stored as
+// the runner's `store` takes them) newest only in a WAL of about 4 MB (1500 flushes of
+// last_time, counting up from `firstTime`), written by the native script runner in `native`
+// and killed at the end. Returns the folder's files by name.
+async function longSessionSave(native, game, firstTime) {
+  const { spawn } = require('node:child_process');
+  const dir = fs.mkdtempSync(path.join(require('node:os').tmpdir(), 'nekoniwa-wal-'));
+  try {
+    const runner = spawn(path.join(native, 'hosts/nekoniwa'), ['--script', '-']);
+    let out = '';
+    runner.stdout.on('data', (d) => { out += d; });
+    const lines = ['save-dir ' + dir];
+    for (let i = 0; i < 1500; ++i) lines.push('store last_time ' + (firstTime + i));
+    for (const [k, v] of Object.entries(game)) lines.push('store ' + k + ' ' + v);
+    lines.push('print store');
+    runner.stdin.write(lines.join('\n') + '\n');
+    while (!out.includes('my_lebel = ' + game.my_lebel)) await new Promise((r) => setTimeout(r, 50));
+    runner.kill('SIGKILL');
+    await new Promise((r) => runner.once('close', r));
+    const files = {};
+    for (const name of fs.readdirSync(dir).filter((n) => n !== 'save.lock')) {
+      files[name] = fs.readFileSync(path.join(dir, name));
+    }
+    return files;
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
 module.exports = { chromium, CHROMIUM_ARGS, PHONE, browserPid, startServer, launch, watchConsole, waitStarted, tree,
                    store, storedValue, waitTree, tapDesign, tapNode, readSave, writeSave, seedSave,
-                   memory, formatMemory };
+                   memory, formatMemory, longSessionSave };

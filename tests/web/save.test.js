@@ -404,35 +404,8 @@ for (const [kind, aside, words] of [['damaged', 'save.db.broken-', 'きろくが
   });
 }
 
-// A save folder as a game killed after a long session leaves it: its newest values only in a
-// WAL of about 4 MB (1500 flushes), written by the native script runner killed at the end.
-async function longSessionSave() {
-  const { spawn } = require('node:child_process');
-  const dir = fs.mkdtempSync(path.join(require('node:os').tmpdir(), 'nekoniwa-wal-'));
-  try {
-    const runner = spawn(path.join(NATIVE, 'hosts/nekoniwa'), ['--script', '-']);
-    let out = '';
-    runner.stdout.on('data', (d) => { out += d; });
-    const lines = ['save-dir ' + dir];
-    for (let i = 0; i < 1500; ++i) lines.push('store last_time ' + (1735689600 + i));
-    for (const [k, v] of Object.entries(LEVEL2)) lines.push('store ' + k + ' ' + v);
-    lines.push('print store');
-    runner.stdin.write(lines.join('\n') + '\n');
-    while (!out.includes('my_lebel = 2')) await new Promise((r) => setTimeout(r, 50));
-    runner.kill('SIGKILL');
-    await new Promise((r) => runner.once('close', r));
-    const files = {};
-    for (const name of fs.readdirSync(dir).filter((n) => n !== 'save.lock')) {
-      files[name] = fs.readFileSync(path.join(dir, name));
-    }
-    return files;
-  } finally {
-    fs.rmSync(dir, { recursive: true, force: true });
-  }
-}
-
 test('the WAL of a long session is read, emptied, and kills lose nothing saved', async () => {
-  const files = await longSessionSave();
+  const files = await b.longSessionSave(NATIVE, LEVEL2, 1735689600);
   assert.ok(files['save.db-wal'].length > 3e6, 'a WAL of ' + files['save.db-wal'].length);
   let browser = await b.launch();
   const profile = browser.profile;

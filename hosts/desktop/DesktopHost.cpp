@@ -14,8 +14,8 @@
 #include "engine/core/Log.h"
 #include "engine/services/Files.h"
 #include "hosts/desktop/DesktopBackends.h"
-#include "hosts/desktop/FrameChange.h"
-#include "hosts/desktop/FramePacer.h"
+#include "hosts/common/FrameChange.h"
+#include "hosts/common/FramePacer.h"
 #include "hosts/desktop/QuitSignal.h"
 
 using engine::Director;

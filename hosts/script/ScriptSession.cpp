@@ -15,7 +15,7 @@
 #include "engine/core/LocalTime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/WebView.h"
-#include "hosts/script/SceneQueries.h"
+#include "hosts/common/SceneQueries.h"
 
 using engine::Director;
 

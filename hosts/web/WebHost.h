@@ -25,8 +25,8 @@
 #include "engine/core/ApplicationFactory.h"
 #include "engine/core/InputDispatcher.h"
 #include "engine/services/Files.h"
-#include "hosts/desktop/FrameChange.h"
-#include "hosts/desktop/FramePacer.h"
+#include "hosts/common/FrameChange.h"
+#include "hosts/common/FramePacer.h"
 #include "hosts/web/SaveNoticeOverlay.h"
 #include "hosts/web/WebBackends.h"
 

@@ -14,7 +14,7 @@
 #include "engine/services/Store.h"
 #include "game/app/SaveTransferCode.h"
 #include "hosts/CreateApplication.h"
-#include "hosts/script/SceneQueries.h"
+#include "hosts/common/SceneQueries.h"
 #include "hosts/web/WebHost.h"
 
 namespace {

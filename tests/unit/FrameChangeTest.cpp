@@ -1,6 +1,6 @@
 // The window host's choice of the passes that draw: only those after a change of the game's
 // picture, of the reward video over it, or of the window.
-#include "hosts/desktop/FrameChange.h"
+#include "hosts/common/FrameChange.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The window host's frame pacing: real time from a counter, run as whole frames.
-#include "hosts/desktop/FramePacer.h"
+#include "hosts/common/FramePacer.h"
 
 #include <gtest/gtest.h>
 

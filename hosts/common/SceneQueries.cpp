@@ -1,4 +1,4 @@
-#include "hosts/script/SceneQueries.h"
+#include "hosts/common/SceneQueries.h"
 
 #include <functional>
 

@@ -14,7 +14,7 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #else
-#include "engine/backends/desktop/SaveFolder.h"
+#include "engine/backends/local/SaveFolder.h"
 #include "hosts/desktop/DesktopHost.h"
 #include "hosts/desktop/SaveTransferCommand.h"
 #endif

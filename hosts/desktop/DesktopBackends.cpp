@@ -1,6 +1,6 @@
 #include "hosts/desktop/DesktopBackends.h"
 
-#include "engine/backends/desktop/DesktopHostBridge.h"
+#include "engine/backends/local/DesktopHostBridge.h"
 #include "engine/backends/record/RecordingWebEngine.h"
 #include "engine/backends/sdl/SdlAudio.h"
 #include "engine/backends/sdl/SdlBrowser.h"

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/backends/desktop/SaveFolder.h"
-#include "engine/backends/desktop/SaveFolderLock.h"
+#include "engine/backends/local/SaveFolder.h"
+#include "engine/backends/local/SaveFolderLock.h"
 #include "engine/backends/sdl/SdlFonts.h"
 #include "engine/backends/sdl/SdlRenderer.h"
 #include "engine/core/Director.h"

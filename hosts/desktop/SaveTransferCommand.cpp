@@ -5,7 +5,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "engine/backends/desktop/SaveFolderLock.h"
+#include "engine/backends/local/SaveFolderLock.h"
 #include "engine/backends/sqlite/SqliteStore.h"
 #include "game/app/SaveTransferCode.h"
 

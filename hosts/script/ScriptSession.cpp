@@ -5,7 +5,7 @@
 #include <random>
 #include <sstream>
 
-#include "engine/backends/desktop/SaveFolderLock.h"
+#include "engine/backends/local/SaveFolderLock.h"
 #include "engine/backends/record/RecordingBackends.h"
 #include "engine/backends/record/TextFormat.h"
 #include "engine/backends/sdl/SdlFonts.h"

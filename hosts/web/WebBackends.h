@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/backends/desktop/DesktopRewardVideo.h"
+#include "engine/backends/local/DesktopRewardVideo.h"
 #include "engine/backends/record/CallLog.h"
 #include "engine/backends/record/RecordingBanner.h"
 #include "engine/backends/sqlite/SqliteStore.h"

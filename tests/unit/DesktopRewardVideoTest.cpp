@@ -1,6 +1,6 @@
 // The house reward video of the hosts without an ad network: the film over the screen for its
 // length with a countdown, its music and sounds, and the listener's reports.
-#include "engine/backends/desktop/DesktopRewardVideo.h"
+#include "engine/backends/local/DesktopRewardVideo.h"
 
 #include <gtest/gtest.h>
 

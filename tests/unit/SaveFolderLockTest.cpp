@@ -1,6 +1,6 @@
 // One process per save folder: a second taker is refused with the owner named, and the lock
 // goes with the process that held it, however it ends.
-#include "engine/backends/desktop/SaveFolderLock.h"
+#include "engine/backends/local/SaveFolderLock.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/backends/desktop/SaveFolderLock.h"
+#include "engine/backends/local/SaveFolderLock.h"
 #include "engine/backends/sqlite/SqliteStore.h"
 
 namespace fs = std::filesystem;

@@ -10,7 +10,7 @@
 #include <functional>
 #include <sstream>
 
-#include "engine/backends/desktop/SaveFolderLock.h"
+#include "engine/backends/local/SaveFolderLock.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/TouchListener.h"

@@ -5,7 +5,7 @@
 // where it has not. A page cannot notify once it is closed: a reminder is only kept and logged.
 #include <string>
 
-#include "engine/backends/desktop/DesktopHostBridge.h"
+#include "engine/backends/local/DesktopHostBridge.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/backends/desktop/DesktopHostBridge.h"
+#include "engine/backends/local/DesktopHostBridge.h"
 
 #include <cerrno>
 #include <cstdint>

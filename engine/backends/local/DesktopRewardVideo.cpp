@@ -1,4 +1,4 @@
-#include "engine/backends/desktop/DesktopRewardVideo.h"
+#include "engine/backends/local/DesktopRewardVideo.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/backends/desktop/SaveFolderLock.h"
+#include "engine/backends/local/SaveFolderLock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

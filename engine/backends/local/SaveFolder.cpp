@@ -1,4 +1,4 @@
-#include "engine/backends/desktop/SaveFolder.h"
+#include "engine/backends/local/SaveFolder.h"
 
 #include <pwd.h>
 #include <sys/stat.h>

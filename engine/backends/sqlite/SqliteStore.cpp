@@ -29,8 +29,8 @@
 // (the operating system's page cache) before flush() returns; only the fsync waits for the next
 // checkpoint. A killed process therefore loses nothing that was flushed, and that is how a mobile
 // game usually ends: swiped away, killed in the background, crashed. The SIGKILL test in
-// tests/unit/SqliteStoreTest.cpp checks it hundreds of times. Only a power loss or a kernel crash
-// can lose the commits since the last checkpoint, and even then the file stays consistent: it
+// tests/unit/engine/SqliteStoreTest.cpp checks it hundreds of times. Only a power loss or a kernel
+// crash can lose the commits since the last checkpoint, and even then the file stays consistent: it
 // goes back to an earlier flushed state, never to a torn one, and the next launch opens it. For a
 // handful of progress counters that is the better trade than a stall at every write.
 //

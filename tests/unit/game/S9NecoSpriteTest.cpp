@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SpriteTestSupport.h"
+#include "support/SpriteTestSupport.h"
 #include "game/sprites/MyChrSprite.h"
 
 using namespace engine;

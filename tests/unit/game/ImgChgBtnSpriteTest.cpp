@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SpriteTestSupport.h"
+#include "support/SpriteTestSupport.h"
 #include "game/sprites/BoxTap.h"
 
 using namespace engine;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineTestSupport.h"
+#include "support/EngineTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/core/TouchListener.h"
 #include "engine/scene/Menu.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "EngineTestSupport.h"
-#include "SpriteTestSupport.h"
+#include "support/EngineTestSupport.h"
+#include "support/SpriteTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/MenuItemImage.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "EngineTestSupport.h"
+#include "support/EngineTestSupport.h"
 #include "engine/scene/Scene.h"
 #include "game/app/AppController.h"
 #include "game/screens/MovPlayLayer.h"

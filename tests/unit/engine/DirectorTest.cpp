@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "EngineTestSupport.h"
+#include "support/EngineTestSupport.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/RepeatForever.h"

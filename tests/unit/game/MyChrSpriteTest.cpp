@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SpriteTestSupport.h"
+#include "support/SpriteTestSupport.h"
 #include "engine/services/Audio.h"
 #include "game/app/AppController.h"
 #include "game/sprites/AnmSprite.h"

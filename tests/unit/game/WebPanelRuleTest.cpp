@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineTestSupport.h"
+#include "support/EngineTestSupport.h"
 #include "engine/backends/record/CallLog.h"
 #include "engine/backends/record/RecordingBrowser.h"
 #include "engine/core/Log.h"

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "EngineTestSupport.h"
+#include "support/EngineTestSupport.h"
 #include "engine/backends/record/CallLog.h"
 #include "engine/backends/record/MemoryStore.h"
 #include "engine/backends/record/RecordingBanner.h"

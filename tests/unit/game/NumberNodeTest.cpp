@@ -5,7 +5,7 @@
 
 #include <climits>
 
-#include "SpriteTestSupport.h"
+#include "support/SpriteTestSupport.h"
 #include "engine/scene/Layer.h"
 
 using namespace engine;

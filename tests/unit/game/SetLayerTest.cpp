@@ -2,7 +2,7 @@
 // speed button shows as selected.
 #include <gtest/gtest.h>
 
-#include "EngineTestSupport.h"
+#include "support/EngineTestSupport.h"
 #include "game/app/AppController.h"
 #include "game/screens/SetLayer.h"
 #include "support/ShellFixture.h"

@@ -3,7 +3,7 @@
 // waiting to be deleted is deleted once.
 #include <gtest/gtest.h>
 
-#include "EngineTestSupport.h"
+#include "support/EngineTestSupport.h"
 
 using namespace engine;
 using enginetest::frames;

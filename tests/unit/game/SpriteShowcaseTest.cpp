@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "SpriteTestSupport.h"
+#include "support/SpriteTestSupport.h"
 #include "game/app/AppController.h"
 #include "game/sprites/EnemySprite.h"
 #include "game/sprites/MyChrSprite.h"

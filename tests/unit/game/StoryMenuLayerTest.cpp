@@ -1,7 +1,7 @@
 // The story menu's covers and which books open, by level and by whether the game was completed.
 #include <gtest/gtest.h>
 
-#include "EngineTestSupport.h"
+#include "support/EngineTestSupport.h"
 #include "game/app/AppController.h"
 #include "game/app/DeploymentSettings.h"
 #include "game/story/StoryMenuLayer.h"

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "SpriteTestSupport.h"
+#include "support/SpriteTestSupport.h"
 
 using namespace engine;
 using enginetest::frames;

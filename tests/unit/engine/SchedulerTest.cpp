@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineTestSupport.h"
+#include "support/EngineTestSupport.h"
 
 using namespace engine;
 using enginetest::frames;

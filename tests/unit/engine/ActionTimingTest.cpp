@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "EngineTestSupport.h"
+#include "support/EngineTestSupport.h"
 #include "engine/action/BezierTo.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"

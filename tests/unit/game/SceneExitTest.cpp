@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "EngineTestSupport.h"
+#include "support/EngineTestSupport.h"
 #include "engine/scene/Scene.h"
 #include "game/app/AppController.h"
 #include "game/play/GameLayer.h"

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "SpriteTestSupport.h"
+#include "support/SpriteTestSupport.h"
 #include "game/app/AppController.h"
 
 using namespace engine;

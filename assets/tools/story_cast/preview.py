@@ -7,11 +7,11 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 # the house's SVG helpers, shared with the interface pictures
-sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "tools"))
+sys.path.insert(0, os.path.dirname(HERE))
 from svgkit import Doc  # noqa: E402
 import animals  # noqa: E402
 
-SVG = os.path.dirname(HERE)
+SVG = os.path.join(HERE, "..", "..", "pictures", "story1")
 OUT = (
     sys.argv[1] if len(sys.argv) > 1 else "/tmp/story-png"
 )  # rendered PNGs; scenes are written here too

@@ -1,7 +1,7 @@
 """Writes the story cast, props and full pictures as SVG files.
 
 Usage: python3 build.py [outdir] [name ...]
-outdir defaults to the folder above this one (assets/pictures/story1).
+outdir defaults to assets/pictures/story1.
 """
 import os
 import sys
@@ -9,14 +9,14 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 # the house's SVG helpers, shared with the interface pictures
-sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "tools"))
+sys.path.insert(0, os.path.dirname(HERE))
 
 from svgkit import Doc  # noqa: E402
 import props  # noqa: E402
 import cast  # noqa: E402
 import bigpics  # noqa: E402
 
-outdir = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(HERE)
+outdir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..", "pictures", "story1")
 only = set(sys.argv[2:])
 reg = {}
 reg.update(props.PROPS)

@@ -13,9 +13,9 @@
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/services/Files.h"
-#include "hosts/desktop/DesktopBackends.h"
 #include "hosts/common/FrameChange.h"
 #include "hosts/common/FramePacer.h"
+#include "hosts/desktop/DesktopBackends.h"
 #include "hosts/desktop/QuitSignal.h"
 
 using engine::Director;

@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "support/EngineTestSupport.h"
 #include "engine/action/BezierTo.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
@@ -14,6 +13,7 @@
 #include "engine/action/ScaleTo.h"
 #include "engine/action/Sequence.h"
 #include "engine/action/Spawn.h"
+#include "support/EngineTestSupport.h"
 
 using namespace engine;
 using enginetest::frames;

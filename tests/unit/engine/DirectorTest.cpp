@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "support/EngineTestSupport.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/RepeatForever.h"
@@ -13,6 +12,7 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Label.h"
 #include "engine/services/Renderer.h"
+#include "support/EngineTestSupport.h"
 
 using namespace engine;
 using enginetest::frames;

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineTestSupport.h"
 #include "engine/backends/sdl/SdlFonts.h"
 #include "engine/backends/sdl/SdlSoftwareTarget.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/services/Files.h"
+#include "support/EngineTestSupport.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/core/TouchListener.h"
 #include "engine/scene/Menu.h"
@@ -13,6 +12,7 @@
 #include "engine/scene/WebView.h"
 #include "engine/services/Files.h"
 #include "engine/services/WebEngine.h"
+#include "support/EngineTestSupport.h"
 
 using namespace engine;
 using enginetest::frames;

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineTestSupport.h"
 #include "engine/core/KeyListener.h"
 #include "engine/core/TouchListener.h"
+#include "support/EngineTestSupport.h"
 
 using namespace engine;
 using enginetest::frames;

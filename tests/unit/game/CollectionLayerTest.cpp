@@ -3,7 +3,6 @@
 
 #include <functional>
 
-#include "support/EngineTestSupport.h"
 #include "engine/backends/record/CallLog.h"
 #include "engine/backends/record/MemoryStore.h"
 #include "engine/backends/record/RecordingBanner.h"
@@ -12,6 +11,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/app/AppController.h"
 #include "game/screens/CollectionLayer.h"
+#include "support/EngineTestSupport.h"
 
 using namespace engine;
 using enginetest::frames;

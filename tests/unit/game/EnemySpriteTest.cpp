@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <functional>
 
-#include "support/SpriteTestSupport.h"
 #include "game/app/AppController.h"
+#include "support/SpriteTestSupport.h"
 
 using namespace engine;
 using enginetest::frames;

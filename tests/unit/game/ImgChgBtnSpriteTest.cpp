@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/SpriteTestSupport.h"
 #include "game/sprites/BoxTap.h"
+#include "support/SpriteTestSupport.h"
 
 using namespace engine;
 using spritetest::touch;

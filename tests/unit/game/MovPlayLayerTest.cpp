@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "support/EngineTestSupport.h"
 #include "engine/scene/Scene.h"
 #include "game/app/AppController.h"
 #include "game/screens/MovPlayLayer.h"
+#include "support/EngineTestSupport.h"
 #include "support/ShellFixture.h"
 
 using engine::Director;

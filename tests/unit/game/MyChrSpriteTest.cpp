@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "support/SpriteTestSupport.h"
 #include "engine/services/Audio.h"
 #include "game/app/AppController.h"
 #include "game/sprites/AnmSprite.h"
+#include "support/SpriteTestSupport.h"
 
 using namespace engine;
 using enginetest::frames;

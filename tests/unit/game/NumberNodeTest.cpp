@@ -5,8 +5,8 @@
 
 #include <climits>
 
-#include "support/SpriteTestSupport.h"
 #include "engine/scene/Layer.h"
+#include "support/SpriteTestSupport.h"
 
 using namespace engine;
 

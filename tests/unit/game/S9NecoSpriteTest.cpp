@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/SpriteTestSupport.h"
 #include "game/sprites/MyChrSprite.h"
+#include "support/SpriteTestSupport.h"
 
 using namespace engine;
 using enginetest::frames;

@@ -7,12 +7,12 @@
 #include <functional>
 #include <string>
 
-#include "support/EngineTestSupport.h"
 #include "engine/scene/Scene.h"
 #include "game/app/AppController.h"
 #include "game/play/GameLayer.h"
 #include "game/screens/CmpLayer.h"
 #include "game/screens/TwtLayer.h"
+#include "support/EngineTestSupport.h"
 #include "support/ShellFixture.h"
 
 using engine::Director;

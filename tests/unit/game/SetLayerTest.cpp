@@ -2,9 +2,9 @@
 // speed button shows as selected.
 #include <gtest/gtest.h>
 
-#include "support/EngineTestSupport.h"
 #include "game/app/AppController.h"
 #include "game/screens/SetLayer.h"
+#include "support/EngineTestSupport.h"
 #include "support/ShellFixture.h"
 
 using Calls = std::vector<std::string>;

@@ -6,12 +6,12 @@
 
 #include <functional>
 
-#include "support/SpriteTestSupport.h"
 #include "game/app/AppController.h"
 #include "game/sprites/EnemySprite.h"
 #include "game/sprites/MyChrSprite.h"
 #include "game/sprites/NumberNode.h"
 #include "game/sprites/TwtBtnSprite.h"
+#include "support/SpriteTestSupport.h"
 
 using namespace engine;
 

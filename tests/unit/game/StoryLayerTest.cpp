@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineTestSupport.h"
-#include "support/SpriteTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/MenuItemImage.h"
@@ -15,7 +13,9 @@
 #include "game/app/AppController.h"
 #include "game/sprites/AnmSprite.h"
 #include "game/story/StoryLayer.h"
+#include "support/EngineTestSupport.h"
 #include "support/ShellFixture.h"
+#include "support/SpriteTestSupport.h"
 
 using engine::Director;
 using enginetest::frames;

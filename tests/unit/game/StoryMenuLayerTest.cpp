@@ -1,10 +1,10 @@
 // The story menu's covers and which books open, by level and by whether the game was completed.
 #include <gtest/gtest.h>
 
-#include "support/EngineTestSupport.h"
 #include "game/app/AppController.h"
 #include "game/app/DeploymentSettings.h"
 #include "game/story/StoryMenuLayer.h"
+#include "support/EngineTestSupport.h"
 #include "support/ShellFixture.h"
 
 namespace {

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineTestSupport.h"
-#include "support/SpriteTestSupport.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "game/app/AppController.h"
 #include "game/sprites/AnmSprite.h"
 #include "game/story/StoryLayer.h"
+#include "support/EngineTestSupport.h"
 #include "support/ShellFixture.h"
+#include "support/SpriteTestSupport.h"
 
 using engine::Director;
 using enginetest::frames;

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineTestSupport.h"
 #include "engine/backends/record/CallLog.h"
 #include "engine/backends/record/RecordingBrowser.h"
 #include "engine/core/Log.h"
 #include "engine/scene/WebView.h"
 #include "game/app/WebPanelRule.h"
+#include "support/EngineTestSupport.h"
 
 using namespace engine;
 

@@ -34,6 +34,10 @@ Layer* Layer::create() {
     return l;
 }
 
+bool Layer::isLeaving() const {
+    return isRunning() && Director::instance().isSceneLeaving();
+}
+
 ColorLayer* ColorLayer::create(Color fill) {
     auto* l = new ColorLayer();
     l->initWithColor(fill);

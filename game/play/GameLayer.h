@@ -165,9 +165,6 @@ private:
     // The field comes back after the collection or the story menu: targets, cat and web panel,
     // and taps held again if they were held when the overlay opened.
     void resumeField(bool heldTaps);
-    // False once the scene is being replaced, so that it is replaced once.
-    bool startLeaving();
-
     NumberNode* tgtExpNum = nullptr;
     NumberNode* expNum = nullptr;
     engine::WebView* webView = nullptr;
@@ -187,7 +184,6 @@ private:
     bool isGetItem = false;
     bool getItem[kItems] = {};
     bool isLebelUp = false;
-    bool isLeaving = false;
     // The level has risen in this play scene; it rises at most once per scene.
     bool isRisen = false;
     int tgtExp = 0;

@@ -61,8 +61,7 @@ void CmpLayer::dispStartBtn() {
 
 void CmpLayer::telImgChgBtnTap(int) {
     // Two taps in one frame both get here before the scene changes.
-    if (isLeaving) return;
-    isLeaving = true;
+    if (isLeaving()) return;
     app().setgIsStoryMenu(false);
     store().setInt("foof_num", 15);
     store().setInt("exp_point", 0);

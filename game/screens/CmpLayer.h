@@ -33,5 +33,4 @@ private:
     void dispStartBtn();
 
     ImgChgBtnSprite* startBtn = nullptr;
-    bool isLeaving = false;
 };

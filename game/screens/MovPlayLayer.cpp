@@ -89,7 +89,6 @@ void MovPlayLayer::pushMovCls(engine::Node*) {
     // Two taps in one frame both get here before the scene changes. The play scene's start
     // grants the bonus and may raise the level with its dialog; a second one built after it
     // would find the level raised already and show no dialog.
-    if (isLeaving) return;
-    isLeaving = true;
+    if (isLeaving()) return;
     screenparts::backToPlay();
 }

@@ -38,5 +38,4 @@ private:
 
     engine::Sprite* movBg = nullptr;
     engine::Sprite* movFinBg = nullptr;
-    bool isLeaving = false;
 };

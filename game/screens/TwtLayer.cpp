@@ -60,15 +60,13 @@ void TwtLayer::dispMsg() {
 }
 
 void TwtLayer::touchEvent(const engine::Touch&) {
-    if (!isDispMsg || isLeaving) return;
-    isLeaving = true;
+    if (!isDispMsg || isLeaving()) return;
     store().setInt("twt_state", 1);
     store().flush();
     screenparts::backToPlay();
 }
 
 void TwtLayer::canselCallback(engine::Node*) {
-    if (isLeaving) return;
-    isLeaving = true;
+    if (isLeaving()) return;
     screenparts::backToPlay();
 }

@@ -32,8 +32,6 @@ private:
     void initLayer();
 
     bool isDispMsg = false;
-    // Set by the first way out: two taps in one frame come before the scene change.
-    bool isLeaving = false;
     engine::Sprite* twtBack = nullptr;
     engine::Sprite* twtMsgBg = nullptr;
     engine::Sprite* twtBg = nullptr;

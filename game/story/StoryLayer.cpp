@@ -267,8 +267,7 @@ void StoryLayer::setCallback(engine::Node*) {
 void StoryLayer::leaveChapter() {
     // Two taps in one frame both get here before the scene changes. The play scene's start
     // clears the greeting flag, so building it twice would leave the kept one without it.
-    if (isLeaving) return;
-    isLeaving = true;
+    if (isLeaving()) return;
     app().stopBGM();
     if (isRain) app().stopRainSe();
     engine::Director::instance().replaceScene(nextScene());

@@ -136,7 +136,6 @@ protected:
     bool isTextDisp = false;
     bool isFootDisp = false;
     bool isRain = false;
-    bool isLeaving = false;
     // The page whose steps are running; see holdTaps.
     int stepPage = 1;
     std::array<int, StoryPage::kLines> lineChrNum{};

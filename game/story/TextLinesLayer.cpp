@@ -97,8 +97,6 @@ void TextLinesLayer::deleteAlltext() {
     for (engine::Sprite* line : textLines) line->runAction(engine::FadeOut::create(kTextFadeOut));
     runAction(engine::Sequence::create(engine::DelayTime::create(kLeaveDelay),
                                        engine::CallFunc::create([this] {
-                                           if (isLeaving) return;
-                                           isLeaving = true;
-                                           leave();
+                                           if (!isLeaving()) leave();
                                        })));
 }

@@ -131,6 +131,43 @@ TEST_F(DirectorTest, ReplacingFromACallbackTakesEffectAtTheEndOfThatFrame) {
     EXPECT_EQ(ticksAfter, 1);
 }
 
+// Two ways out taken in one frame: the first one asked for is the change made, and from the
+// request until the change its layers know they are leaving; the next scene's do not.
+TEST_F(DirectorTest, OneSceneChangeAFrameTheFirstAskedForAndItsLayersKnowTheyAreLeaving) {
+    auto& d = Director::instance();
+    Scene* old = enginetest::runScene();
+    Layer* leaving = Layer::create();
+    old->addChild(leaving);
+    Layer* offStage = Layer::create();  // in no running scene
+    offStage->retain();
+    Scene* first = Scene::create();
+    Layer* arriving = Layer::create();
+    first->addChild(arriving);
+    Scene* second = Scene::create();
+    std::vector<bool> seen;  // leaving->isLeaving() before and after each request
+    leaving->schedule("t", 0, [&](float) {
+        if (d.runningScene() != old) return;
+        seen.push_back(leaving->isLeaving());
+        EXPECT_TRUE(d.replaceScene(first));
+        seen.push_back(leaving->isLeaving());
+        EXPECT_TRUE(d.replaceScene(first));  // the same again: nothing changes
+        EXPECT_FALSE(d.replaceScene(second));
+        EXPECT_FALSE(d.replaceScene(nullptr));
+    });
+    frames(1);
+    EXPECT_EQ(seen, (std::vector<bool>{false, true}));
+    EXPECT_FALSE(offStage->isLeaving());
+    EXPECT_EQ(d.runningScene(), first);
+    EXPECT_FALSE(d.isSceneLeaving());
+    EXPECT_FALSE(arriving->isLeaving());
+    // A request outside a frame waits for the next one, and the scene leaves until then.
+    EXPECT_TRUE(d.replaceScene(Scene::create()));
+    EXPECT_TRUE(arriving->isLeaving());
+    frames(1);
+    EXPECT_NE(d.runningScene(), first);
+    offStage->release();
+}
+
 TEST_F(DirectorTest, ExactFitShowsTheWholeDesignAreaOnAnyFrame) {
     auto& d = Director::instance();
     for (Size frame : {Size{640, 960}, Size{1080, 1920}, Size{640, 1136}}) {

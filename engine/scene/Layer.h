@@ -6,7 +6,6 @@ namespace engine {
 
 class Layer : public Node {
 public:
-    static Layer* create();
     std::string className() const override { return "Layer"; }
     // In the running scene, and that scene is to be replaced at the end of this frame: a way
     // out taken already, so a layer with several takes no other (building the next scene twice

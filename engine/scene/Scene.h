@@ -6,7 +6,6 @@ namespace engine {
 
 class Scene : public Node {
 public:
-    static Scene* create();
     std::string className() const override { return "Scene"; }
 
 protected:

@@ -62,7 +62,6 @@ public:
     // --- building and game start ---
     // A new scene holding one new play layer.
     static engine::Scene* createScene();
-    static GameLayer* create();
     // The three bottom buttons, and whether the reward-video button shows.
     void initBtmBtn();
     // Rebuilds the working state from the store and puts the level on the field.
@@ -151,10 +150,10 @@ public:
     std::string className() const override { return "GameLayer"; }
 
 protected:
-    GameLayer() = default;
+    GameLayer();
 
 private:
-    bool initLayer();
+    void initLayer();
     void initWebPanel();
     void placePieces();
     void startLevelRise();

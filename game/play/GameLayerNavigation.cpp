@@ -16,7 +16,7 @@
 
 void GameLayer::storyCallback(engine::Node*) {
     isAnmAtStMenu = isAnm;
-    auto* menu = StoryMenuLayer::create();
+    auto* menu = make<StoryMenuLayer>();
     menu->setDelegate(this);
     addChild(menu, 99);
     app().setgIsGameActive(false);
@@ -31,7 +31,7 @@ void GameLayer::itemCallback(engine::Node*) {
     // A level rise, a stage-9 reaction or a walk to the item keeps its own hold on taps.
     isAnmAtClct = isAnm;
     isAnm = true;
-    auto* collection = CollectionLayer::create();
+    auto* collection = make<CollectionLayer>();
     collection->setDelegate(this);
     addChild(collection, 99);
     collection->dispClct();
@@ -52,7 +52,7 @@ void GameLayer::adCallback(engine::Node*) {
 
 void GameLayer::setCallback(engine::Node*) {
     app().setgIsSetGame(true);
-    auto* settings = SetLayer::create();
+    auto* settings = make<SetLayer>();
     settings->setDelegate(this);
     addChild(settings, 99);
     webView->setVisible(false);

@@ -23,16 +23,13 @@ constexpr double kButtonDelay = 3.0, kButtonFadeIn = 0.8, kButtonFadeOut = 1.4;
 }  // namespace
 
 engine::Scene* CmpLayer::createScene() {
-    auto* scene = engine::Scene::create();
-    scene->addChild(create());
+    auto* scene = make<engine::Scene>();
+    scene->addChild(make<CmpLayer>());
     return scene;
 }
 
-CmpLayer* CmpLayer::create() {
-    auto* layer = new CmpLayer();
-    layer->initLayer();
-    layer->autorelease();
-    return layer;
+CmpLayer::CmpLayer() {
+    initLayer();
 }
 
 void CmpLayer::initLayer() {
@@ -41,7 +38,7 @@ void CmpLayer::initLayer() {
     screenparts::addSprite(this, "letter_background.png", screenparts::visibleCentre(), 1);
     screenparts::addSprite(this, "letter.png", {size.width / 2, size.height / 2 + 50}, 1);
 
-    startBtn = ImgChgBtnSprite::create("start2.png");
+    startBtn = make<ImgChgBtnSprite>("start2.png");
     startBtn->setPosition(size.width / 2, 160);
     startBtn->setDelegate(this);
     startBtn->setTag(1);

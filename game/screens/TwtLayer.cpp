@@ -15,16 +15,13 @@
 using engine::Vec2;
 
 engine::Scene* TwtLayer::createScene() {
-    auto* scene = engine::Scene::create();
-    scene->addChild(TwtLayer::create());
+    auto* scene = make<engine::Scene>();
+    scene->addChild(make<TwtLayer>());
     return scene;
 }
 
-TwtLayer* TwtLayer::create() {
-    auto* layer = new TwtLayer();
-    layer->initLayer();
-    layer->autorelease();
-    return layer;
+TwtLayer::TwtLayer() {
+    initLayer();
 }
 
 void TwtLayer::initLayer() {

@@ -16,7 +16,6 @@ class TwtLayer : public engine::Layer {
 public:
     // A new scene holding one new share layer.
     static engine::Scene* createScene();
-    static TwtLayer* create();
 
     void twtCallback(engine::Node* sender);
     void canselCallback(engine::Node* sender);
@@ -26,7 +25,7 @@ public:
     std::string className() const override { return "TwtLayer"; }
 
 protected:
-    TwtLayer() = default;
+    TwtLayer();
 
 private:
     void initLayer();

@@ -14,11 +14,8 @@ constexpr double kMoveTime = 0.8;
 constexpr float kWalkFrameTime = 0.3f;
 }  // namespace
 
-S9NecoSprite* S9NecoSprite::create(const std::string&) {
-    auto* s = new S9NecoSprite();
-    s->initCat();
-    s->autorelease();
-    return s;
+S9NecoSprite::S9NecoSprite(const std::string&) {
+    initCat();
 }
 
 void S9NecoSprite::initCat() {

@@ -19,8 +19,6 @@ public:
 
 class S9NecoSprite : public AnmSprite {
 public:
-    // Always shows "cat1_1.png" at first; the name passed is not used.
-    static S9NecoSprite* create(const std::string& file);
     void setDelegate(S9NecoDelegate* receiver) { delegate = receiver; }
     // Places the cat at once, with the start scale rule 1 − (y − 300) / 700.
     void setPos(int x, int y);
@@ -37,7 +35,8 @@ public:
     std::string className() const override { return "S9NecoSprite"; }
 
 protected:
-    S9NecoSprite() = default;
+    // Always shows "cat1_1.png" at first; the name passed is not used.
+    explicit S9NecoSprite(const std::string& file);
 
 private:
     void initCat();

@@ -118,7 +118,7 @@ TEST_F(FlushGroupsTest, NoFlushSplitsValuesThatBelongTogether) {
          {{"my_lebel", 2}, {"mov_time", now - 1000}},
          [] {
              AppController::current()->setgIsAdcReady(true);
-             auto* layer = MovPlayLayer::create();
+             auto* layer = engine::Node::make<MovPlayLayer>();
              Director::instance().runningScene()->addChild(layer);
              layer->pushMovDisp(nullptr);
          },

@@ -7,6 +7,13 @@ namespace engine {
 class Scene : public Node {
 public:
     std::string className() const override { return "Scene"; }
+    // A new scene holding one new T: how a screen that is one layer starts.
+    template <class T>
+    static Scene* holding() {
+        Scene* scene = make<Scene>();
+        scene->addChild(make<T>());
+        return scene;
+    }
 
 protected:
     Scene();

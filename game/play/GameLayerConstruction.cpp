@@ -55,9 +55,7 @@ int backgroundNum(int level) {
 }  // namespace
 
 engine::Scene* GameLayer::createScene() {
-    auto* scene = make<engine::Scene>();
-    scene->addChild(make<GameLayer>());
-    return scene;
+    return engine::Scene::holding<GameLayer>();
 }
 
 GameLayer::GameLayer() : engine::ColorLayer({255, 255, 255, 255}) {

@@ -23,9 +23,7 @@ constexpr double kButtonDelay = 3.0, kButtonFadeIn = 0.8, kButtonFadeOut = 1.4;
 }  // namespace
 
 engine::Scene* CmpLayer::createScene() {
-    auto* scene = make<engine::Scene>();
-    scene->addChild(make<CmpLayer>());
-    return scene;
+    return engine::Scene::holding<CmpLayer>();
 }
 
 CmpLayer::CmpLayer() {

@@ -15,9 +15,7 @@ using engine::Vec2;
 using screenparts::kParked;
 
 engine::Scene* MovPlayLayer::createScene() {
-    auto* scene = make<engine::Scene>();
-    scene->addChild(make<MovPlayLayer>());
-    return scene;
+    return engine::Scene::holding<MovPlayLayer>();
 }
 
 MovPlayLayer::MovPlayLayer() {

@@ -15,9 +15,7 @@
 using engine::Vec2;
 
 engine::Scene* TwtLayer::createScene() {
-    auto* scene = make<engine::Scene>();
-    scene->addChild(make<TwtLayer>());
-    return scene;
+    return engine::Scene::holding<TwtLayer>();
 }
 
 TwtLayer::TwtLayer() {

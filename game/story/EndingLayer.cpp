@@ -7,9 +7,7 @@
 #include "game/screens/CmpLayer.h"
 
 engine::Scene* EndingLayer::createScene() {
-    auto* scene = make<engine::Scene>();
-    scene->addChild(make<EndingLayer>());
-    return scene;
+    return engine::Scene::holding<EndingLayer>();
 }
 
 EndingLayer::EndingLayer() {

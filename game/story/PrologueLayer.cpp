@@ -7,9 +7,7 @@
 #include "game/story/StoryLayer.h"
 
 engine::Scene* PrologueLayer::createScene() {
-    auto* scene = make<engine::Scene>();
-    scene->addChild(make<PrologueLayer>());
-    return scene;
+    return engine::Scene::holding<PrologueLayer>();
 }
 
 PrologueLayer::PrologueLayer() {

@@ -33,9 +33,7 @@ constexpr float kMarkerInterval = 0.05f;
 }  // namespace
 
 engine::Scene* StoryLayer::createScene() {
-    auto* scene = make<engine::Scene>();
-    scene->addChild(make<StoryLayer>());
-    return scene;
+    return engine::Scene::holding<StoryLayer>();
 }
 
 StoryLayer::StoryLayer() {

@@ -26,9 +26,9 @@ void buildScene(Files& files) {
     files.setRoot(NEKONIWA_TEST_DATA "/res");
     files.addSearchPath("pics");
     d.services().files = &files;
-    Scene* scene = Scene::create();
+    Scene* scene = Node::make<Scene>();
     for (int i = 0; i < 100; ++i) {
-        Sprite* s = Sprite::create("box40x60.png");
+        Sprite* s = Node::make<Sprite>("box40x60.png");
         s->setPosition(float(20 + (i % 10) * 60), float(100 + (i / 10) * 90));
         s->runAction(RepeatForever::create(
             Sequence::create(MoveBy::create(1, {10, 0}), MoveBy::create(1, {-10, 0}))));

@@ -18,11 +18,11 @@ using namespace engine;
 namespace {
 void buildAndRun(int nodes) {
     auto& d = Director::instance();
-    Scene* scene = Scene::create();
-    Layer* layer = Layer::create();
+    Scene* scene = Node::make<Scene>();
+    Layer* layer = Node::make<Layer>();
     scene->addChild(layer);
     for (int i = 0; i < nodes; ++i) {
-        Node* n = Node::create();
+        Node* n = Node::make<Node>();
         n->schedule("tick", 0.1f, [n](float) { n->setRotation(n->rotation() + 1); });
         n->runAction(RepeatForever::create(MoveBy::create(1, {1, 0})));
         layer->addChild(n, i % 7);
@@ -34,7 +34,7 @@ void buildAndRun(int nodes) {
 // Out of line, so that a profiler can count the teardown on its own.
 [[gnu::noinline]] void tearDown() {
     auto& d = Director::instance();
-    d.replaceScene(Scene::create());
+    d.replaceScene(Node::make<Scene>());
     d.step();
 }
 

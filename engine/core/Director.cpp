@@ -28,11 +28,11 @@ Application* Director::application() const {
     return Application::current();
 }
 
-void Director::replaceScene(Scene* scene) {
-    if (!scene || scene == next_) return;
+bool Director::replaceScene(Scene* scene) {
+    if (!scene || next_) return scene && scene == next_;
     scene->retain();
-    if (next_) next_->release();
     next_ = scene;
+    return true;
 }
 
 void Director::applySceneChange() {

@@ -5,8 +5,8 @@
 //   1. queued input (touches, keys) is delivered;
 //   2. timers fire;
 //   3. actions advance;
-//   4. a pending scene replacement takes effect (the old scene and everything in it, with its
-//      actions and timers, is destroyed);
+//   4. the scene replacement asked for takes effect (the old scene and everything in it, with
+//      its actions and timers, is destroyed): one change a frame, the first one asked for;
 //   5. the frame is drawn, when a renderer is installed (see drawList());
 //   6. nodes nobody owns are deleted.
 // While the loop is stopped, step() does nothing: no timers or actions run.
@@ -63,8 +63,12 @@ public:
     // --- scenes ---
     Scene* runningScene() const { return running_; }
     // Takes effect after the current frame's updates (or in the next frame when called outside
-    // one).
-    void replaceScene(Scene* scene);
+    // one). The first request wins: until that change is made the running scene is leaving,
+    // and a request for another scene is refused (false; the unowned scene goes with the
+    // frame's pool). Asking again for the scene already asked for is true and does nothing.
+    bool replaceScene(Scene* scene);
+    // A replacement was asked for and is not made yet.
+    bool isSceneLeaving() const { return next_ != nullptr; }
     // Appends the running scene's quads in drawing order.
     void buildDrawList(DrawList& out) const;
 

@@ -14,6 +14,18 @@ class Browser;
 class WebEngine;
 class Renderer;
 
+// What a host's platform backends are: every one is needed, so a host without one does not
+// build. Files, fonts and the renderer are set by the host itself.
+struct PlatformServices {
+    Store& store;
+    Audio& audio;
+    HostBridge& host;
+    Banner& banner;
+    RewardVideo& video;
+    Browser& browser;
+    WebEngine& web;
+};
+
 struct Services {
     Store* store = nullptr;
     Audio* audio = nullptr;
@@ -25,6 +37,17 @@ struct Services {
     Browser* browser = nullptr;
     WebEngine* web = nullptr;
     Renderer* renderer = nullptr;  // draws every frame; absent when nothing is shown
+
+    // Points the platform members at `p`; the host's own members stay.
+    void install(const PlatformServices& p) {
+        store = &p.store;
+        audio = &p.audio;
+        host = &p.host;
+        banner = &p.banner;
+        video = &p.video;
+        browser = &p.browser;
+        web = &p.web;
+    }
 };
 
 }  // namespace engine

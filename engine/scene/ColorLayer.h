@@ -6,15 +6,13 @@ namespace engine {
 
 class ColorLayer : public Layer {
 public:
-    static ColorLayer* create(Color fill);
     void setFillColor(Color c) { fill_ = c; }
     Color fillColor() const { return fill_; }
     void draw(DrawList& out, const Transform& world, uint8_t opacity) const override;
     std::string className() const override { return "ColorLayer"; }
 
 protected:
-    ColorLayer() = default;
-    bool initWithColor(Color fill);
+    explicit ColorLayer(Color fill);
 
 private:
     Color fill_;

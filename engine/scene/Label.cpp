@@ -5,13 +5,9 @@
 
 namespace engine {
 
-Label* Label::create(const std::string& text, const std::string& font, float size) {
-    auto* l = new Label();
-    l->font_ = font;
-    l->size_ = size;
-    l->setString(text);
-    l->autorelease();
-    return l;
+Label::Label(const std::string& text, const std::string& font, float size)
+    : font_(font), size_(size) {
+    setString(text);
 }
 
 void Label::setString(const std::string& text) {

@@ -9,7 +9,6 @@ enum class TextAlign { Left, Center, Right };
 
 class Label : public Node {
 public:
-    static Label* create(const std::string& text, const std::string& font, float size);
     void setString(const std::string& text);
     const std::string& string() const { return text_; }
     void setTextColor(Color c) { textColor_ = c; }
@@ -23,7 +22,7 @@ public:
     std::string describe() const override;
 
 protected:
-    Label() = default;
+    Label(const std::string& text, const std::string& font, float size);
 
 private:
     void measure();

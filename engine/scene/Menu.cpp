@@ -5,13 +5,10 @@
 
 namespace engine {
 
-Menu* Menu::create(std::initializer_list<MenuItemImage*> items) {
-    auto* m = new Menu();
-    m->setAnchorPoint({0, 0});
-    m->setCascadeOpacity(true);
-    for (MenuItemImage* item : items) m->addChild(item);
-    m->autorelease();
-    return m;
+Menu::Menu(const std::vector<MenuItemImage*>& items) {
+    setAnchorPoint({0, 0});
+    setCascadeOpacity(true);
+    for (MenuItemImage* item : items) addChild(item);
 }
 
 Menu::~Menu() {

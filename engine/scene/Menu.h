@@ -4,7 +4,7 @@
 // takes no touches. Placed at (0, 0) with its bottom-left anchor, so items use screen points.
 // The item under the finger is retained while the touch lasts, so an item removed in the middle
 // of a touch is simply dropped from it.
-#include <initializer_list>
+#include <vector>
 
 #include "engine/scene/Node.h"
 
@@ -14,13 +14,12 @@ class MenuItemImage;
 
 class Menu : public Node {
 public:
-    static Menu* create(std::initializer_list<MenuItemImage*> items = {});
     ~Menu() override;
     std::string className() const override { return "Menu"; }
     void onEnter() override;
 
 protected:
-    Menu() = default;
+    explicit Menu(const std::vector<MenuItemImage*>& items = {});
 
 private:
     MenuItemImage* itemAt(Vec2 world) const;

@@ -6,20 +6,15 @@
 
 namespace engine {
 
-MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& pressed,
-                                     Callback callback) {
-    auto* m = new MenuItemImage();
-    m->normal_ = normal;
-    m->pressed_ = pressed;
-    m->callback_ = std::move(callback);
+MenuItemImage::MenuItemImage(const std::string& normal, const std::string& pressed,
+                             Callback callback)
+    : normal_(normal), pressed_(pressed), callback_(std::move(callback)) {
     Files* files = Director::instance().services().files;
     auto size = files ? files->pictureSize(normal) : std::nullopt;
     if (files && !size) {
         log("warning: picture \"%s\" %s", normal.c_str(), files->pictureProblem(normal).c_str());
     }
-    m->setContentSize(size.value_or(Size{}));
-    m->autorelease();
-    return m;
+    setContentSize(size.value_or(Size{}));
 }
 
 void MenuItemImage::activate() {

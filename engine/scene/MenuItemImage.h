@@ -11,8 +11,6 @@ namespace engine {
 class MenuItemImage : public Node {
 public:
     using Callback = std::function<void(Node* sender)>;
-    static MenuItemImage* create(const std::string& normal, const std::string& pressed,
-                                 Callback callback);
     void setEnabled(bool on) { enabled_ = on; }
     bool isEnabled() const { return enabled_; }
     void setSelected(bool on) { selected_ = on; }
@@ -27,7 +25,7 @@ public:
     std::string describe() const override;
 
 protected:
-    MenuItemImage() = default;
+    MenuItemImage(const std::string& normal, const std::string& pressed, Callback callback);
 
 private:
     std::string normal_, pressed_;

@@ -9,7 +9,7 @@
 namespace engine {
 
 namespace {
-// Nodes that nobody owns: fresh from a factory, or released by their last owner.
+// Nodes that nobody owns: fresh from make(), or released by their last owner.
 std::vector<Node*>& pool() {
     static std::vector<Node*> p;
     return p;
@@ -18,12 +18,6 @@ std::vector<Node*>& pool() {
 int g_deletingDepth = 0;
 constexpr int kMaxDeletingDepth = 64;
 }  // namespace
-
-Node* Node::create() {
-    auto* n = new Node();
-    n->autorelease();
-    return n;
-}
 
 Node::Node() = default;
 

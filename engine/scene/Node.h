@@ -1,7 +1,7 @@
 #pragma once
 // Node: the element of the scene graph.
 //
-// Ownership: nodes are reference counted. A factory (`create`) returns a node nobody owns yet;
+// Ownership: nodes are reference counted. Node::make<T>(…) returns a node nobody owns yet;
 // adding it to a parent keeps it alive, and an unowned node is deleted at the end of the frame.
 // A node whose last owner lets go is also deleted at the end of the frame, never in the middle
 // of a callback, so a node may remove itself from inside its own touch or action callback.
@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/action/ActionManager.h"
@@ -32,7 +33,19 @@ struct KeyListener;
 
 class Node {
 public:
-    static Node* create();
+    // The one way to make a node: a T built from `args`, owned by nobody yet (adding it to a
+    // parent keeps it, else it goes at the end of the frame). Node classes keep their
+    // constructors protected, so that no node is made on the stack or without the pool; the
+    // final class below only opens them to this function.
+    template <class T, class... Args>
+    static T* make(Args&&... args) {
+        struct Made final : T {
+            explicit Made(Args&&... a) : T(std::forward<Args>(a)...) {}
+        };
+        T* node = new Made(std::forward<Args>(args)...);
+        node->autorelease();
+        return node;
+    }
     virtual ~Node();
     // Nodes of every class are made in the small-object allocator (engine/core).
     static void* operator new(size_t bytes) { return SmallObjectAllocator::allocate(bytes); }
@@ -146,7 +159,7 @@ public:
     // Extra attributes for the tree print, such as pic="…" or text="…".
     virtual std::string describe() const { return {}; }
 
-    // Puts a fresh node in the pool of unowned nodes; factories call it once, after init.
+    // Puts a fresh node in the pool of unowned nodes; make() calls it once, after construction.
     void autorelease();
     // Deletes every node nobody owns; the director calls it when a frame ends.
     static void drainPool();

@@ -6,8 +6,14 @@ namespace engine {
 
 class Scene : public Node {
 public:
-    static Scene* create();
     std::string className() const override { return "Scene"; }
+    // A new scene holding one new T: how a screen that is one layer starts.
+    template <class T>
+    static Scene* holding() {
+        Scene* scene = make<Scene>();
+        scene->addChild(make<T>());
+        return scene;
+    }
 
 protected:
     Scene();

@@ -18,33 +18,15 @@ Scene::Scene() {
     fillDesignArea(this);
 }
 
-Scene* Scene::create() {
-    auto* s = new Scene();
-    s->autorelease();
-    return s;
-}
-
 Layer::Layer() {
     fillDesignArea(this);
 }
 
-Layer* Layer::create() {
-    auto* l = new Layer();
-    l->autorelease();
-    return l;
+bool Layer::isLeaving() const {
+    return isRunning() && Director::instance().isSceneLeaving();
 }
 
-ColorLayer* ColorLayer::create(Color fill) {
-    auto* l = new ColorLayer();
-    l->initWithColor(fill);
-    l->autorelease();
-    return l;
-}
-
-bool ColorLayer::initWithColor(Color fill) {
-    fill_ = fill;
-    return true;
-}
+ColorLayer::ColorLayer(Color fill) : fill_(fill) {}
 
 void ColorLayer::draw(DrawList& out, const Transform& world, uint8_t opacity) const {
     Size s = contentSize();

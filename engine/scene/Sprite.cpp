@@ -8,11 +8,8 @@
 
 namespace engine {
 
-Sprite* Sprite::create(const std::string& file) {
-    auto* s = new Sprite();
-    s->initWithFile(file);
-    s->autorelease();
-    return s;
+Sprite::Sprite(const std::string& file) {
+    initWithFile(file);
 }
 
 bool Sprite::initWithFile(const std::string& file) {

@@ -9,7 +9,6 @@ namespace engine {
 
 class Sprite : public Node {
 public:
-    static Sprite* create(const std::string& file);
     // Shows another picture.
     void setTexture(const std::string& file);
     const std::string& picture() const { return picture_; }
@@ -19,7 +18,8 @@ public:
 
 protected:
     Sprite() = default;
-    // Subclasses' factories call this first; it always succeeds.
+    explicit Sprite(const std::string& file);
+    // Subclasses' constructors call this first; it always succeeds.
     bool initWithFile(const std::string& file);
 
 private:

@@ -8,22 +8,19 @@
 
 namespace engine {
 
-WebView* WebView::create() {
-    auto* w = new WebView();
-    w->autorelease();
+WebView::WebView() {
     // A panel on screen takes the touches inside it, as a platform's web view over the game
     // does; a tap that ends inside goes to the platform. The listener dies with the panel.
     auto touch = std::make_shared<TouchListener>();
     touch->swallow = true;
-    touch->onBegan = [w](const Touch& t) {
-        return w->isVisibleOnScreen() && w->worldBoundingBox().contains(t.location);
+    touch->onBegan = [this](const Touch& t) {
+        return isVisibleOnScreen() && worldBoundingBox().contains(t.location);
     };
-    touch->onEnded = [w](const Touch& t) {
-        if (w->url_.empty() || !w->worldBoundingBox().contains(t.location)) return;
-        if (auto* web = Director::instance().services().web) web->panelTapped(w->url_);
+    touch->onEnded = [this](const Touch& t) {
+        if (url_.empty() || !worldBoundingBox().contains(t.location)) return;
+        if (auto* web = Director::instance().services().web) web->panelTapped(url_);
     };
-    w->addTouchListener(touch);
-    return w;
+    addTouchListener(touch);
 }
 
 void WebView::loadURL(const std::string& url) {

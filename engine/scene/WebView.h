@@ -12,7 +12,6 @@ namespace engine {
 
 class WebView : public Node {
 public:
-    static WebView* create();
     void loadURL(const std::string& url);
     // A link inside the page leads to url.
     void navigate(const std::string& url);
@@ -30,7 +29,7 @@ public:
     std::string describe() const override;
 
 protected:
-    WebView() = default;
+    WebView();
 
 private:
     std::string url_;

@@ -62,7 +62,6 @@ public:
     // --- building and game start ---
     // A new scene holding one new play layer.
     static engine::Scene* createScene();
-    static GameLayer* create();
     // The three bottom buttons, and whether the reward-video button shows.
     void initBtmBtn();
     // Rebuilds the working state from the store and puts the level on the field.
@@ -151,10 +150,10 @@ public:
     std::string className() const override { return "GameLayer"; }
 
 protected:
-    GameLayer() = default;
+    GameLayer();
 
 private:
-    bool initLayer();
+    void initLayer();
     void initWebPanel();
     void placePieces();
     void startLevelRise();
@@ -165,9 +164,6 @@ private:
     // The field comes back after the collection or the story menu: targets, cat and web panel,
     // and taps held again if they were held when the overlay opened.
     void resumeField(bool heldTaps);
-    // False once the scene is being replaced, so that it is replaced once.
-    bool startLeaving();
-
     NumberNode* tgtExpNum = nullptr;
     NumberNode* expNum = nullptr;
     engine::WebView* webView = nullptr;
@@ -187,7 +183,6 @@ private:
     bool isGetItem = false;
     bool getItem[kItems] = {};
     bool isLebelUp = false;
-    bool isLeaving = false;
     // The level has risen in this play scene; it rises at most once per scene.
     bool isRisen = false;
     int tgtExp = 0;

@@ -34,7 +34,7 @@ const WebPanelRule& webRule() {
 }
 
 engine::Sprite* spriteAt(const std::string& file, Vec2 at, Vec2 anchor = {0.5f, 0.5f}) {
-    auto* s = engine::Sprite::create(file);
+    auto* s = engine::Node::make<engine::Sprite>(file);
     s->setAnchorPoint(anchor);
     s->setPosition(at);
     return s;
@@ -55,19 +55,11 @@ int backgroundNum(int level) {
 }  // namespace
 
 engine::Scene* GameLayer::createScene() {
-    auto* scene = engine::Scene::create();
-    if (auto* layer = GameLayer::create()) scene->addChild(layer);
-    return scene;
+    return engine::Scene::holding<GameLayer>();
 }
 
-GameLayer* GameLayer::create() {
-    auto* layer = new GameLayer();
-    if (!layer->initLayer()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+GameLayer::GameLayer() : engine::ColorLayer({255, 255, 255, 255}) {
+    initLayer();
 }
 
 int64_t GameLayer::getSecNowInt() const {
@@ -84,8 +76,7 @@ double GameLayer::getSecNow() const {
     return getSecNowInt();
 }
 
-bool GameLayer::initLayer() {
-    if (!initWithColor({255, 255, 255, 255})) return false;
+void GameLayer::initLayer() {
     // The reward-video listener finds the play scene by this name.
     setName("Game");
     initWebPanel();
@@ -116,11 +107,10 @@ bool GameLayer::initLayer() {
         engine::log("play field: key %d released", int(key));
     };
     addKeyListener(keys);
-    return true;
 }
 
 void GameLayer::initWebPanel() {
-    webView = engine::WebView::create();
+    webView = make<engine::WebView>();
     webView->setContentSize({386, 251});
     webView->setPosition(550, 920);
     webView->setScalesPageToFit(false);
@@ -142,7 +132,7 @@ void GameLayer::placePieces() {
     bgSprite->setContentSize({w, h});
     addChild(bgSprite, 0);
 
-    twtBtn = TwtBtnSprite::create();
+    twtBtn = make<TwtBtnSprite>();
     twtBtn->setPosition(430, h - 50);
     twtBtn->setScale(0.7f);
     twtBtn->setDelegate(this);
@@ -151,7 +141,7 @@ void GameLayer::placePieces() {
     addButton(
         this, "settei_btn.png", {590, h - 50}, [this] { setCallback(nullptr); }, 0.7f);
 
-    itemBtn = ImgChgBtnSprite::create("item01.png");
+    itemBtn = make<ImgChgBtnSprite>("item01.png");
     itemBtn->setPosition(-999, -999);
     itemBtn->setTag(1);
     itemBtn->setDelegate(this);
@@ -160,20 +150,20 @@ void GameLayer::placePieces() {
 
     makeEnemy();
 
-    myChr = MyChrSprite::create("cat1_1.png");
+    myChr = make<MyChrSprite>("cat1_1.png");
     myChr->setPos(320, 550);
     myChr->setDelegate(this);
     myChr->setMyLebel(1);
     bgSprite->addChild(myChr, 20);
 
-    s9Chr = S9NecoSprite::create("cat1_1.png");
+    s9Chr = make<S9NecoSprite>("cat1_1.png");
     s9Chr->setPos(-999, -999);
     s9Chr->setDelegate(this);
     bgSprite->addChild(s9Chr, 20);
 
     addChild(spriteAt("nextstage.png", {14, h - 110}, kTopLeft), 2);
 
-    expNum = NumberNode::create(this, 1);
+    expNum = make<NumberNode>(this, 1);
     expNum->setPosition(65, h - 128);
     expNum->setOrgPos(65);
     expNum->dispNumberLft(15);
@@ -181,7 +171,7 @@ void GameLayer::placePieces() {
 
     addChild(spriteAt("header_status_numbar.png", {265, h - 128}), 2);
 
-    tgtExpNum = NumberNode::create(this, 1);
+    tgtExpNum = make<NumberNode>(this, 1);
     tgtExpNum->setPosition(286, h - 128);
     tgtExpNum->setOrgPos(286);
     tgtExpNum->dispNumber(520);
@@ -269,7 +259,7 @@ void GameLayer::initGame1() {
         store().setBool("disp_ttl", false);
         store().flush();
         app().setgDlgNum(3);
-        auto* dialog = DialogLayer::create();
+        auto* dialog = make<DialogLayer>();
         dialog->setDelegate(this);
         addChild(dialog, 99);
         hideWebAd();

@@ -80,7 +80,7 @@ void GameLayer::recordFoundItem() {
 void GameLayer::openCollectionOnFind() {
     // The walk's hold on taps ends when this collection closes.
     isAnmAtClct = false;
-    auto* collection = CollectionLayer::create();
+    auto* collection = make<CollectionLayer>();
     collection->setDelegate(this);
     addChild(collection, 99);
     collection->dispClctGet();

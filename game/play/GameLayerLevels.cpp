@@ -94,7 +94,7 @@ void GameLayer::nextLebel() {
     itemBtn->setPosition(-999, -999);
 
     app().setgDlgNum(1);
-    auto* dialog = DialogLayer::create();
+    auto* dialog = make<DialogLayer>();
     dialog->setDelegate(this);
     addChild(dialog, 99);
     hideWebAd();

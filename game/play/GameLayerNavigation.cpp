@@ -16,7 +16,7 @@
 
 void GameLayer::storyCallback(engine::Node*) {
     isAnmAtStMenu = isAnm;
-    auto* menu = StoryMenuLayer::create();
+    auto* menu = make<StoryMenuLayer>();
     menu->setDelegate(this);
     addChild(menu, 99);
     app().setgIsGameActive(false);
@@ -31,7 +31,7 @@ void GameLayer::itemCallback(engine::Node*) {
     // A level rise, a stage-9 reaction or a walk to the item keeps its own hold on taps.
     isAnmAtClct = isAnm;
     isAnm = true;
-    auto* collection = CollectionLayer::create();
+    auto* collection = make<CollectionLayer>();
     collection->setDelegate(this);
     addChild(collection, 99);
     collection->dispClct();
@@ -44,7 +44,7 @@ void GameLayer::adCallback(engine::Node*) {
     // The button may show during the cool-down when a video became ready meanwhile. Once the
     // level has risen, a press held since before the level-up dialog opened would skip the
     // dialog, and with it the new chapter's first viewing.
-    if (isRisen || !adcReady || store().getBool("use_mov", false) || !startLeaving()) return;
+    if (isRisen || !adcReady || store().getBool("use_mov", false) || isLeaving()) return;
     engine::Director::instance().replaceScene(MovPlayLayer::createScene());
     app().stopBGM();
     app().hideGameAd();
@@ -52,7 +52,7 @@ void GameLayer::adCallback(engine::Node*) {
 
 void GameLayer::setCallback(engine::Node*) {
     app().setgIsSetGame(true);
-    auto* settings = SetLayer::create();
+    auto* settings = make<SetLayer>();
     settings->setDelegate(this);
     addChild(settings, 99);
     webView->setVisible(false);
@@ -65,7 +65,7 @@ void GameLayer::tellClsSet() {
 void GameLayer::tellClsStMenu() {
     // A book was picked: the menu has set the chapter, which is read again.
     if (app().getgIsStoryMenu()) {
-        if (startLeaving()) engine::Director::instance().replaceScene(StoryLayer::createScene());
+        if (!isLeaving()) engine::Director::instance().replaceScene(StoryLayer::createScene());
         return;
     }
     resumeField(isAnmAtStMenu);
@@ -85,7 +85,7 @@ void GameLayer::resumeField(bool heldTaps) {
 void GameLayer::telTwtBtnTap() {
     // Once shared, the button only shows the boost; taps on it do nothing. Nor once the level
     // has risen, for the same reason as the video button.
-    if (isRisen || store().getInt("twt_state", 0) != 0 || !startLeaving()) return;
+    if (isRisen || store().getInt("twt_state", 0) != 0 || isLeaving()) return;
     app().stopBGM();
     engine::Director::instance().replaceScene(TwtLayer::createScene());
 }
@@ -96,19 +96,12 @@ void GameLayer::tellDispStory() {
 }
 
 void GameLayer::dispStory() {
-    if (!startLeaving()) return;
+    if (isLeaving()) return;
     app().setgIsGameActive(false);
     app().setgIsStoryMenu(false);
     app().setgStoryNum(app().getgMyLebel());
     engine::Director::instance().replaceScene(StoryLayer::createScene());
     app().hideGameAd();
-}
-
-// Two taps in one frame can both reach a way out before the scene changes; the first one wins.
-bool GameLayer::startLeaving() {
-    if (isLeaving) return false;
-    isLeaving = true;
-    return true;
 }
 
 // The bonus is marked granted in the same flush as the experience it brings (dispExp), so that a

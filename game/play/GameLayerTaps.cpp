@@ -21,7 +21,7 @@ bool GameLayer::isContainPos(int slot) const {
 
 void GameLayer::makeEnemy() {
     for (int i = 0; i < kEnemies; ++i) {
-        auto* enemy = EnemySprite::create();
+        auto* enemy = make<EnemySprite>();
         enemy->setTag(i);
         enemy->setDelegate(this);
         bgSprite->addChild(enemy, kTargetZ);

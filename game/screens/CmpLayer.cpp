@@ -23,16 +23,11 @@ constexpr double kButtonDelay = 3.0, kButtonFadeIn = 0.8, kButtonFadeOut = 1.4;
 }  // namespace
 
 engine::Scene* CmpLayer::createScene() {
-    auto* scene = engine::Scene::create();
-    scene->addChild(create());
-    return scene;
+    return engine::Scene::holding<CmpLayer>();
 }
 
-CmpLayer* CmpLayer::create() {
-    auto* layer = new CmpLayer();
-    layer->initLayer();
-    layer->autorelease();
-    return layer;
+CmpLayer::CmpLayer() {
+    initLayer();
 }
 
 void CmpLayer::initLayer() {
@@ -41,7 +36,7 @@ void CmpLayer::initLayer() {
     screenparts::addSprite(this, "letter_background.png", screenparts::visibleCentre(), 1);
     screenparts::addSprite(this, "letter.png", {size.width / 2, size.height / 2 + 50}, 1);
 
-    startBtn = ImgChgBtnSprite::create("start2.png");
+    startBtn = make<ImgChgBtnSprite>("start2.png");
     startBtn->setPosition(size.width / 2, 160);
     startBtn->setDelegate(this);
     startBtn->setTag(1);
@@ -61,8 +56,7 @@ void CmpLayer::dispStartBtn() {
 
 void CmpLayer::telImgChgBtnTap(int) {
     // Two taps in one frame both get here before the scene changes.
-    if (isLeaving) return;
-    isLeaving = true;
+    if (isLeaving()) return;
     app().setgIsStoryMenu(false);
     store().setInt("foof_num", 15);
     store().setInt("exp_point", 0);

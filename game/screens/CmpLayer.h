@@ -18,7 +18,6 @@ class CmpLayer : public engine::Layer, public ClctDelegate, public ImgChgBtnDele
 public:
     // A new scene holding one new completion layer.
     static engine::Scene* createScene();
-    static CmpLayer* create();
 
     // The start button: the new game. The tag is not looked at.
     void telImgChgBtnTap(int tag) override;
@@ -26,12 +25,11 @@ public:
     std::string className() const override { return "CmpLayer"; }
 
 protected:
-    CmpLayer() = default;
+    CmpLayer();
 
 private:
     void initLayer();
     void dispStartBtn();
 
     ImgChgBtnSprite* startBtn = nullptr;
-    bool isLeaving = false;
 };

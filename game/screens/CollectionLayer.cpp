@@ -47,11 +47,8 @@ using screenparts::addSprite;
 
 }  // namespace
 
-CollectionLayer* CollectionLayer::create() {
-    auto* layer = new CollectionLayer();
-    layer->initLayer();
-    layer->autorelease();
-    return layer;
+CollectionLayer::CollectionLayer() {
+    initLayer();
 }
 
 void CollectionLayer::initLayer() {
@@ -120,7 +117,7 @@ void CollectionLayer::initPanels() {
 
 void CollectionLayer::initWebView() {
     WebPanelRule rule(DeploymentSettings::kWebHost, {"/mofutama/amoad3.html", kAdPage});
-    webView = engine::WebView::create();
+    webView = make<engine::WebView>();
     webView->setContentSize({386, 251});
     webView->setPosition(193, 1011);
     webView->setScalesPageToFit(false);
@@ -143,7 +140,7 @@ void CollectionLayer::dispItems() {
     const float x0 = 145, dx = 170, dy = 165;
     const float y0 = float(int(size.height - 406 - 20));
     auto addButton = [this](const std::string& picture, engine::Vec2 at, int tag) {
-        auto* button = ImgChgBtnSprite::create(picture);
+        auto* button = make<ImgChgBtnSprite>(picture);
         button->setPosition(at);
         button->setTag(tag);
         button->setDelegate(this);

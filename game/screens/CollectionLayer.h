@@ -31,7 +31,6 @@ public:
 
 class CollectionLayer : public engine::Layer, public ImgChgBtnDelegate {
 public:
-    static CollectionLayer* create();
     void setDelegate(ClctDelegate* receiver) { delegate = receiver; }
 
     void dispClct();
@@ -43,8 +42,10 @@ public:
     // Tags of the picture buttons: items 1..9, then the present box.
     static constexpr int kPresentBoxTag = 10;
 
+protected:
+    CollectionLayer();
+
 private:
-    CollectionLayer() = default;
     void initLayer();
     void initPanels();
     void initWebView();

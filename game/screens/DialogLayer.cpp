@@ -37,11 +37,8 @@ engine::Menu* addButton(engine::Node* parent, const std::string& picture, Vec2 a
 }
 }  // namespace
 
-DialogLayer* DialogLayer::create() {
-    auto* d = new DialogLayer();
-    d->initDialog();
-    d->autorelease();
-    return d;
+DialogLayer::DialogLayer() {
+    initDialog();
 }
 
 void DialogLayer::initDialog() {

@@ -36,8 +36,6 @@ public:
 
 class DialogLayer : public engine::Layer {
 public:
-    // Builds the dialog of getgDlgNum(); the opener adds it at z 99.
-    static DialogLayer* create();
     void setDelegate(DialogDelegate* receiver) { delegate = receiver; }
 
     void closeCallback(engine::Node* sender);
@@ -52,7 +50,8 @@ public:
     std::string className() const override { return "DialogLayer"; }
 
 protected:
-    DialogLayer() = default;
+    // Builds the dialog of getgDlgNum(); the opener adds it at z 99.
+    DialogLayer();
 
 private:
     void initDialog();

@@ -15,16 +15,11 @@ using engine::Vec2;
 using screenparts::kParked;
 
 engine::Scene* MovPlayLayer::createScene() {
-    auto* scene = engine::Scene::create();
-    scene->addChild(MovPlayLayer::create());
-    return scene;
+    return engine::Scene::holding<MovPlayLayer>();
 }
 
-MovPlayLayer* MovPlayLayer::create() {
-    auto* layer = new MovPlayLayer();
-    layer->initLayer();
-    layer->autorelease();
-    return layer;
+MovPlayLayer::MovPlayLayer() {
+    initLayer();
 }
 
 void MovPlayLayer::initLayer() {
@@ -78,7 +73,7 @@ void MovPlayLayer::dispCantPlay() {
     // The note sits on a card of its own, in the house's dark text brown so that it reads
     // well on the cream paper.
     screenparts::addSprite(this, "cant_play.png", screenparts::visibleCentre(), 2);
-    auto* note = engine::Label::create("動画を再生できませんでした", "NIS-WKL7.ttc", 34);
+    auto* note = make<engine::Label>("動画を再生できませんでした", "NIS-WKL7.ttc", 34);
     note->setHorizontalAlignment(engine::TextAlign::Left);
     note->setPosition(screenparts::visibleCentre());
     note->setTextColor({122, 90, 58, 255});
@@ -89,7 +84,6 @@ void MovPlayLayer::pushMovCls(engine::Node*) {
     // Two taps in one frame both get here before the scene changes. The play scene's start
     // grants the bonus and may raise the level with its dialog; a second one built after it
     // would find the level raised already and show no dialog.
-    if (isLeaving) return;
-    isLeaving = true;
+    if (isLeaving()) return;
     screenparts::backToPlay();
 }

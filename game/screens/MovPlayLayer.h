@@ -18,7 +18,6 @@ class MovPlayLayer : public engine::Layer, public RewardVideoReceiver {
 public:
     // A new scene holding one new reward-video layer.
     static engine::Scene* createScene();
-    static MovPlayLayer* create();
 
     void pushMovDisp(engine::Node* sender);
     void pushMovCls(engine::Node* sender);
@@ -31,12 +30,11 @@ public:
     std::string className() const override { return "MovPlayLayer"; }
 
 protected:
-    MovPlayLayer() = default;
+    MovPlayLayer();
 
 private:
     void initLayer();
 
     engine::Sprite* movBg = nullptr;
     engine::Sprite* movFinBg = nullptr;
-    bool isLeaving = false;
 };

@@ -23,7 +23,7 @@ engine::Vec2 visibleCentre() {
 }
 
 engine::Sprite* addSprite(engine::Node* parent, const std::string& file, engine::Vec2 at, int z) {
-    auto* s = engine::Sprite::create(file);
+    auto* s = engine::Node::make<engine::Sprite>(file);
     s->setPosition(at);
     parent->addChild(s, z);
     return s;
@@ -33,12 +33,12 @@ namespace {
 engine::Menu* addItem(engine::Node* parent, const std::string& normal, const std::string& pressed,
                       engine::Vec2 at, int z, std::function<void()> onTap, float scale,
                       float heldScale) {
-    auto* item = engine::MenuItemImage::create(normal, pressed,
-                                               [cb = std::move(onTap)](engine::Node*) { cb(); });
+    auto* item = engine::Node::make<engine::MenuItemImage>(
+        normal, pressed, [cb = std::move(onTap)](engine::Node*) { cb(); });
     item->setPosition(at);
     item->setScale(scale);
     item->setHeldScale(heldScale);
-    auto* menu = engine::Menu::create({item});
+    auto* menu = engine::Node::make<engine::Menu>(std::vector{item});
     menu->setPosition(0, 0);
     parent->addChild(menu, z);
     return menu;
@@ -78,7 +78,7 @@ engine::WebView* addAdPanel(engine::Node* parent, int page) {
     std::string sibling = "/mofutama/amoad" + std::to_string(page) + ".html";
     WebPanelRule rule(DeploymentSettings::kWebHost, {sibling, loaded});
 
-    auto* panel = engine::WebView::create();
+    auto* panel = engine::Node::make<engine::WebView>();
     panel->setContentSize({386, 251});
     panel->setPosition(193, 1011);
     panel->setVisible(true);

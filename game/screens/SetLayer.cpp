@@ -15,11 +15,8 @@
 using engine::Vec2;
 using screenparts::kParked;
 
-SetLayer* SetLayer::create() {
-    auto* layer = new SetLayer();
-    layer->initLayer();
-    layer->autorelease();
-    return layer;
+SetLayer::SetLayer() {
+    initLayer();
 }
 
 void SetLayer::initLayer() {
@@ -53,7 +50,7 @@ void SetLayer::initLayer() {
 }
 
 ImgChgBtnSprite* SetLayer::addPictureButton(const std::string& file, Vec2 at, int tag) {
-    auto* button = ImgChgBtnSprite::create(file);
+    auto* button = make<ImgChgBtnSprite>(file);
     button->setPosition(at);
     button->setTag(tag);
     button->setDelegate(this);
@@ -136,7 +133,7 @@ void SetLayer::rvCloseCallback(engine::Node*) {
 }
 
 void SetLayer::mailCallback(engine::Node*) {
-    auto* page = WebViewLayer::create();
+    auto* page = make<WebViewLayer>();
     addChild(page, 99);
     page->dispToiawase();
 }

@@ -26,7 +26,6 @@ public:
 
 class SetLayer : public engine::Layer, public ImgChgBtnDelegate {
 public:
-    static SetLayer* create();
     void setDelegate(SetDelegate* receiver) { delegate = receiver; }
 
     void telImgChgBtnTap(int tag) override;
@@ -46,7 +45,7 @@ public:
     std::string className() const override { return "SetLayer"; }
 
 protected:
-    SetLayer() = default;
+    SetLayer();
 
 private:
     void initLayer();

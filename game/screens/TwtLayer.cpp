@@ -15,16 +15,11 @@
 using engine::Vec2;
 
 engine::Scene* TwtLayer::createScene() {
-    auto* scene = engine::Scene::create();
-    scene->addChild(TwtLayer::create());
-    return scene;
+    return engine::Scene::holding<TwtLayer>();
 }
 
-TwtLayer* TwtLayer::create() {
-    auto* layer = new TwtLayer();
-    layer->initLayer();
-    layer->autorelease();
-    return layer;
+TwtLayer::TwtLayer() {
+    initLayer();
 }
 
 void TwtLayer::initLayer() {
@@ -60,15 +55,13 @@ void TwtLayer::dispMsg() {
 }
 
 void TwtLayer::touchEvent(const engine::Touch&) {
-    if (!isDispMsg || isLeaving) return;
-    isLeaving = true;
+    if (!isDispMsg || isLeaving()) return;
     store().setInt("twt_state", 1);
     store().flush();
     screenparts::backToPlay();
 }
 
 void TwtLayer::canselCallback(engine::Node*) {
-    if (isLeaving) return;
-    isLeaving = true;
+    if (isLeaving()) return;
     screenparts::backToPlay();
 }

@@ -16,7 +16,6 @@ class TwtLayer : public engine::Layer {
 public:
     // A new scene holding one new share layer.
     static engine::Scene* createScene();
-    static TwtLayer* create();
 
     void twtCallback(engine::Node* sender);
     void canselCallback(engine::Node* sender);
@@ -26,14 +25,12 @@ public:
     std::string className() const override { return "TwtLayer"; }
 
 protected:
-    TwtLayer() = default;
+    TwtLayer();
 
 private:
     void initLayer();
 
     bool isDispMsg = false;
-    // Set by the first way out: two taps in one frame come before the scene change.
-    bool isLeaving = false;
     engine::Sprite* twtBack = nullptr;
     engine::Sprite* twtMsgBg = nullptr;
     engine::Sprite* twtBg = nullptr;

@@ -20,11 +20,8 @@ const WebPanelRule& pageRule() {
 
 }  // namespace
 
-WebViewLayer* WebViewLayer::create() {
-    auto* layer = new WebViewLayer();
-    layer->initLayer();
-    layer->autorelease();
-    return layer;
+WebViewLayer::WebViewLayer() {
+    initLayer();
 }
 
 void WebViewLayer::initLayer() {
@@ -37,7 +34,7 @@ void WebViewLayer::initLayer() {
     screenparts::addButton(this, "batsu_btn.png", "batsu_btn.png", {560, size.height - 370 + 70},
                            99, [this] { closeCallback(this); });
 
-    webView = engine::WebView::create();
+    webView = make<engine::WebView>();
     webView->setContentSize({480, 450});
     webView->setPosition(size.width / 2, size.height / 2 - 30);
     webView->setScalesPageToFit(true);

@@ -14,7 +14,6 @@ class WebView;
 
 class WebViewLayer : public engine::Layer {
 public:
-    static WebViewLayer* create();
     // Shows the contact page.
     void dispToiawase();
     void closeCallback(engine::Node* sender);
@@ -22,7 +21,7 @@ public:
     std::string className() const override { return "WebViewLayer"; }
 
 protected:
-    WebViewLayer() = default;
+    WebViewLayer();
 
 private:
     void initLayer();

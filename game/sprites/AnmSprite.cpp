@@ -13,12 +13,9 @@ constexpr float kFlashInterval = 1.0f;
 constexpr double kFlashFade = 0.5;
 }  // namespace
 
-AnmSprite* AnmSprite::create(const std::string& file) {
-    auto* s = new AnmSprite();
-    s->initWithFile(file);
-    s->setPosition(0, 0);
-    s->autorelease();
-    return s;
+AnmSprite::AnmSprite(const std::string& file) {
+    initWithFile(file);
+    setPosition(0, 0);
 }
 
 void AnmSprite::startAnm(int frames, float interval, const std::string& prefix) {

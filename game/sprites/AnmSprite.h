@@ -19,8 +19,6 @@ public:
 
 class AnmSprite : public engine::Sprite {
 public:
-    // Still, at (0, 0), no delegate.
-    static AnmSprite* create(const std::string& file);
     void setDelegate(AnmSpriteDelegate* receiver) { delegate = receiver; }
     void setPos(float x, float y) { setPosition(x, y); }
 
@@ -48,6 +46,8 @@ public:
 
 protected:
     AnmSprite() = default;
+    // Still, at (0, 0), no delegate.
+    explicit AnmSprite(const std::string& file);
 
 private:
     void beginFrames(int frames, const std::string& prefix, bool once);

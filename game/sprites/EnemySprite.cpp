@@ -21,11 +21,8 @@ constexpr int kSmileFirst = 2;
 constexpr int kSmileEvery = 8;
 }  // namespace
 
-EnemySprite* EnemySprite::create() {
-    auto* s = new EnemySprite();
-    s->initEnemy();
-    s->autorelease();
-    return s;
+EnemySprite::EnemySprite() {
+    initEnemy();
 }
 
 void EnemySprite::initEnemy() {

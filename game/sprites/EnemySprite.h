@@ -19,8 +19,6 @@ public:
 
 class EnemySprite : public engine::Sprite {
 public:
-    // Removed (parked, invisible), with its touch listener.
-    static EnemySprite* create();
     void setDelegate(EnemyDelegate* receiver) { delegate = receiver; }
     // Takes the controller's level; the picture changes at the next placement.
     void setMyLebel();
@@ -58,7 +56,8 @@ public:
     std::string className() const override { return "EnemySprite"; }
 
 protected:
-    EnemySprite() = default;
+    // Removed (parked, invisible), with its touch listener.
+    EnemySprite();
 
 private:
     void initEnemy();

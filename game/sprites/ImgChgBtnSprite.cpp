@@ -2,13 +2,10 @@
 
 #include "game/sprites/BoxTap.h"
 
-ImgChgBtnSprite* ImgChgBtnSprite::create(const std::string& file) {
-    auto* b = new ImgChgBtnSprite();
-    b->initWithFile(file);
-    b->setPosition(0, 0);
-    addButtonTap(b, [b] {
-        if (b->delegate) b->delegate->telImgChgBtnTap(b->tag());
+ImgChgBtnSprite::ImgChgBtnSprite(const std::string& file) {
+    initWithFile(file);
+    setPosition(0, 0);
+    addButtonTap(this, [this] {
+        if (delegate) delegate->telImgChgBtnTap(tag());
     });
-    b->autorelease();
-    return b;
 }

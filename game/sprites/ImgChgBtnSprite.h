@@ -14,13 +14,12 @@ public:
 
 class ImgChgBtnSprite : public engine::Sprite {
 public:
-    static ImgChgBtnSprite* create(const std::string& file);
     void setDelegate(ImgChgBtnDelegate* receiver) { delegate = receiver; }
     void chgImage(const std::string& file) { setTexture(file); }
     std::string className() const override { return "ImgChgBtnSprite"; }
 
 protected:
-    ImgChgBtnSprite() = default;
+    explicit ImgChgBtnSprite(const std::string& file);
 
 private:
     ImgChgBtnDelegate* delegate = nullptr;

@@ -67,11 +67,8 @@ const char* eatingPicture(int level) {
 }
 }  // namespace
 
-MyChrSprite* MyChrSprite::create(const std::string& file) {
-    auto* s = new MyChrSprite();
-    s->initCat(file);
-    s->autorelease();
-    return s;
+MyChrSprite::MyChrSprite(const std::string& file) {
+    initCat(file);
 }
 
 void MyChrSprite::initCat(const std::string& file) {
@@ -80,7 +77,7 @@ void MyChrSprite::initCat(const std::string& file) {
     state = CMV_STOP;
     myLebel = AppController::current()->getgMyLebel();
     setTexture("cat_0.png");
-    body = AnmSprite::create("cat1_1.png");
+    body = make<AnmSprite>("cat1_1.png");
     body->setPos(0, 0);
     addChild(body, 20);
     body->startAnmMabataki("cat1_");

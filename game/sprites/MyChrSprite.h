@@ -38,8 +38,6 @@ public:
 
 class MyChrSprite : public engine::Sprite {
 public:
-    // Takes the controller's level; the body blinks "cat1_".
-    static MyChrSprite* create(const std::string& file);
     void setDelegate(MyChrDelegate* receiver) { delegate = receiver; }
 
     // Places the cat at once, with the start scale rule 1 − (y − 300) / 700.
@@ -73,7 +71,8 @@ public:
     std::string className() const override { return "MyChrSprite"; }
 
 protected:
-    MyChrSprite() = default;
+    // Takes the controller's level; the body blinks "cat1_".
+    explicit MyChrSprite(const std::string& file);
 
 private:
     void initCat(const std::string& file);

@@ -4,23 +4,17 @@
 
 #include "engine/scene/Sprite.h"
 
-NumberNode* NumberNode::create(engine::Layer*) {
-    auto* n = new NumberNode();
-    n->initSlots(30, -80);
-    n->autorelease();
-    return n;
+NumberNode::NumberNode(engine::Layer*) {
+    initSlots(30, -80);
 }
 
-NumberNode* NumberNode::create(engine::Layer*, int kind) {
-    auto* n = new NumberNode();
-    n->initSlots(kind == 2 ? 32 : 20, 0);
-    n->autorelease();
-    return n;
+NumberNode::NumberNode(engine::Layer*, int kind) {
+    initSlots(kind == 2 ? 32 : 20, 0);
 }
 
 void NumberNode::initSlots(float step, float firstX) {
     for (int i = 0; i < kSlots; ++i) {
-        digits[i] = engine::Sprite::create("num0.png");
+        digits[i] = make<engine::Sprite>("num0.png");
         digits[i]->setPosition(firstX + step * float(i), 1);
         addChild(digits[i]);
     }

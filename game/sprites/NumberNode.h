@@ -16,11 +16,6 @@ class NumberNode : public engine::Node {
 public:
     static constexpr int kSlots = 10;
 
-    // Slots 30 points apart, from x = −80. The layer is not used: callers add the node.
-    static NumberNode* create(engine::Layer* layer);
-    // Slots 32 points apart for kind 2, 20 for any other kind, from x = 0.
-    static NumberNode* create(engine::Layer* layer, int kind);
-
     void setOrgPos(int x) { orgPos = x; }
     // Left-aligned from slot 0; the node moves to x = orgPos, keeping its y.
     void dispNumber(int n);
@@ -31,7 +26,10 @@ public:
     std::string className() const override { return "NumberNode"; }
 
 protected:
-    NumberNode() = default;
+    // Slots 30 points apart, from x = −80. The layer is not used: callers add the node.
+    explicit NumberNode(engine::Layer* layer);
+    // Slots 32 points apart for kind 2, 20 for any other kind, from x = 0.
+    NumberNode(engine::Layer* layer, int kind);
 
 private:
     void initSlots(float step, float firstX);

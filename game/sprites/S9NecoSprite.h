@@ -1,11 +1,12 @@
 #pragma once
 // The cat of the stage-9 episode, tapped directly by the player. It shares the perspective
 // moves and walking frames of the player's cat, but animates its own picture on a timer of its
-// own, takes 0.8 s per move, picks its walking frames from the real direction of each move,
-// fetches items without a picking-up phase, and reports every tap on itself.
+// own (an AnmSprite: frame loops, fixed pictures and blinking), takes 0.8 s per move, picks its
+// walking frames from the real direction of each move, fetches items without a picking-up
+// phase, and reports every tap on itself.
 #include <string>
 
-#include "engine/scene/Sprite.h"
+#include "game/sprites/AnmSprite.h"
 
 class S9NecoDelegate {
 public:
@@ -16,25 +17,15 @@ public:
     virtual void tellFingetS9() {}
 };
 
-class S9NecoSprite : public engine::Sprite {
+class S9NecoSprite : public AnmSprite {
 public:
-    // Always shows "cat1_1.png" at first; the name passed is not used.
-    static S9NecoSprite* create(const std::string& file);
     void setDelegate(S9NecoDelegate* receiver) { delegate = receiver; }
     // Places the cat at once, with the start scale rule 1 − (y − 300) / 700.
     void setPos(int x, int y);
-    // Frame loop on the cat's own picture, as AnmSprite's.
-    void startAnm(int frames, float interval, const std::string& prefix);
-    // A fixed picture; the timer runs on without effect.
-    void chgImgNoAnm(const std::string& file);
-    // Frame 1 for 3.0 s, frame 2 for 0.5 s, for ever.
-    void startAnmMabataki(const std::string& prefix);
     // Walks to stop 60 points beside an item and 50 higher, then reports.
     void startMoveGet(engine::Vec2 target, bool left);
     // The common 0.8 s move, scaling by 1 − (y − 380) / 650, with walking frames.
     void moveAnmXY(int x, int y);
-    // The timer's tick.
-    void coalTimer(float elapsed);
 
     virtual bool getisDisp() const { return _isDisp; }
     virtual void setisDisp(bool on) { _isDisp = on; }
@@ -44,23 +35,16 @@ public:
     std::string className() const override { return "S9NecoSprite"; }
 
 protected:
-    S9NecoSprite() = default;
+    // Always shows "cat1_1.png" at first; the name passed is not used.
+    explicit S9NecoSprite(const std::string& file);
 
 private:
     void initCat();
     void moveAnmCallback();
-    void restartTimer(float interval);
-    void showFrame(int frame);
 
     float posX = 0;
     float posY = 0;
     bool _isDisp = false;
     int state = 0;
-    std::string anmName;
-    bool isRunAnm = false;
-    bool isMabataki = false;
-    bool isEyeOpen = false;
-    int anmCnt = 0;
-    int anmMax = 0;
     S9NecoDelegate* delegate = nullptr;
 };

@@ -5,17 +5,14 @@
 #include "engine/action/Sequence.h"
 #include "game/sprites/BoxTap.h"
 
-TwtBtnSprite* TwtBtnSprite::create() {
-    auto* b = new TwtBtnSprite();
-    b->initButton();
-    b->autorelease();
-    return b;
+TwtBtnSprite::TwtBtnSprite() {
+    initButton();
 }
 
 void TwtBtnSprite::initButton() {
     initWithFile("twitter_btn.png");
     setPosition(0, 0);
-    boostMark = engine::Sprite::create("boost.png");
+    boostMark = make<engine::Sprite>("boost.png");
     boostMark->setPosition(10, 60);
     addChild(boostMark, 8);
     // The pulse runs all the time; startDbl only makes it visible.

@@ -14,8 +14,6 @@ public:
 
 class TwtBtnSprite : public engine::Sprite {
 public:
-    // "twitter_btn.png" with its mark hidden.
-    static TwtBtnSprite* create();
     void setDelegate(TwtBtnDelegate* receiver) { delegate = receiver; }
     // Values above 255 are ignored.
     void chgOpc(int opacity);
@@ -32,7 +30,8 @@ public:
     std::string className() const override { return "TwtBtnSprite"; }
 
 protected:
-    TwtBtnSprite() = default;
+    // "twitter_btn.png" with its mark hidden.
+    TwtBtnSprite();
 
 private:
     void initButton();

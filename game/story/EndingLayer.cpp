@@ -7,16 +7,11 @@
 #include "game/screens/CmpLayer.h"
 
 engine::Scene* EndingLayer::createScene() {
-    auto* scene = engine::Scene::create();
-    scene->addChild(create());
-    return scene;
+    return engine::Scene::holding<EndingLayer>();
 }
 
-EndingLayer* EndingLayer::create() {
-    auto* layer = new EndingLayer();
-    layer->initLines({12, "ending_%02d.png", "ending.mp3"});
-    layer->autorelease();
-    return layer;
+EndingLayer::EndingLayer() {
+    initLines({12, "ending_%02d.png", "ending.mp3"});
 }
 
 void EndingLayer::leave() {

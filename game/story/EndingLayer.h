@@ -11,11 +11,10 @@ class EndingLayer : public TextLinesLayer {
 public:
     // A new scene holding one new ending layer.
     static engine::Scene* createScene();
-    static EndingLayer* create();
 
     std::string className() const override { return "EndingLayer"; }
 
 protected:
-    EndingLayer() = default;
+    EndingLayer();
     void leave() override;
 };

@@ -7,16 +7,11 @@
 #include "game/story/StoryLayer.h"
 
 engine::Scene* PrologueLayer::createScene() {
-    auto* scene = engine::Scene::create();
-    scene->addChild(create());
-    return scene;
+    return engine::Scene::holding<PrologueLayer>();
 }
 
-PrologueLayer* PrologueLayer::create() {
-    auto* layer = new PrologueLayer();
-    layer->initLines({9, "opening_%02d.png", "opening.mp3"});
-    layer->autorelease();
-    return layer;
+PrologueLayer::PrologueLayer() {
+    initLines({9, "opening_%02d.png", "opening.mp3"});
 }
 
 void PrologueLayer::leave() {

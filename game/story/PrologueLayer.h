@@ -12,11 +12,10 @@ class PrologueLayer : public TextLinesLayer, public AnmSpriteDelegate {
 public:
     // A new scene holding one new prologue layer.
     static engine::Scene* createScene();
-    static PrologueLayer* create();
 
     std::string className() const override { return "PrologueLayer"; }
 
 protected:
-    PrologueLayer() = default;
+    PrologueLayer();
     void leave() override;
 };

@@ -33,22 +33,14 @@ constexpr float kMarkerInterval = 0.05f;
 }  // namespace
 
 engine::Scene* StoryLayer::createScene() {
-    auto* scene = engine::Scene::create();
-    if (StoryLayer* layer = create()) scene->addChild(layer);
-    return scene;
+    return engine::Scene::holding<StoryLayer>();
 }
 
-StoryLayer* StoryLayer::create() {
-    auto* layer = new StoryLayer();
-    if (!layer->initLayer()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+StoryLayer::StoryLayer() {
+    initLayer();
 }
 
-bool StoryLayer::initLayer() {
+void StoryLayer::initLayer() {
     storyNum = app().getgStoryNum();
     bool rereading = app().getgIsStoryMenu();
 
@@ -71,7 +63,6 @@ bool StoryLayer::initLayer() {
     }
     app().playStoryBGM();
     addButtons(rereading);
-    return true;
 }
 
 void StoryLayer::buildLayout() {
@@ -79,15 +70,15 @@ void StoryLayer::buildLayout() {
     engine::Vec2 origin = director.visibleOrigin();
     engine::Size size = director.visibleSize();
 
-    bgSprite = engine::Sprite::create("background1.png");
+    bgSprite = make<engine::Sprite>("background1.png");
     bgSprite->setPosition(origin.x + size.width / 2, origin.y + size.height / 2);
     addChild(bgSprite, 0);
 
-    auto* textBox = engine::Sprite::create("text.png");
+    auto* textBox = make<engine::Sprite>("text.png");
     textBox->setPosition(origin.x + size.width / 2, 160);
     addChild(textBox, 7);
 
-    namePlate = engine::Sprite::create("name_plate.png");
+    namePlate = make<engine::Sprite>("name_plate.png");
     namePlate->setPosition(155, 280);
     addChild(namePlate, 7);
 
@@ -98,7 +89,7 @@ void StoryLayer::buildLayout() {
     addTouchListener(listener);
 
     // Hidden until the first page is complete: chapter 10 shows no page for its first 1.5 s.
-    footSprite = engine::Sprite::create("cat_foot.png");
+    footSprite = make<engine::Sprite>("cat_foot.png");
     footSprite->setScale(0.7f);
     footSprite->setPosition(530, 50);
     footSprite->setVisible(false);
@@ -108,7 +99,7 @@ void StoryLayer::buildLayout() {
 
     for (size_t l = 0; l < StoryPage::kLines; ++l) {
         for (size_t i = 0; i < StoryPage::kCells; ++i) {
-            auto* cell = engine::Label::create("あ", kFont, kChrSize);
+            auto* cell = make<engine::Label>("あ", kFont, kChrSize);
             cell->setTextColor(kTextColor);
             cell->setHorizontalAlignment(engine::TextAlign::Left);
             cell->setAnchorPoint({0, 0});
@@ -118,7 +109,7 @@ void StoryLayer::buildLayout() {
             chrLabel[l][i] = cell;
         }
     }
-    nameLabel = engine::Label::create("ネコ", kFont, kNameSize);
+    nameLabel = make<engine::Label>("ネコ", kFont, kNameSize);
     nameLabel->setTextColor(kTextColor);
     nameLabel->setPosition(155, 280);
     addChild(nameLabel, 8);
@@ -259,7 +250,7 @@ void StoryLayer::skipCallback(engine::Node*) {
 void StoryLayer::setCallback(engine::Node*) {
     // A sound-on tap in the settings restarts the story music, not the play field's.
     app().setgIsSetGame(false);
-    auto* settings = SetLayer::create();
+    auto* settings = make<SetLayer>();
     settings->setDelegate(this);
     addChild(settings, 99);
 }
@@ -267,8 +258,7 @@ void StoryLayer::setCallback(engine::Node*) {
 void StoryLayer::leaveChapter() {
     // Two taps in one frame both get here before the scene changes. The play scene's start
     // clears the greeting flag, so building it twice would leave the kept one without it.
-    if (isLeaving) return;
-    isLeaving = true;
+    if (isLeaving()) return;
     app().stopBGM();
     if (isRain) app().stopRainSe();
     engine::Director::instance().replaceScene(nextScene());

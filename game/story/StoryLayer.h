@@ -39,7 +39,6 @@ class StoryLayer : public engine::Layer, public SetDelegate {
 public:
     // A new scene holding one new story layer for the current story number.
     static engine::Scene* createScene();
-    static StoryLayer* create();
 
     void loadText();
     // Starts the reveal of page pageCount.
@@ -85,8 +84,8 @@ public:
     static int64_t revealStepMicros(int textSpd);
 
 protected:
-    StoryLayer() = default;
-    bool initLayer();
+    StoryLayer();
+    void initLayer();
 
     // --- steps of the stagings ---
     // A frame-animated cast member (chr1..chr4, subBg) or a plain prop (item1..item8), added to
@@ -136,7 +135,6 @@ protected:
     bool isTextDisp = false;
     bool isFootDisp = false;
     bool isRain = false;
-    bool isLeaving = false;
     // The page whose steps are running; see holdTaps.
     int stepPage = 1;
     std::array<int, StoryPage::kLines> lineChrNum{};

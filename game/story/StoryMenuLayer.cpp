@@ -24,11 +24,8 @@ std::string coverPicture(int n, int level, bool completed) {
 
 }  // namespace
 
-StoryMenuLayer* StoryMenuLayer::create() {
-    auto* layer = new StoryMenuLayer();
-    layer->initLayer();
-    layer->autorelease();
-    return layer;
+StoryMenuLayer::StoryMenuLayer() {
+    initLayer();
 }
 
 void StoryMenuLayer::initLayer() {
@@ -52,7 +49,7 @@ void StoryMenuLayer::dispItems() {
         // Three books a row; book 10 alone under the third column.
         int column = n == kBooks ? 2 : (n - 1) % 3;
         int row = (n - 1) / 3;
-        auto* book = ImgChgBtnSprite::create(coverPicture(n, level, completed));
+        auto* book = make<ImgChgBtnSprite>(coverPicture(n, level, completed));
         book->setPosition(145 + 180 * column, y0 - 165 * row);
         book->setTag(n);
         book->setDelegate(this);

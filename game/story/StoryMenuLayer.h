@@ -30,7 +30,6 @@ class StoryMenuLayer : public engine::Layer, public ImgChgBtnDelegate {
 public:
     static constexpr int kBooks = 10;
 
-    static StoryMenuLayer* create();
     void setDelegate(StMnuDelegate* receiver) { delegate = receiver; }
 
     // Places the ten books.
@@ -41,7 +40,7 @@ public:
     std::string className() const override { return "StoryMenuLayer"; }
 
 protected:
-    StoryMenuLayer() = default;
+    StoryMenuLayer();
 
 private:
     void initLayer();

@@ -39,7 +39,7 @@ void applyPlace(engine::Node* node, float x, float y, const StagePlace& options)
 
 AnmSprite* StoryLayer::placeChr(const std::string& picture, float x, float y, int z,
                                 StagePlace options) {
-    AnmSprite* sprite = AnmSprite::create(picture);
+    AnmSprite* sprite = make<AnmSprite>(picture);
     applyPlace(sprite, x, y, options);
     addChild(sprite, z);
     return sprite;
@@ -47,7 +47,7 @@ AnmSprite* StoryLayer::placeChr(const std::string& picture, float x, float y, in
 
 engine::Sprite* StoryLayer::placeItem(const std::string& picture, float x, float y, int z,
                                       StagePlace options) {
-    engine::Sprite* sprite = engine::Sprite::create(picture);
+    engine::Sprite* sprite = make<engine::Sprite>(picture);
     applyPlace(sprite, x, y, options);
     addChild(sprite, z);
     return sprite;

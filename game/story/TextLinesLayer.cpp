@@ -32,14 +32,14 @@ void TextLinesLayer::initLines(const Lines& lines) {
     auto& d = Director::instance();
     engine::Size size = d.visibleSize();
 
-    auto* bg = engine::Sprite::create("bg_black.png");
+    auto* bg = make<engine::Sprite>("bg_black.png");
     bg->setPosition(d.visibleOrigin() + engine::Vec2{size.width / 2, size.height / 2});
     addChild(bg, 0);
 
     for (int i = 0; i < lines.count; ++i) {
         char file[64];
         std::snprintf(file, sizeof file, lines.picturePattern, i + 1);
-        auto* line = engine::Sprite::create(file);
+        auto* line = make<engine::Sprite>(file);
         line->setPosition(size.width / 2, kFirstLineY - kLineStep * i);
         line->setVisible(false);
         addChild(line, kLineZ);
@@ -49,7 +49,7 @@ void TextLinesLayer::initLines(const Lines& lines) {
                                      engine::CallFunc::create([this, i] { startLineFade(i); })));
     }
 
-    nextMark = engine::Sprite::create("sankaku.png");
+    nextMark = make<engine::Sprite>("sankaku.png");
     nextMark->setVisible(false);
     nextMark->setPosition(530, 150);
     addChild(nextMark, kMarkZ);
@@ -97,8 +97,6 @@ void TextLinesLayer::deleteAlltext() {
     for (engine::Sprite* line : textLines) line->runAction(engine::FadeOut::create(kTextFadeOut));
     runAction(engine::Sequence::create(engine::DelayTime::create(kLeaveDelay),
                                        engine::CallFunc::create([this] {
-                                           if (isLeaving) return;
-                                           isLeaving = true;
-                                           leave();
+                                           if (!isLeaving()) leave();
                                        })));
 }

@@ -41,7 +41,6 @@ protected:
     std::vector<engine::Sprite*> textLines;
     int fadeCnt = 0;
     engine::Sprite* nextMark = nullptr;
-    bool isLeaving = false;
 
 private:
     void startLineFade(int index);

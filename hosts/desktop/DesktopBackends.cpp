@@ -34,13 +34,7 @@ DesktopBackends::DesktopBackends(const std::string& folder, const engine::Files&
 }
 
 void DesktopBackends::install(engine::Services& s) {
-    s.store = store.get();
-    s.audio = audio.get();
-    s.host = host.get();
-    s.banner = &banner;
-    s.video = &video;
-    s.browser = browser.get();
-    s.web = web.get();
+    s.install({*store, *audio, *host, banner, video, *browser, *web});
 }
 
 void DesktopBackends::writeLog() {

@@ -35,14 +35,8 @@ const char* typeName(const engine::StoredValue& v) {
                                                 : "string";
 }
 
-std::string valueText(const engine::StoredValue& v) {
-    if (const bool* b = std::get_if<bool>(&v)) return *b ? "true" : "false";
-    if (const int64_t* i = std::get_if<int64_t>(&v)) return std::to_string(*i);
-    return engine::quoteText(std::get<std::string>(v));
-}
-
 std::string describe(const engine::StoredValue& v) {
-    return valueText(v) + " (" + typeName(v) + ")";
+    return engine::storedValueText(v) + " (" + typeName(v) + ")";
 }
 
 ScriptOutcome error(std::string message) {

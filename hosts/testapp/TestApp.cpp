@@ -34,8 +34,8 @@ bool TestApp::didFinishLaunching() {
         s.banner->show(TestLayer::kBannerSlot);
     }
     if (s.video) s.video->initialise(this);
-    auto* scene = engine::Scene::create();
-    TestLayer* layer = TestLayer::create();
+    auto* scene = engine::Node::make<engine::Scene>();
+    TestLayer* layer = engine::Node::make<TestLayer>();
     layer->setVideoReady(videoReady_);
     scene->addChild(layer);
     d.replaceScene(scene);

@@ -24,7 +24,7 @@ const Color kInk{90, 60, 40, 255};
 
 Label* addLabel(Node* parent, const std::string& text, const std::string& font, float size, Vec2 at,
                 const std::string& name) {
-    Label* l = Label::create(text, font, size);
+    Label* l = Node::make<Label>(text, font, size);
     l->setTextColor(kInk);
     l->setPosition(at);
     l->setName(name);
@@ -33,25 +33,17 @@ Label* addLabel(Node* parent, const std::string& text, const std::string& font, 
 }
 
 MenuItemImage* button(const std::string& caption, Vec2 at, MenuItemImage::Callback cb) {
-    auto* b = MenuItemImage::create("btn100x50.png", "btn100x50_on.png", std::move(cb));
+    auto* b = Node::make<MenuItemImage>("btn100x50.png", "btn100x50_on.png", std::move(cb));
     b->setPosition(at);
     b->setName(caption);
-    Label* l = Label::create(caption, "HiraKakuProN-W6", 22);
+    Label* l = Node::make<Label>(caption, "HiraKakuProN-W6", 22);
     l->setPosition(50, 25);
     b->addChild(l);
     return b;
 }
 }  // namespace
 
-TestLayer* TestLayer::create() {
-    auto* l = new TestLayer();
-    l->init();
-    l->autorelease();
-    return l;
-}
-
-bool TestLayer::init() {
-    initWithColor({250, 236, 210, 255});
+TestLayer::TestLayer() : ColorLayer({250, 236, 210, 255}) {
     setName("test");
     addLabels();
     addSprites();
@@ -69,7 +61,6 @@ bool TestLayer::init() {
         }
     };
     addKeyListener(keys);
-    return true;
 }
 
 void TestLayer::addLabels() {
@@ -84,13 +75,13 @@ void TestLayer::addLabels() {
 }
 
 void TestLayer::addSprites() {
-    Sprite* runner = Sprite::create("box40x60.png");
+    Sprite* runner = Node::make<Sprite>("box40x60.png");
     runner->setPosition(220, 780);
     runner->setName("runner");
     runner->runAction(RepeatForever::create(
         Sequence::create(MoveBy::create(1, {200, 0}), MoveBy::create(1, {-200, 0}))));
     addChild(runner);
-    Sprite* spinner = Sprite::create("box40x60.png");
+    Sprite* spinner = Node::make<Sprite>("box40x60.png");
     spinner->setPosition(520, 780);
     spinner->setScale(1.5f);
     spinner->setName("spinner");
@@ -101,14 +92,14 @@ void TestLayer::addSprites() {
 
 void TestLayer::addMenu() {
     videoButton_ = button("video", {500, 640}, [this](Node*) { showVideo(); });
-    Menu* menu = Menu::create({button("tap", {140, 640}, [this](Node*) { countTap(); }),
-                               button("remind", {320, 640}, [this](Node*) { askForReminder(); }),
-                               videoButton_});
+    Menu* menu = Node::make<Menu>(std::vector{
+        button("tap", {140, 640}, [this](Node*) { countTap(); }),
+        button("remind", {320, 640}, [this](Node*) { askForReminder(); }), videoButton_});
     addChild(menu, 2);
 }
 
 void TestLayer::addWebPanel() {
-    WebView* web = WebView::create();
+    WebView* web = Node::make<WebView>();
     web->setAnchorPoint({0, 0});
     web->setPosition(70, 180);
     web->setContentSize({500, 260});

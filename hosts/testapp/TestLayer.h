@@ -20,15 +20,13 @@ public:
     static constexpr const char* kHostClass = "org/nekoniwa/testapp/TestActivity";
     static constexpr const char* kSite = "https://maker.example";
 
-    static TestLayer* create();
     std::string className() const override { return "TestLayer"; }
     // The video button is hidden while no video is ready.
     void setVideoReady(bool ready);
     void showStatus(const std::string& text);
 
 protected:
-    TestLayer() = default;
-    bool init();
+    TestLayer();
 
 private:
     void addLabels();

@@ -32,13 +32,7 @@ WebBackends::WebBackends(const engine::Files& files,
       web(std::make_unique<engine::RecordingWebEngine>(log, nullptr)) {}
 
 void WebBackends::install(engine::Services& s) {
-    s.store = store.get();
-    s.audio = audio.get();
-    s.host = host.get();
-    s.banner = &banner;
-    s.video = &video;
-    s.browser = browser.get();
-    s.web = web.get();
+    s.install({*store, *audio, *host, banner, video, *browser, *web});
 }
 
 void WebBackends::writeLog() {

@@ -124,11 +124,7 @@ EMSCRIPTEN_KEEPALIVE const char* nw_store() {
     text.clear();
     engine::Store* store = engine::Director::instance().services().store;
     for (const auto& e : store ? store->entries() : std::vector<engine::StoredEntry>{}) {
-        text += e.key + " = ";
-        if (auto* b = std::get_if<bool>(&e.value)) text += *b ? "true" : "false";
-        if (auto* i = std::get_if<int64_t>(&e.value)) text += std::to_string(*i);
-        if (auto* s = std::get_if<std::string>(&e.value)) text += engine::quoteText(*s);
-        text += "\n";
+        text += e.key + " = " + engine::storedValueText(e.value) + "\n";
     }
     return text.c_str();
 }

@@ -12,13 +12,7 @@ RecordingBackends::RecordingBackends(Store& store, CallLog& log, bool videoReady
       video(log, videoReady) {}
 
 void RecordingBackends::install(Services& s) {
-    s.store = &store;
-    s.audio = &audio;
-    s.host = &host;
-    s.banner = &banner;
-    s.video = &video;
-    s.browser = &browser;
-    s.web = &web;
+    s.install({store, audio, host, banner, video, browser, web});
 }
 
 }  // namespace engine

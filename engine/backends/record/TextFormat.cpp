@@ -29,4 +29,10 @@ std::string quoteText(const std::string& text) {
     return out + "\"";
 }
 
+std::string storedValueText(const StoredValue& value) {
+    if (const bool* b = std::get_if<bool>(&value)) return *b ? "true" : "false";
+    if (const int64_t* i = std::get_if<int64_t>(&value)) return std::to_string(*i);
+    return quoteText(std::get<std::string>(value));
+}
+
 }  // namespace engine

@@ -18,23 +18,15 @@
 // acknowledged meal lost none. No kill ever rolled the save back beyond the last meal.
 #include <memory>
 
-#include "engine/services/Store.h"
+#include "engine/services/ForwardingStore.h"
 
 namespace engine {
 
-class IdbSyncedStore : public Store {
+class IdbSyncedStore : public ForwardingStore {
 public:
     explicit IdbSyncedStore(std::unique_ptr<Store> inner);
 
-    bool getBool(const std::string& key, bool def) override;
-    int64_t getInt(const std::string& key, int64_t def) override;
-    std::string getString(const std::string& key, const std::string& def) override;
-    void setBool(const std::string& key, bool value) override;
-    void setInt(const std::string& key, int64_t value) override;
-    void setString(const std::string& key, const std::string& value) override;
-    void remove(const std::string& key) override;
     void flush() override;
-    std::vector<StoredEntry> entries() override;
 
     // From now on flushes do nothing: what was flushed last (an imported save) is what the
     // page reloads with, whatever the game still writes.
@@ -44,7 +36,7 @@ public:
     static void syncFolder();
 
 private:
-    std::unique_ptr<Store> inner_;
+    std::unique_ptr<Store> inner_;  // the store forwarded to, kept here
     bool sealed_ = false;
 };
 

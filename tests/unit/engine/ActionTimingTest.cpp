@@ -164,7 +164,7 @@ TEST_F(ActionTiming, ACallbackMayRemoveItsOwnNode) {
 }
 
 TEST_F(ActionTiming, ActionsOfANodeOutsideTheSceneWaitUntilItEnters) {
-    Node* loose = Node::create();
+    Node* loose = Node::make<Node>();
     loose->retain();
     loose->setPosition(0, 0);
     loose->runAction(MoveTo::create(0.1, {10, 0}));
@@ -181,7 +181,7 @@ TEST_F(ActionTiming, StoppingSomeNodesActionsKeepsTheOthersInTheirOrder) {
     std::vector<Action*> started;
     std::vector<int> called;
     for (int i = 0; i < 8; ++i) {
-        Node* n = Node::create();
+        Node* n = Node::make<Node>();
         scene->addChild(n);
         nodes.push_back(n);
         for (int j = 0; j < 2; ++j) {
@@ -223,7 +223,7 @@ TEST_F(ActionTiming, AnActionIsStoppedByItsAddressWhetherStartedBeforeOrAfterThe
     EXPECT_EQ(called, (std::vector<int>{0, 1, 2, 3, 4, 6, 8, 9, 10, 11, 101}));
 
     scene = enginetest::runScene();  // every action of the old scene is dropped
-    node = Node::create();
+    node = Node::make<Node>();
     scene->addChild(node);
     called.clear();
     Action* a = start(200, 0.1);

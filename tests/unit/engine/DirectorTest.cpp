@@ -26,14 +26,14 @@ TEST_F(DirectorTest, ReplacingTheSceneCancelsTheOldScenesActionsAndTimers) {
     Scene* old = enginetest::runScene();
     bool called = false;
     int ticks = 0;
-    Node* n = Node::create();
+    Node* n = Node::make<Node>();
     old->addChild(n);
     n->runAction(
         Sequence::create(DelayTime::create(0.1), CallFunc::create([&] { called = true; })));
     n->schedule("t", 0, [&](float) { ++ticks; });
     frames(2);
     auto& d = Director::instance();
-    d.replaceScene(Scene::create());
+    d.replaceScene(Node::make<Scene>());
     EXPECT_EQ(d.runningScene(), old);  // takes effect after this frame's updates
     frames(1);
     EXPECT_NE(d.runningScene(), old);
@@ -48,7 +48,7 @@ TEST_F(DirectorTest, ReplacingTheSceneCancelsTheOldScenesActionsAndTimers) {
 TEST_F(DirectorTest, ANodeKeptThroughAResetStartsAfreshWithNoTimersOrActions) {
     // Kept by the test outside any scene, so its timer and action wait rather than end.
     enginetest::runScene();
-    Node* kept = Node::create();
+    Node* kept = Node::make<Node>();
     kept->retain();
     kept->schedule("t", 0, [](float) {});
     kept->runAction(DelayTime::create(1));
@@ -75,13 +75,13 @@ TEST_F(DirectorTest, ALeavingScenesTimersAndActionsLetGoOfWhatTheyHeldAndAKeptNo
     // nodes' timers and actions, some of them started late in the last frame, go with it.
     Scene* old = enginetest::runScene();
     auto held = std::make_shared<int>(0);
-    Node* kept = Node::create();
+    Node* kept = Node::make<Node>();
     kept->retain();
     old->addChild(kept);
     std::vector<Node*> nodes;
     std::vector<Action*> stoppable;
     for (int i = 0; i < 6; ++i) {
-        Node* n = Node::create();
+        Node* n = Node::make<Node>();
         old->addChild(n);
         nodes.push_back(n);
         n->schedule("t", 0, [held](float) {});
@@ -96,7 +96,7 @@ TEST_F(DirectorTest, ALeavingScenesTimersAndActionsLetGoOfWhatTheyHeldAndAKeptNo
     nodes[2]->stopAction(stoppable[2]);
     nodes[1]->unschedule("t");
     auto& d = Director::instance();
-    d.replaceScene(Scene::create());
+    d.replaceScene(Node::make<Scene>());
     frames(1);
     EXPECT_EQ(held.use_count(), 1) << "every timer and action of the old scene is gone";
     EXPECT_EQ(d.actions().size(), 0u);
@@ -118,8 +118,8 @@ TEST_F(DirectorTest, ALeavingScenesTimersAndActionsLetGoOfWhatTheyHeldAndAKeptNo
 
 TEST_F(DirectorTest, ReplacingFromACallbackTakesEffectAtTheEndOfThatFrame) {
     Scene* first = enginetest::runScene();
-    Scene* second = Scene::create();
-    Node* n = Node::create();
+    Scene* second = Node::make<Scene>();
+    Node* n = Node::make<Node>();
     first->addChild(n);
     int ticksAfter = 0;
     n->schedule("t", 0, [&](float) {
@@ -129,6 +129,43 @@ TEST_F(DirectorTest, ReplacingFromACallbackTakesEffectAtTheEndOfThatFrame) {
     frames(1);
     EXPECT_EQ(Director::instance().runningScene(), second);
     EXPECT_EQ(ticksAfter, 1);
+}
+
+// Two ways out taken in one frame: the first one asked for is the change made, and from the
+// request until the change its layers know they are leaving; the next scene's do not.
+TEST_F(DirectorTest, OneSceneChangeAFrameTheFirstAskedForAndItsLayersKnowTheyAreLeaving) {
+    auto& d = Director::instance();
+    Scene* old = enginetest::runScene();
+    Layer* leaving = Node::make<Layer>();
+    old->addChild(leaving);
+    Layer* offStage = Node::make<Layer>();  // in no running scene
+    offStage->retain();
+    Scene* first = Node::make<Scene>();
+    Layer* arriving = Node::make<Layer>();
+    first->addChild(arriving);
+    Scene* second = Node::make<Scene>();
+    std::vector<bool> seen;  // leaving->isLeaving() before and after each request
+    leaving->schedule("t", 0, [&](float) {
+        if (d.runningScene() != old) return;
+        seen.push_back(leaving->isLeaving());
+        EXPECT_TRUE(d.replaceScene(first));
+        seen.push_back(leaving->isLeaving());
+        EXPECT_TRUE(d.replaceScene(first));  // the same again: nothing changes
+        EXPECT_FALSE(d.replaceScene(second));
+        EXPECT_FALSE(d.replaceScene(nullptr));
+    });
+    frames(1);
+    EXPECT_EQ(seen, (std::vector<bool>{false, true}));
+    EXPECT_FALSE(offStage->isLeaving());
+    EXPECT_EQ(d.runningScene(), first);
+    EXPECT_FALSE(d.isSceneLeaving());
+    EXPECT_FALSE(arriving->isLeaving());
+    // A request outside a frame waits for the next one, and the scene leaves until then.
+    EXPECT_TRUE(d.replaceScene(Node::make<Scene>()));
+    EXPECT_TRUE(arriving->isLeaving());
+    frames(1);
+    EXPECT_NE(d.runningScene(), first);
+    offStage->release();
 }
 
 TEST_F(DirectorTest, ExactFitShowsTheWholeDesignAreaOnAnyFrame) {
@@ -147,7 +184,7 @@ TEST_F(DirectorTest, ExactFitShowsTheWholeDesignAreaOnAnyFrame) {
 
 TEST_F(DirectorTest, DrawListFollowsDrawingOrderAndOpacityRules) {
     Scene* s = enginetest::runScene();
-    auto fill = [](uint8_t r) { return ColorLayer::create({r, 0, 0, 255}); };
+    auto fill = [](uint8_t r) { return Node::make<ColorLayer>(Color{r, 0, 0, 255}); };
     ColorLayer* parent = fill(1);
     parent->setOpacity(128);
     s->addChild(parent, 5);
@@ -203,8 +240,8 @@ TEST_F(DirectorTest, OnlyAFrameThatChangesThePictureIsDrawn) {
         SCOPED_TRACE(c.change);
         d.reset();
         Scene* s = enginetest::runScene();
-        auto* fill = ColorLayer::create({1, 2, 3, 255});
-        auto* label = Label::create("nya", "", 20);
+        auto* fill = Node::make<ColorLayer>(Color{1, 2, 3, 255});
+        auto* label = Node::make<Label>("nya", "", 20);
         s->addChild(fill, 0);
         s->addChild(label, 1);
         CountingRenderer r;
@@ -228,7 +265,7 @@ TEST_F(DirectorTest, OnlyAFrameThatChangesThePictureIsDrawn) {
 
 TEST_F(DirectorTest, AChangeUndoneWithinTheFrameDrawsNothing) {
     Scene* s = enginetest::runScene();
-    auto* fill = ColorLayer::create({1, 2, 3, 255});
+    auto* fill = Node::make<ColorLayer>(Color{1, 2, 3, 255});
     s->addChild(fill);
     CountingRenderer r;
     auto& d = Director::instance();
@@ -244,7 +281,7 @@ TEST_F(DirectorTest, AChangeUndoneWithinTheFrameDrawsNothing) {
 }
 
 TEST_F(DirectorTest, NodeGeometry) {
-    Node* n = Node::create();
+    Node* n = Node::make<Node>();
     n->setContentSize({100, 50});
     n->setPosition(200, 300);
     n->setScale(0.5f, 2.0f);
@@ -257,7 +294,7 @@ TEST_F(DirectorTest, NodeGeometry) {
     box = n->boundingBox();
     EXPECT_FLOAT_EQ(box.minX(), 200);
     EXPECT_FLOAT_EQ(box.maxY(), 300);
-    Node* child = Node::create();
+    Node* child = Node::make<Node>();
     n->addChild(child);
     child->setPosition(10, 10);
     Vec2 w = child->convertToWorldSpace({0, 0});

@@ -123,7 +123,7 @@ TEST_F(FilesTest, ABadPictureIsOneTrueLineAndAnEmptySprite) {
     Director::instance().services().files = &files;
     Scene* scene = enginetest::runScene();
     for (const char* name : {"huge.png", "words.png", "gone.png", "huge.png"}) {
-        Sprite* s = Sprite::create(name);
+        Sprite* s = Node::make<Sprite>(name);
         scene->addChild(s);
         EXPECT_EQ(s->contentSize(), (Size{0, 0})) << name;
     }

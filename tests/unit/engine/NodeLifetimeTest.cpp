@@ -12,15 +12,10 @@ namespace {
 // Counts the nodes of its class that are alive.
 class CountedNode : public Node {
 public:
-    static CountedNode* create() {
-        auto* n = new CountedNode();
-        n->autorelease();
-        return n;
-    }
     ~CountedNode() override { --alive; }
     static inline int alive = 0;
 
-private:
+protected:
     CountedNode() { ++alive; }
 };
 
@@ -37,13 +32,13 @@ protected:
 
 TEST_F(NodeLifetime,
        ATreeRemovedFromTheSceneIsDeletedAtTheEndOfTheFrameExceptWhatIsOwnedElsewhere) {
-    auto* top = CountedNode::create();
-    auto* kept = CountedNode::create();
-    auto* leaf = CountedNode::create();
+    auto* top = Node::make<CountedNode>();
+    auto* kept = Node::make<CountedNode>();
+    auto* leaf = Node::make<CountedNode>();
     scene->addChild(top);
     top->addChild(kept);
     kept->addChild(leaf);
-    top->addChild(CountedNode::create());
+    top->addChild(Node::make<CountedNode>());
     frames(1);
     kept->retain();
 
@@ -62,8 +57,8 @@ TEST_F(NodeLifetime,
 TEST_F(NodeLifetime, AChildWaitingToBeDeletedWhenItsParentDiesIsDeletedOnce) {
     // Both are new in this frame, so both wait in the pool of unowned nodes; the parent is
     // deleted first and lets go of a child the pool still holds.
-    auto* parent = CountedNode::create();
-    auto* child = CountedNode::create();
+    auto* parent = Node::make<CountedNode>();
+    auto* child = Node::make<CountedNode>();
     child->retain();
     parent->addChild(child);
     child->release();
@@ -73,11 +68,11 @@ TEST_F(NodeLifetime, AChildWaitingToBeDeletedWhenItsParentDiesIsDeletedOnce) {
 
 TEST_F(NodeLifetime, AVeryDeepTreeIsDeletedWithoutRunningOutOfStack) {
     // Never in a scene: entering and leaving one walk the tree recursively as well.
-    Node* top = CountedNode::create();
+    Node* top = Node::make<CountedNode>();
     top->retain();
     Node* end = top;
     for (int i = 0; i < 200000; ++i) {
-        auto* n = CountedNode::create();
+        auto* n = Node::make<CountedNode>();
         end->addChild(n);
         end = n;
     }

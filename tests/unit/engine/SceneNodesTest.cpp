@@ -60,12 +60,12 @@ protected:
 }  // namespace
 
 TEST_F(SceneNodes, SpriteSizeFollowsItsPicture) {
-    Sprite* s = Sprite::create("box40x60.png");
+    Sprite* s = Node::make<Sprite>("box40x60.png");
     EXPECT_EQ(s->contentSize(), (Size{40, 60}));
     s->setTexture("btn100x50.png");
     EXPECT_EQ(s->contentSize(), (Size{100, 50}));
     // A picture that cannot be loaded keeps the size, so that children stay where they were.
-    Sprite* child = Sprite::create("box40x60.png");
+    Sprite* child = Node::make<Sprite>("box40x60.png");
     child->setPosition(10, 20);
     s->addChild(child);
     Vec2 childAt = child->convertToWorldSpace({0, 0});
@@ -80,7 +80,7 @@ TEST_F(SceneNodes, SpriteSizeFollowsItsPicture) {
     Director::instance().buildDrawList(list);
     EXPECT_TRUE(list.empty()) << "a sprite without its picture draws nothing";
     // A new sprite whose picture cannot be loaded has no size until its owner gives it one.
-    EXPECT_EQ(Sprite::create("missing.png")->contentSize(), (Size{0, 0}));
+    EXPECT_EQ(Node::make<Sprite>("missing.png")->contentSize(), (Size{0, 0}));
 }
 
 TEST_F(SceneNodes, FilesNeverLeaveTheirFolders) {
@@ -92,9 +92,10 @@ TEST_F(SceneNodes, FilesNeverLeaveTheirFolders) {
 
 TEST_F(SceneNodes, MenuCallsBackWhenATouchBeginsAndEndsOnAnItem) {
     int calls = 0;
-    auto* item = MenuItemImage::create("btn100x50.png", "box40x60.png", [&](Node*) { ++calls; });
+    auto* item =
+        Node::make<MenuItemImage>("btn100x50.png", "box40x60.png", [&](Node*) { ++calls; });
     item->setPosition(200, 200);
-    auto* menu = Menu::create({item});
+    auto* menu = Node::make<Menu>(std::vector{item});
     scene->addChild(menu);
     frames(1);
     tap({200, 200}, {210, 205});
@@ -111,10 +112,10 @@ TEST_F(SceneNodes, MenuCallsBackWhenATouchBeginsAndEndsOnAnItem) {
 TEST_F(SceneNodes, AHeldItemIsDrawnSmallerAboutItsAnchorUntilTheTouchEnds) {
     using Phase = InputDispatcher::Phase;
     auto& in = Director::instance().input();
-    auto* item = MenuItemImage::create("btn100x50.png", "btn100x50.png", [](Node*) {});
+    auto* item = Node::make<MenuItemImage>("btn100x50.png", "btn100x50.png", [](Node*) {});
     item->setPosition(200, 200);
     item->setHeldScale(0.9f);
-    scene->addChild(Menu::create({item}));
+    scene->addChild(Node::make<Menu>(std::vector{item}));
     frames(1);
     auto drawnWidth = [] {
         DrawList list;
@@ -142,13 +143,13 @@ TEST_F(SceneNodes, AnItemRemovedDuringATouchIsDroppedFromIt) {
     using Phase = InputDispatcher::Phase;
     auto& in = Director::instance().input();
     std::vector<std::string> calls;
-    auto* gone = MenuItemImage::create("btn100x50.png", "box40x60.png",
-                                       [&](Node*) { calls.push_back("gone"); });
+    auto* gone = Node::make<MenuItemImage>("btn100x50.png", "box40x60.png",
+                                           [&](Node*) { calls.push_back("gone"); });
     gone->setPosition(200, 200);
-    auto* kept = MenuItemImage::create("btn100x50.png", "box40x60.png",
-                                       [&](Node*) { calls.push_back("kept"); });
+    auto* kept = Node::make<MenuItemImage>("btn100x50.png", "box40x60.png",
+                                           [&](Node*) { calls.push_back("kept"); });
     kept->setPosition(200, 400);
-    auto* menu = Menu::create({gone, kept});
+    auto* menu = Node::make<Menu>(std::vector{gone, kept});
     scene->addChild(menu);
     frames(1);
 
@@ -170,7 +171,7 @@ TEST_F(SceneNodes, AnItemRemovedDuringATouchIsDroppedFromIt) {
 
 TEST_F(SceneNodes, WebViewLoadsFinishOneFrameLaterAndNavigationAsksTheHook) {
     std::vector<std::string> finished;
-    auto* w = WebView::create();
+    auto* w = Node::make<WebView>();
     w->setShouldStartLoading(
         [](const std::string& url) { return url.find("ok") != std::string::npos; });
     w->setDidFinishLoading([&](const std::string& url) { finished.push_back(url); });
@@ -195,9 +196,9 @@ TEST_F(SceneNodes, AWebViewOnScreenTakesTheTapsInsideItAndTellsTheWebEngine) {
     under->onBegan = [](const Touch&) { return true; };
     under->onEnded = [&](const Touch&) { ++below; };
     scene->addTouchListener(under);
-    Node* holder = Node::create();
+    Node* holder = Node::make<Node>();
     scene->addChild(holder);
-    auto* w = WebView::create();
+    auto* w = Node::make<WebView>();
     w->setContentSize({200, 100});
     w->setPosition(200, 300);  // 100..300 x 250..350
     holder->addChild(w);

@@ -127,7 +127,7 @@ TEST_F(Timers, EndingSomeNodesTimersKeepsTheOthersInTheirOrder) {
     std::vector<Node*> nodes;
     std::vector<int> fired;
     for (int i = 0; i < 10; ++i) {
-        Node* n = Node::create();
+        Node* n = Node::make<Node>();
         scene->addChild(n);
         nodes.push_back(n);
         n->schedule("a", 0, [&fired, i](float) { fired.push_back(i); });

@@ -26,7 +26,7 @@ protected:
 
     // A 100 × 100 node centred at (x, y) that claims touches inside it and records events.
     Box box(const std::string& name, float x, float y, int z, bool swallow = true) {
-        Node* n = Node::create();
+        Node* n = Node::make<Node>();
         n->setContentSize({100, 100});
         n->setPosition(x, y);
         scene->addChild(n, z);
@@ -104,7 +104,7 @@ TEST_F(Touches, HiddenNodesStillClaimButNodesOutsideTheSceneDoNot) {
 
 TEST_F(Touches, ChildrenAreAboveTheirParentAndNegativeZBelow) {
     Box parent = box("parent", 100, 100, 0);
-    Node* child = Node::create();
+    Node* child = Node::make<Node>();
     child->setContentSize({100, 100});
     child->setPosition(50, 50);
     parent.node->addChild(child, -1);

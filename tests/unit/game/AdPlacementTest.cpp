@@ -18,12 +18,7 @@ namespace {
 // Stands in for the play layer and the reward screen.
 class ReceiverLayer : public engine::Layer, public RewardVideoReceiver {
 public:
-    static ReceiverLayer* create(const std::string& name) {
-        auto* l = new ReceiverLayer;
-        l->setName(name);
-        l->autorelease();
-        return l;
-    }
+    explicit ReceiverLayer(const std::string& name) { setName(name); }
     void chgMoveBtn(bool available) override { heard.push_back(available ? "btn on" : "btn off"); }
     void dispMovFin() override { heard.push_back("fin"); }
     Calls heard;
@@ -38,8 +33,8 @@ class AdPlacementTest : public ShellFixture {
 protected:
     // Runs a scene whose main layer has this name.
     ReceiverLayer* runLayer(const std::string& name) {
-        auto* scene = engine::Scene::create();
-        auto* layer = ReceiverLayer::create(name);
+        auto* scene = engine::Node::make<engine::Scene>();
+        auto* layer = engine::Node::make<ReceiverLayer>(name);
         scene->addChild(layer);
         Director::instance().replaceScene(scene);
         Director::instance().step();

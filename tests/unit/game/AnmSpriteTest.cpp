@@ -23,7 +23,7 @@ class AnmSpriteTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Scene* scene = enginetest::runScene();
-        s = AnmSprite::create("start.png");
+        s = Node::make<AnmSprite>("start.png");
         scene->addChild(s);
     }
     void TearDown() override { Director::instance().reset(); }

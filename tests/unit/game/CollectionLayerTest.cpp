@@ -38,7 +38,7 @@ protected:
 
     CollectionLayer* open(const std::string& found, int getNum = 0) {
         store.setString("get_item_lst", found);
-        auto* layer = CollectionLayer::create();
+        auto* layer = Node::make<CollectionLayer>();
         layer->setDelegate(&closes);
         scene->addChild(layer, 99);
         if (getNum) {

@@ -32,12 +32,12 @@ protected:
         app.setgIsGameActive(true);
         Scene* scene = enginetest::runScene();
         // The field background: full screen, so its local points are screen points.
-        field = Node::create();
+        field = Node::make<Node>();
         field->setContentSize({640, 1136});
         field->setPosition(320, 568);
         scene->addChild(field);
         for (int i = 0; i < 2; ++i) {
-            EnemySprite* e = EnemySprite::create();
+            EnemySprite* e = Node::make<EnemySprite>();
             e->setTag(i);
             e->setindexNum(i);
             e->setDelegate(&log);
@@ -46,7 +46,7 @@ protected:
             targets.push_back(e);
         }
         // The play clock: one tick a frame for every target.
-        Node* clock = Node::create();
+        Node* clock = Node::make<Node>();
         clock->schedule("callTimer", 0.01f, [this](float) {
             for (EnemySprite* e : targets) e->moveFoodAnimation();
         });

@@ -8,6 +8,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/ForwardingStore.h"
 #include "game/app/AppController.h"
 #include "game/screens/MovPlayLayer.h"
 #include "support/ShellFixture.h"
@@ -18,22 +19,12 @@ using Disk = engine::MemoryStore::Disk;
 namespace {
 
 // Passes every call on and keeps a copy of the disk after each flush.
-struct FlushSnapshots : engine::Store {
-    explicit FlushSnapshots(engine::MemoryStore& inner) : inner(inner) {}
-    bool getBool(const std::string& k, bool d) override { return inner.getBool(k, d); }
-    int64_t getInt(const std::string& k, int64_t d) override { return inner.getInt(k, d); }
-    std::string getString(const std::string& k, const std::string& d) override {
-        return inner.getString(k, d);
-    }
-    void setBool(const std::string& k, bool v) override { inner.setBool(k, v); }
-    void setInt(const std::string& k, int64_t v) override { inner.setInt(k, v); }
-    void setString(const std::string& k, const std::string& v) override { inner.setString(k, v); }
-    void remove(const std::string& k) override { inner.remove(k); }
+struct FlushSnapshots : engine::ForwardingStore {
+    explicit FlushSnapshots(engine::MemoryStore& inner) : ForwardingStore(inner), inner(inner) {}
     void flush() override {
-        inner.flush();
+        ForwardingStore::flush();
         states.push_back(inner.flushed());
     }
-    std::vector<engine::StoredEntry> entries() override { return inner.entries(); }
 
     engine::MemoryStore& inner;
     std::vector<Disk> states;
@@ -127,7 +118,7 @@ TEST_F(FlushGroupsTest, NoFlushSplitsValuesThatBelongTogether) {
          {{"my_lebel", 2}, {"mov_time", now - 1000}},
          [] {
              AppController::current()->setgIsAdcReady(true);
-             auto* layer = MovPlayLayer::create();
+             auto* layer = engine::Node::make<MovPlayLayer>();
              Director::instance().runningScene()->addChild(layer);
              layer->pushMovDisp(nullptr);
          },

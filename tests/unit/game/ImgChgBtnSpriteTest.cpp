@@ -23,7 +23,7 @@ protected:
 
     // A 60 × 60 button centred at (x, y): its box is x ± 30, y ± 30.
     ImgChgBtnSprite* button(float x, float y, int tag, int z = 0, Node* parent = nullptr) {
-        auto* b = ImgChgBtnSprite::create("item01.png");
+        auto* b = Node::make<ImgChgBtnSprite>("item01.png");
         b->setPosition(x, y);
         b->setTag(tag);
         b->setDelegate(&log);
@@ -39,7 +39,7 @@ protected:
 }  // namespace
 
 TEST_F(ImgChgBtnSpriteTest, CreationShowsThePictureAtTheOrigin) {
-    auto* b = ImgChgBtnSprite::create("item01.png");
+    auto* b = Node::make<ImgChgBtnSprite>("item01.png");
     EXPECT_EQ(b->picture(), "item01.png");
     EXPECT_EQ(b->position(), Vec2(0, 0));
     EXPECT_EQ(b->contentSize(), (Size{60, 60}));
@@ -91,7 +91,7 @@ TEST_F(ImgChgBtnSpriteTest, OnlyTheTopMostOfTwoOverlappingButtonsReports) {
 }
 
 TEST_F(ImgChgBtnSpriteTest, TheBoxIsOnTheScreenThroughItsParents) {
-    Node* field = Node::create();
+    Node* field = Node::make<Node>();
     field->setPosition(100, 300);
     field->setScale(0.5f);
     scene->addChild(field);
@@ -112,7 +112,7 @@ TEST_F(ImgChgBtnSpriteTest, ItReportsTheTagItHasAtTheTapAndItsNewPictureSetsTheB
 }
 
 TEST_F(ImgChgBtnSpriteTest, WithoutADelegateATapIsSwallowedAndNothingHappens) {
-    auto* b = ImgChgBtnSprite::create("item01.png");
+    auto* b = Node::make<ImgChgBtnSprite>("item01.png");
     b->setPosition(200, 200);
     scene->addChild(b, 1);
     button(200, 200, 3, 0);  // beneath it

@@ -57,14 +57,14 @@ protected:
         app.setgMyLebel(1);
         scene = enginetest::runScene();
         // The play scene's cat, as it sets it up.
-        cat = MyChrSprite::create("cat1_1.png");
+        cat = Node::make<MyChrSprite>("cat1_1.png");
         cat->setPos(320, 550);
         cat->setDelegate(&rec);
         cat->setMyLebel(1);
         scene->addChild(cat, 20);
         rec.cat = cat;
         // The play clock: one tick a frame.
-        Node* clock = Node::create();
+        Node* clock = Node::make<Node>();
         clock->schedule("callTimer", 0.01f, [this](float) { cat->moveAnimation(); });
         scene->addChild(clock);
     }
@@ -100,7 +100,7 @@ TEST_F(MyChrSpriteTest, CreationShowsTheBaseAndABlinkingBody) {
 
 TEST_F(MyChrSpriteTest, CreationTakesTheControllersLevelForItsApproach) {
     app.setgMyLebel(2);
-    MyChrSprite* other = MyChrSprite::create("cat1_1.png");
+    MyChrSprite* other = Node::make<MyChrSprite>("cat1_1.png");
     scene->addChild(other);
     other->setPos(320, 550);
     other->startMoveAtk({200, 300}, true);

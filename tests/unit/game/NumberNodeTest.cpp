@@ -36,10 +36,10 @@ TEST_F(NumberNodeTest, TheThreeSlotLayouts) {
         NumberNode* node;
         float first, step;
     } cases[] = {
-        {"no kind", NumberNode::create(nullptr), -80, 30},
-        {"kind 1", NumberNode::create(nullptr, 1), 0, 20},
-        {"kind 2", NumberNode::create(nullptr, 2), 0, 32},
-        {"kind 3", NumberNode::create(nullptr, 3), 0, 20},
+        {"no kind", Node::make<NumberNode>(nullptr), -80, 30},
+        {"kind 1", Node::make<NumberNode>(nullptr, 1), 0, 20},
+        {"kind 2", Node::make<NumberNode>(nullptr, 2), 0, 32},
+        {"kind 3", Node::make<NumberNode>(nullptr, 3), 0, 20},
     };
     for (const auto& c : cases) {
         ASSERT_EQ(c.node->children().size(), size_t(NumberNode::kSlots)) << c.name;
@@ -52,8 +52,8 @@ TEST_F(NumberNodeTest, TheThreeSlotLayouts) {
 }
 
 TEST_F(NumberNodeTest, TheLayerIsNotWhereTheNodeGoes) {
-    Layer* layer = Layer::create();
-    NumberNode* n = NumberNode::create(layer, 1);
+    Layer* layer = Node::make<Layer>();
+    NumberNode* n = Node::make<NumberNode>(layer, 1);
     EXPECT_EQ(n->parent(), nullptr);
     EXPECT_TRUE(layer->children().empty());
 }
@@ -67,7 +67,7 @@ TEST_F(NumberNodeTest, DispNumberIsLeftAlignedAndMovesTheNodeToItsOrigin) {
         {1234567890, "1234567890"}, {-999999999, "-999999999"}, {INT_MIN, "-214748364"},
     };
     for (auto c : cases) {
-        NumberNode* n = NumberNode::create(nullptr, 1);
+        NumberNode* n = Node::make<NumberNode>(nullptr, 1);
         n->setPosition(65, 1008);
         n->setOrgPos(284);
         n->dispNumber(c.n);
@@ -77,8 +77,8 @@ TEST_F(NumberNodeTest, DispNumberIsLeftAlignedAndMovesTheNodeToItsOrigin) {
 }
 
 TEST_F(NumberNodeTest, DigitsLandWhereTheParentExpectsThem) {
-    Node* parent = Node::create();
-    NumberNode* n = NumberNode::create(nullptr, 1);
+    Node* parent = Node::make<Node>();
+    NumberNode* n = Node::make<NumberNode>(nullptr, 1);
     parent->addChild(n);
     n->setPosition(0, 1008);
     n->setOrgPos(284);
@@ -97,21 +97,21 @@ TEST_F(NumberNodeTest, DispNumberLftIsRightAlignedInPlace) {
         {1234567890, "1234567890"}, {-999999999, "-999999999"}, {INT_MIN, "-214748364"},
     };
     for (auto c : cases) {
-        NumberNode* n = NumberNode::create(nullptr, 1);
+        NumberNode* n = Node::make<NumberNode>(nullptr, 1);
         n->setPosition(65, 1008);
         n->setOrgPos(284);
         n->dispNumberLft(c.n);
         EXPECT_EQ(shown(n), c.expected) << c.n;
         EXPECT_EQ(n->position(), Vec2(65, 1008)) << c.n;
     }
-    NumberNode* n = NumberNode::create(nullptr, 1);
+    NumberNode* n = Node::make<NumberNode>(nullptr, 1);
     n->dispNumberLft(15);
     EXPECT_EQ(n->digit(8)->position().x, 160);
     EXPECT_EQ(n->digit(9)->position().x, 180);
 }
 
 TEST_F(NumberNodeTest, AShorterNumberHidesTheSlotsItNoLongerNeeds) {
-    NumberNode* n = NumberNode::create(nullptr, 1);
+    NumberNode* n = Node::make<NumberNode>(nullptr, 1);
     n->dispNumber(12345);
     n->dispNumber(7);
     EXPECT_EQ(shown(n), "7.........");

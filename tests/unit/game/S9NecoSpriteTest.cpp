@@ -25,7 +25,7 @@ class S9NecoSpriteTest : public ::testing::Test {
 protected:
     void SetUp() override {
         scene = enginetest::runScene();
-        cat = S9NecoSprite::create("unused.png");
+        cat = Node::make<S9NecoSprite>("unused.png");
         cat->setDelegate(&reports);
         scene->addChild(cat, 20);
     }

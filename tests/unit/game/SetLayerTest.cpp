@@ -32,7 +32,7 @@ protected:
         store.flush();
         app.setgIsSetGame(fromPlayField);
         engine::Node* scene = enginetest::runScene();
-        auto* layer = SetLayer::create();
+        auto* layer = engine::Node::make<SetLayer>();
         layer->setDelegate(&closes);
         scene->addChild(layer, 99);
         return layer;

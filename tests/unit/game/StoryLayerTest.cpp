@@ -25,12 +25,6 @@ namespace {
 // The player with its state and its staging steps in reach of the tests.
 class StoryProbe : public StoryLayer {
 public:
-    static StoryProbe* create() {
-        auto* probe = new StoryProbe();
-        probe->initLayer();
-        probe->autorelease();
-        return probe;
-    }
     using StoryLayer::after;
     using StoryLayer::chrLabel;
     using StoryLayer::chrTime;
@@ -60,8 +54,8 @@ protected:
     StoryProbe* open(int storyNum, bool rereading) {
         app.setgStoryNum(storyNum);
         app.setgIsStoryMenu(rereading);
-        auto* scene = engine::Scene::create();
-        StoryProbe* layer = StoryProbe::create();
+        auto* scene = engine::Node::make<engine::Scene>();
+        StoryProbe* layer = engine::Node::make<StoryProbe>();
         scene->addChild(layer);
         Director::instance().replaceScene(scene);
         frames(1);
@@ -251,7 +245,7 @@ TEST_F(StoryLayerTest, TheRevealStepAndStagingWaitsFollowTheStoredSpeed) {
 
 TEST_F(StoryLayerTest, FadeInAndWalkEndOnTimeAndCallTheirCompletionOnce) {
     StoryProbe* layer = open(3, false);
-    engine::Sprite* prop = engine::Sprite::create("item6.png");
+    engine::Sprite* prop = engine::Node::make<engine::Sprite>("item6.png");
     layer->addChild(prop, 4);
     prop->setVisible(false);
     int faded = 0;

@@ -32,7 +32,7 @@ protected:
         app.setgStoryNum(0);
         store.setBool("end_game", completed);
         parent = enginetest::runScene();
-        auto* menu = StoryMenuLayer::create();
+        auto* menu = engine::Node::make<StoryMenuLayer>();
         menu->setDelegate(&opener);
         parent->addChild(menu, 99);
         return menu;

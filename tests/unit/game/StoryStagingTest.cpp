@@ -22,12 +22,6 @@ namespace {
 
 class StagingProbe : public StoryLayer {
 public:
-    static StagingProbe* create() {
-        auto* probe = new StagingProbe();
-        probe->initLayer();
-        probe->autorelease();
-        return probe;
-    }
     using StoryLayer::after;
     using StoryLayer::chr1;
     using StoryLayer::chr2;
@@ -60,8 +54,8 @@ protected:
     StagingProbe* open(int storyNum, bool rereading) {
         app.setgStoryNum(storyNum);
         app.setgIsStoryMenu(rereading);
-        auto* scene = engine::Scene::create();
-        StagingProbe* layer = StagingProbe::create();
+        auto* scene = engine::Node::make<engine::Scene>();
+        StagingProbe* layer = engine::Node::make<StagingProbe>();
         scene->addChild(layer);
         Director::instance().replaceScene(scene);
         frames(1);

@@ -22,7 +22,7 @@ class TwtBtnSpriteTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Scene* scene = enginetest::runScene();
-        btn = TwtBtnSprite::create();
+        btn = Node::make<TwtBtnSprite>();
         btn->setPosition(430, 1086);  // the play field's place; box 380..480 × 1061..1111
         btn->setDelegate(&count);
         scene->addChild(btn, 2);

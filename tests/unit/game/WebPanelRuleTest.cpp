@@ -50,7 +50,7 @@ TEST(WebPanelRule, RefusedPagesGoToTheBrowserOnlyOverHttpOrHttps) {
     Director::instance().services().browser = &browser;
     std::vector<std::string> logged;
     setLogSink([&](const std::string& l) { logged.push_back(l); });
-    auto* panel = WebView::create();
+    auto* panel = Node::make<WebView>();
     kRule.guard(panel);
     panel->navigate("https://maker.example/pages/ad1.html");
     panel->navigate("https://shop.example/item");

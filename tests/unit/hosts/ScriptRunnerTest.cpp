@@ -49,7 +49,7 @@ struct HalfSavingApp : engine::Application {
         store->setInt("runs", store->getInt("runs", 0) + 1);
         store->flush();
         store->setBool("unflushed", true);
-        Director::instance().replaceScene(engine::Scene::create());
+        Director::instance().replaceScene(engine::Node::make<engine::Scene>());
         return true;
     }
 };
@@ -58,7 +58,7 @@ struct HalfSavingApp : engine::Application {
 // hidden; each counts its taps in the store.
 struct ParkingApp : engine::Application {
     bool didFinishLaunching() override {
-        auto* scene = engine::Scene::create();
+        auto* scene = engine::Node::make<engine::Scene>();
         struct Spot {
             const char* name;
             engine::Vec2 at;
@@ -69,7 +69,7 @@ struct ParkingApp : engine::Application {
                      {"below", {200, 200}, -1, true},
                      {"hidden", {300, 300}, 0, false}};
         for (auto s : spots) {
-            engine::Node* n = engine::Node::create();
+            engine::Node* n = engine::Node::make<engine::Node>();
             n->setName(s.name);
             n->setPosition(s.at);
             n->setContentSize({40, 40});

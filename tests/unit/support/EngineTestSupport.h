@@ -11,7 +11,7 @@ namespace enginetest {
 // Makes `scene` the running scene (one frame), so that its nodes' actions and timers run.
 inline engine::Scene* runScene() {
     auto& d = engine::Director::instance();
-    auto* scene = engine::Scene::create();
+    auto* scene = engine::Node::make<engine::Scene>();
     d.replaceScene(scene);
     d.step();
     return scene;
@@ -26,7 +26,7 @@ class NodeInScene : public ::testing::Test {
 protected:
     void SetUp() override {
         scene = runScene();
-        node = engine::Node::create();
+        node = engine::Node::make<engine::Node>();
         scene->addChild(node);
     }
     void TearDown() override { engine::Director::instance().reset(); }

@@ -125,7 +125,16 @@ def title_ribbon(doc, cx, cy, w, label, colour="orange", size=34):
         shape(doc, rrect_d(cx - w / 2, cy - h / 2, w, h, 14), base, hi, 4, (0, -h * 0.3)),
     ]
     s.append(
-        text(cx, cy + size * 0.36, label, size, "#ffffff", INK, sw=size * 0.2, box=(cx - w / 2, cx + w / 2))
+        text(
+            cx,
+            cy + size * 0.36,
+            label,
+            size,
+            "#ffffff",
+            INK,
+            sw=size * 0.2,
+            box=(cx - w / 2, cx + w / 2),
+        )
     )
     return "".join(s)
 
@@ -177,7 +186,16 @@ def round_button(doc, size, colour, icon_svg, label=None, label_size=22):
     doc.add(icon_svg)
     if label:
         doc.add(
-            text(cx, size - 14, label, label_size, "#ffffff", INK, sw=label_size * 0.22, box=(2, size - 2))
+            text(
+                cx,
+                size - 14,
+                label,
+                label_size,
+                "#ffffff",
+                INK,
+                sw=label_size * 0.22,
+                box=(2, size - 2),
+            )
         )
     return doc
 
@@ -299,7 +317,7 @@ def stage_pictures():
         # stage number, top-left at (20, h-20), above the bar (at most 42 high)
         d = Doc(176, 42)
         d.add(paw(20, 24, 0.8, "#f59cb0", INK, 2.5))
-        d.add(text(40, 33, t("stage"), 24, "#ffffff", INK, sw=5, anchor="start", box=(36, 138)))
+        d.add(text(40, 33, t("stage"), 24, "#ffffff", INK, sw=5, anchor="start", box=(34, 140)))
         d.add(text(152, 35, str(n), 32, "#ffe48e", INK, sw=6))
         d.save("cat_ikusei", "stage%d" % n)
         # footer, top-left at (10, 970): the level's hint, kept left of the ad panel
@@ -314,7 +332,7 @@ def stage_pictures():
         else:
             d.add(cat_face(d, 34, 34, 0.33))
         hint = (t("tap_food") % t("food%d" % n)) if n != 9 else t("tap_cat")
-        d.add(text(62, 39, hint, 22, TEXT_BROWN, None, anchor="start", box=(60, 326)))
+        d.add(text(62, 39, hint, 22, TEXT_BROWN, None, anchor="start", box=(60, 334)))
         d.save("cat_ikusei", "stage_foot%d" % n)
         # title card, centred in dialog 3
         d = Doc(540, 420)
@@ -332,10 +350,14 @@ def stage_pictures():
 
 def bottom_buttons():
     d = Doc(136, 136)
-    round_button(d, 136, "orange", emoji_outlined(d, "1f4d6", 68, 54, 60, sw=2.5), t("stories_button"))
+    round_button(
+        d, 136, "orange", emoji_outlined(d, "1f4d6", 68, 54, 60, sw=2.5), t("stories_button")
+    )
     d.save("cat_ikusei", "nikki")
     d = Doc(136, 136)
-    round_button(d, 136, "green", emoji_outlined(d, "1f9fa", 68, 54, 60, sw=2.5), t("treasures_button"), 20)
+    round_button(
+        d, 136, "green", emoji_outlined(d, "1f9fa", 68, 54, 60, sw=2.5), t("treasures_button"), 20
+    )
     d.save("cat_ikusei", "hiroimono")
     d = Doc(184, 150)
     d.add(pill(d, 6, 20, 172, 120, "pink", r=36))
@@ -346,7 +368,7 @@ def bottom_buttons():
         '<g transform="translate(150,22) rotate(12)">%s%s</g>'
         % (
             shape(d, rrect_d(-28, -16, 56, 30, 15), "#f7cf5a", "#ffe48e", 3),
-            text(0, 7, "+30%", 18, "#ffffff", INK, sw=4),
+            text(0, 7, "+30%", 18, "#ffffff", INK, sw=4, box=(-28, 28)),
         )
     )
     d.save("cat_ikusei", "movie_cat")
@@ -672,7 +694,11 @@ def dialogs():
     ):
         d = Doc(520, 600)
         d.add(panel(d, 10, 10, 500, 580, 36))
-        d.add(title_ribbon(d, 250, 40, 220, t("review_title") if not thanks else t("thanks_title"), "pink", 30))
+        d.add(
+            title_ribbon(
+                d, 250, 40, 220, t("review_title") if not thanks else t("thanks_title"), "pink", 30
+            )
+        )
         # the cat above the words, the sentence in one centred block under it
         cat = C.make(
             "front",
@@ -700,7 +726,10 @@ def dialogs():
     d.save("frame", "batsu_btn")
     # web page frames: the page (480 x 450, SVG y 185..635) is centred 80 below the frame's
     # centre; its bed is the pages' cream, so that no white shows round the page
-    for name, title, colour in (("review_box", t("news"), "blue"), ("mail_box", t("contact"), "green")):
+    for name, title, colour in (
+        ("review_box", t("news"), "blue"),
+        ("mail_box", t("contact"), "green"),
+    ):
         d = Doc(560, 660)
         d.add(panel(d, 10, 10, 540, 640, 36, stitch=None))
         d.add(title_ribbon(d, 280, 62, 280, title, colour, 32))

@@ -95,7 +95,12 @@ TEXT = {
     "thanks_title": ("ありがとう", "Thank You"),
     "review_ask": (
         ("いつも あそんでくれて", "ありがとう！", "よかったら レビューで", "おうえんしてね"),
-        ("Thank you for playing", "with the cat every day!", "If you like the game,", "please leave a review."),
+        (
+            "Thank you for playing",
+            "with the cat every day!",
+            "If you like the game,",
+            "please leave a review.",
+        ),
     ),
     "review_thanks": (
         ("レビュー ありがとう！", "これからも ネコと", "なかよく してね"),
@@ -150,7 +155,10 @@ TEXT = {
     "boost_started": ("ごはん 3ばい ブースト スタート！", "Triple food starts now!"),
     "tap_back": ("タップして もどる", "Tap to go back"),
     "movie_title": ("どうが ボーナス", "Video Bonus"),
-    "movie_ask": (("どうがを みると", "けいけんちが 30% もらえるよ！"), ("Watch a short video", "and get 30% more XP!")),
+    "movie_ask": (
+        ("どうがを みると", "けいけんちが 30% もらえるよ！"),
+        ("Watch a short video", "and get 30% more XP!"),
+    ),
     "movie_how": ("ボタンを タップして どうがを みよう", "Tap the button to watch!"),
     "movie_limit": ("（5ふんに 1かい みられるよ）", "(You can watch once every 5 minutes.)"),
     "bonus_got": ("ボーナス ゲット！", "Bonus Time!"),

@@ -234,7 +234,8 @@ def text(
         sp += ' data-box="%g %g"' % box
     return (
         '<text x="%g" y="%g" font-family="%s" font-size="%g" font-weight="%s" text-anchor="%s" fill="%s"%s%s %s>'
-        "%s</text>" % (x, y, FONTS[_lang], size, weight, anchor, fill, st, sp, extra, html.escape(s))
+        "%s</text>"
+        % (x, y, FONTS[_lang], size, weight, anchor, fill, st, sp, extra, html.escape(s))
     )
 
 

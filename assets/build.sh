@@ -78,12 +78,6 @@ if [ -d "$PIC" ]; then
       bash -c 'for s in "$@"; do render_one "$s" "$OUT" "$PIC" || exit 255; done' _
 fi
 
-# The words on the pictures: each fits its box, and each picture with words is in English
-# too. Pillow and fontTools come with Debian's python3 when an earlier python3 lacks them.
-PY=python3
-python3 -c 'import PIL, fontTools' 2>/dev/null || PY=/usr/bin/python3
-"$PY" "$HERE/tools/check_picture_text.py" "$PIC" "$OUT"
-
 # --- chapter text ---------------------------------------------------------
 if [ -d "$HERE/story" ]; then
   find "$HERE/story" -maxdepth 1 -name '*.plist' -print0 |
@@ -107,5 +101,11 @@ PY=python3
 python3 -c 'import numpy, scipy' 2>/dev/null || PY=/usr/bin/python3
 echo "assets: sounds (those older than their sources)"
 "$PY" "$HERE/sound/build_sound.py" --out "$OUT/sound" --jobs "$JOBS"
+
+# The words on the pictures: each fits its box, and each picture with words is in English
+# too. Pillow and fontTools come with Debian's python3 when an earlier python3 lacks them.
+PY=python3
+python3 -c 'import PIL, fontTools' 2>/dev/null || PY=/usr/bin/python3
+"$PY" "$HERE/tools/check_picture_text.py" "$PIC" "$OUT"
 
 echo "assets: built into $OUT"

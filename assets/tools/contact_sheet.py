@@ -6,8 +6,10 @@ through the game taking a `shot` of each, runs it, and lays the shots out with I
   docs/story-sheet.png     one row per chapter, one picture per page
 
 Usage, from the top folder after a build:
-  python3 assets/tools/contact_sheet.py [BUILD_DIR [DOCS_DIR [SHOTS_DIR]]]
-(defaults: build, docs; the single shots are kept in SHOTS_DIR when it is given)
+  python3 assets/tools/contact_sheet.py [--lang en] [BUILD_DIR [DOCS_DIR [SHOTS_DIR]]]
+(defaults: build, docs; the single shots are kept in SHOTS_DIR when it is given). With
+--lang en the game plays in English and the sheets are contact-sheet-en.png and
+story-sheet-en.png.
 """
 import os
 import subprocess
@@ -165,10 +167,17 @@ def montage(files, captions, out, tile, size):
 
 
 def main():
-    build = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build")
-    docs = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, "docs")
+    args = sys.argv[1:]
+    lang = []
+    if args[:1] == ["--lang"]:
+        lang, args = args[:2], args[2:]
+    suffix = "-" + lang[1] if lang and lang[1] != "ja" else ""
+    build = args[0] if len(args) > 0 else os.path.join(ROOT, "build")
+    docs = args[1] if len(args) > 1 else os.path.join(ROOT, "docs")
+    sheet = os.path.join(docs, "contact-sheet%s.png" % suffix)
+    story_sheet = os.path.join(docs, "story-sheet%s.png" % suffix)
     with tempfile.TemporaryDirectory() as scratch:
-        tmp = sys.argv[3] if len(sys.argv) > 3 else scratch
+        tmp = args[2] if len(args) > 2 else scratch
         os.makedirs(tmp, exist_ok=True)
         s = Script(tmp)
         screens(s)
@@ -185,7 +194,8 @@ def main():
                 path,
                 "--res",
                 os.path.join(build, "res"),
-            ],
+            ]
+            + lang,
             check=True,
             env=env,
             stdout=subprocess.DEVNULL,
@@ -195,7 +205,7 @@ def main():
         montage(
             [f for f, _ in screen_shots],
             [c for _, c in screen_shots],
-            os.path.join(docs, "contact-sheet.png"),
+            sheet,
             "10x",
             "200x355",
         )
@@ -207,13 +217,8 @@ def main():
             row += [("xc:#cfc3b4", "")] * (widest - len(row))
             files += [f for f, _ in row]
             captions += [c for _, c in row]
-        montage(files, captions, os.path.join(docs, "story-sheet.png"), "%dx" % widest, "120x213")
-    print(
-        "wrote",
-        os.path.join(docs, "contact-sheet.png"),
-        "and",
-        os.path.join(docs, "story-sheet.png"),
-    )
+        montage(files, captions, story_sheet, "%dx" % widest, "120x213")
+    print("wrote", sheet, "and", story_sheet)
 
 
 if __name__ == "__main__":

@@ -318,7 +318,8 @@ def stage_pictures():
         d = Doc(176, 42)
         d.add(paw(20, 24, 0.8, "#f59cb0", INK, 2.5))
         d.add(text(40, 33, t("stage"), 24, "#ffffff", INK, sw=5, anchor="start", box=(34, 140)))
-        d.add(text(152, 35, str(n), 32, "#ffe48e", INK, sw=6))
+        # the number just after the word, which is shorter in English
+        d.add(text(152 if language() == "ja" else 122, 35, str(n), 32, "#ffe48e", INK, sw=6))
         d.save("cat_ikusei", "stage%d" % n)
         # footer, top-left at (10, 970): the level's hint, kept left of the ad panel
         code = LEVELS[n][0]

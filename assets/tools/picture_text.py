@@ -3,7 +3,8 @@ key -> (Japanese, English). A caption of several lines is a tuple of lines; both
 key have the same number of lines, as the picture lays them out one under the other.
 
 The English is written for young readers, like the Japanese: short, warm, the cast by their
-names. Each caption has to fit the box its picture gives it; the asset build checks that.
+names (as the English chapters call them: Sora, Yui, Brother, Yui's Mom, Boss, Maru…), in
+American spelling. Each caption has to fit the box its picture gives it; the asset build checks that.
 """
 
 TEXT = {
@@ -122,7 +123,7 @@ TEXT = {
     "chapter_title5": ("やさしい 女の子", "A Kind Girl"),
     "chapter_title6": ("あたらしい おうち", "A New Home"),
     "chapter_title7": ("まちの ボス", "The Boss of the Town"),
-    "chapter_title8": ("おばさんの ごはん", "Auntie's Dinner"),
+    "chapter_title8": ("おばさんの ごはん", "Dinner with Yui's Mom"),
     "chapter_title9": ("イヌの マル", "Maru the Dog"),
     "chapter_title10": ("ぼくの なまえ", "My Name"),
     # --- the collection -----------------------------------------------------------------------
@@ -231,8 +232,8 @@ TEXT = {
         (
             "The cat remembered his name, Sora,",
             "and came to live in Yui's home.",
-            "He walks with Brother and Maru daily.",
-            "Mum gives him breakfast every morning.",
+            "Each day, he walks with Brother and Maru.",
+            "Mom gives him breakfast every morning.",
             "He naps with Yui every afternoon.",
             "He plays ball with the boys.",
             "The kitten found its mother, too.",

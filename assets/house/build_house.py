@@ -14,6 +14,8 @@ OUT/house:
                         naming the English pictures where there are any (OUT/en/<folder>/)
 
 Chromium is required: without it the step fails, since a panel would have nothing to show.
+Before a page is rendered, Chromium measures it: the step fails when a word of it is cut off
+by its card or runs out of its panel (in either language).
 Incremental: a page is rendered again only when it, house.css, a picture it names, this script
 or the version and mail address filled in (kept in OUT/house/filled.txt) changed since.
 
@@ -102,10 +104,45 @@ def chromium():
     )
 
 
-def render(browser, page, size, picture):
+# Run in a copy of each page before it is rendered: lists every box that a clipping card cuts
+# or that leaves the panel (PANEL_W x PANEL_H, filled in; the pages' bodies have the panel's
+# width themselves, so the window the measuring browser lays them out in does not matter), and words that run into the link under them, in the body's
+# data-fit attribute (the pages themselves carry no script).
+FIT_PROBE = """<script>
+addEventListener("load", () => {
+  const faults = [];
+  const name = (el) => el.tagName.toLowerCase() + (el.className ? "." + el.className : "");
+  for (const el of document.body.querySelectorAll("*")) {
+    const r = el.getBoundingClientRect();
+    if (r.width === 0 || r.height === 0) continue;
+    if (r.right > PANEL_W + 0.5 || r.bottom > PANEL_H + 0.5) {
+      faults.push(name(el) + " leaves the panel");
+    }
+    for (let a = el.parentElement; a && a !== document.body; a = a.parentElement) {
+      if (getComputedStyle(a).overflow !== "hidden") continue;
+      const c = a.getBoundingClientRect();
+      if (r.left < c.left - 0.5 || r.top < c.top - 0.5 || r.right > c.right + 0.5 ||
+          r.bottom > c.bottom + 0.5) {
+        faults.push(name(el) + " is cut by " + name(a));
+      }
+      break;
+    }
+    if (el.scrollWidth > el.clientWidth + 1 && el.clientWidth > 0) {
+      faults.push(name(el) + " is too narrow for its words");
+    }
+  }
+  const words = document.querySelector(".words"), more = document.querySelector(".more");
+  if (words && more && words.getBoundingClientRect().bottom > more.getBoundingClientRect().top) {
+    faults.push("the words run into the link under them");
+  }
+  document.body.setAttribute("data-fit", faults.join("; ") || "ok");
+});
+</script>"""
+
+
+def chromium_run(browser, size, extra, page):
     with tempfile.TemporaryDirectory(prefix="nekoniwa-house-") as profile:
-        tmp = picture + ".tmp.png"
-        run = subprocess.run(
+        return subprocess.run(
             [
                 browser,
                 "--headless",
@@ -117,17 +154,42 @@ def render(browser, page, size, picture):
                 "--virtual-time-budget=3000",
                 "--force-device-scale-factor=%d" % PIXELS_PER_POINT,
                 "--window-size=%d,%d" % size,
-                "--screenshot=" + tmp,
-                "file://" + page,
-            ],
+            ]
+            + extra
+            + ["file://" + page],
             stdout=subprocess.PIPE,
-            stderr=subprocess.STDOUT,
+            stderr=subprocess.PIPE,
             text=True,
             timeout=120,
         )
-        if run.returncode != 0 or not os.path.exists(tmp):
-            fail("Chromium did not render %s:\n%s" % (page, run.stdout))
-        os.replace(tmp, picture)
+
+
+def check_fit(browser, page, size):
+    """Fails unless every word of PAGE shows whole in its panel."""
+    probe = page[: -len(".html")] + ".fit.html"
+    with open(page, encoding="utf-8") as f:
+        text = f.read()
+    with open(probe, "w", encoding="utf-8") as f:
+        probe_script = FIT_PROBE.replace("PANEL_W", str(size[0])).replace("PANEL_H", str(size[1]))
+        f.write(text.replace("</body>", probe_script + "</body>"))
+    try:
+        run = chromium_run(browser, size, ["--dump-dom"], probe)
+    finally:
+        os.remove(probe)
+    m = re.search(r'<body[^>]* data-fit="([^"]*)"', run.stdout)
+    if not m:
+        fail("Chromium did not measure %s:\n%s" % (page, run.stderr))
+    if m.group(1) != "ok":
+        fail("%s does not fit its panel: %s" % (page, html.unescape(m.group(1))))
+
+
+def render(browser, page, size, picture):
+    check_fit(browser, page, size)
+    tmp = picture + ".tmp.png"
+    run = chromium_run(browser, size, ["--screenshot=" + tmp], page)
+    if run.returncode != 0 or not os.path.exists(tmp):
+        fail("Chromium did not render %s:\n%s%s" % (page, run.stdout, run.stderr))
+    os.replace(tmp, picture)
 
 
 def build(out, edition, version, mail, pairs):

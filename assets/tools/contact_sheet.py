@@ -18,9 +18,10 @@ import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 STORY = os.path.join(ROOT, "assets", "story")
-# A page gets this long to reveal and stage at speed 3 before its shot; the longest page
-# (chapter 8 page 5: 34 steps of 0.1 s, then a 0.8 s fade) settles well within it.
-PAGE_WAIT = 8
+# A page gets this long to reveal and stage at speed 3 before its shot; the longest Japanese
+# page (chapter 8 page 5: 34 steps of 0.1 s, then a 0.8 s fade) settles well within 8 s, the
+# longest English page (91 letters) within 12 s.
+PAGE_WAIT = {"ja": 8, "en": 12}
 TAP = "tap 320 600"  # above the text box, clear of the story's buttons
 
 
@@ -134,7 +135,7 @@ def screens(s):
     s.shot("share_note", "share note")
 
 
-def story(s):
+def story(s, lang):
     """Chapters 1 to 9 from the story menu; chapter 10 on its first viewing, which goes on to
     the ending and the completion screen."""
     rows = [(710, (145, 325, 505))] + [(710 - 165 * r, (145, 325, 505)) for r in (1, 2)]
@@ -147,7 +148,7 @@ def story(s):
             s.fresh(my_lebel="9", exp_point="839")
             s.add("wait 0.1", "tap-node S9NecoSprite", "wait 2.6", "tap 420 140", "wait 1.5")
         for page in range(1, pages(chapter) + 1):
-            s.add("wait %d" % PAGE_WAIT)
+            s.add("wait %d" % PAGE_WAIT[lang])
             s.shot("ch%02d_p%02d" % (chapter, page), "%d-%d" % (chapter, page))
             s.add(TAP)
     s.add("wait 30")
@@ -182,7 +183,7 @@ def main():
         s = Script(tmp)
         screens(s)
         first_page = len(s.shots)
-        story(s)
+        story(s, lang[1] if lang else "ja")
         path = os.path.join(tmp, "sheet.scn")
         with open(path, "w") as f:
             f.write("\n".join(s.lines) + "\n")

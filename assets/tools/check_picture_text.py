@@ -135,11 +135,9 @@ def japanese_words(path):
     return any(JAPANESE.search("".join(el.itertext())) for el, _ in captions(root))
 
 
-def main():
-    if len(sys.argv) not in (2, 3):
-        sys.exit("usage: check_picture_text.py PICTURES [OUT]")
-    pictures = sys.argv[1]
-    out = sys.argv[2] if len(sys.argv) == 3 else None
+def find_faults(pictures, out=None):
+    """Every fault of the pictures below PICTURES (and of their English twins built into OUT),
+    and the number of English twins."""
     english = os.path.join(pictures, "en")
     faults = []
     for path in sorted(glob.glob(os.path.join(pictures, "*", "*.svg"))):
@@ -160,9 +158,16 @@ def main():
         png = os.path.join(out or "", "en", rel[: -len(".svg")] + ".png")
         if out and not os.path.exists(png):
             faults.append("en/%s is not built into %s" % (rel, os.path.dirname(png)))
+    return faults, len(twins)
+
+
+def main():
+    if len(sys.argv) not in (2, 3):
+        sys.exit("usage: check_picture_text.py PICTURES [OUT]")
+    faults, twins = find_faults(sys.argv[1], sys.argv[2] if len(sys.argv) == 3 else None)
     for f in faults:
         print("picture text: " + f)
-    print("picture text: %d English pictures, %d fault(s)" % (len(twins), len(faults)))
+    print("picture text: %d English pictures, %d fault(s)" % (twins, len(faults)))
     sys.exit(1 if faults else 0)
 
 

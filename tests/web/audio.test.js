@@ -4,6 +4,7 @@
 // so the level of each track is read apart from the other in the mix.
 'use strict';
 const assert = require('node:assert');
+const fs = require('fs');
 const path = require('path');
 const test = require('node:test');
 const b = require('./browser.js');
@@ -68,7 +69,10 @@ test('a stopped or replaced music track fades out', async (t) => {
   const browser = await b.launch();
   t.after(() => browser.close());
   const page = await browser.context.newPage();
-  await page.addScriptTag({ path: AUDIO_JS });
+  // The module's object as a script's own (NekoAudio), without its export.
+  await page.addScriptTag({
+    content: fs.readFileSync(AUDIO_JS, 'utf8').replace(/^export default NekoAudio;$/m, ''),
+  });
 
   await t.test('stopped: a falls to silence over 0.3 to 0.5 s, through half its level', async () => {
     const { blocks } = await page.evaluate(renderMusic, 'stop');

@@ -79,7 +79,7 @@ test('the offline cache installs whole versions and keeps a tab on its own', { t
 
   const tab = await browser.context.newPage();
   await t.test('a first visit caches the whole version, each file downloaded once', async () => {
-    await tab.goto(url);
+    await tab.goto(url + '?debug');
     await b.waitStarted(tab);
     await tab.evaluate(() => navigator.serviceWorker.ready);
     await tab.waitForFunction(() => navigator.serviceWorker.controller);
@@ -107,7 +107,7 @@ test('the offline cache installs whole versions and keeps a tab on its own', { t
   await t.test('the open tab keeps its version until it is reloaded', async () => {
     assert.equal(await pageCss(tab), oldCss);
     const other = await browser.context.newPage();
-    await other.goto(url);
+    await other.goto(url + '?debug');
     // One tab plays at a time: the second one says the game is open in another tab, which is
     // enough to see which version serves it.
     await other.waitForFunction(() => document.getElementById('nekoniwa-tabs'));

@@ -75,8 +75,8 @@ function loadSave(outcomes) {
     Module: { calledRun: true, _nw_tell: (n) => told.push(n) },
     NekoTabs: { lost: () => lost.push(1) },
   });
-  vm.runInContext(SOURCE + '\nthis.NekoSave = NekoSave;', context);
-  const save = context.NekoSave;
+  vm.runInContext(SOURCE + '\nthis.nekoniwa.save = nekoniwa.save;', context);
+  const save = context.nekoniwa.save;
   Object.assign(save, {
     state: 'saving', db, generation: 1, storedNames: ['save.db'],
     FS: {

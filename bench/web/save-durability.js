@@ -13,7 +13,6 @@
 // sync, which that build used.
 'use strict';
 const fs = require('fs');
-const path = require('path');
 const b = require('../../tests/web/browser.js');
 
 const [SITE, NATIVE, KILLS = '200', MEALS = '40', WHEN = 'asked'] = process.argv.slice(2);

@@ -13,6 +13,7 @@ const AUDIO_JS = path.join(__dirname, '../../engine/backends/web/js/audio.js');
 
 // In the page: renders 2 s of music, track "a" from the start and `act` ("stop" or "replace")
 // at 1 s, and returns the level of each track in every 10 ms block.
+/* global NekoAudio */ // audio.js's object, added to the page below
 function renderMusic(act) {
   const RATE = 44100;
   const BLOCK = RATE / 100;

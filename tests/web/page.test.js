@@ -1,7 +1,7 @@
 // The page around the game in Debian's Chromium on a phone viewport: the loading screen and its
 // bar, a failed or stalled download said with a retry on a tap, a returning player's first
-// frame, the hint on a phone held sideways, and no page menu on the black bars. The screens are
-// left in SHOTS (page-*.png) for a person to look at.
+// frame, the hint on a phone held sideways, no page menu on the black bars, and a player's page
+// without the tests' way in. The screens are left in SHOTS (page-*.png) for a person to look at.
 //   SITE=build-web/site SAVE=FOLDER SHOTS=DIR node --test tests/web/page.test.js
 // SAVE holds the save of a player past the prologue (bench/web/returning-player.scn).
 'use strict';
@@ -159,6 +159,20 @@ test('the page in Chromium', { timeout: 300000 }, async (t) => {
       return !document.querySelector(where).dispatchEvent(e);
     }));
     assert.deepEqual(refused, [true, true, true]);
+    await page.close();
+  });
+
+  await t.test('a player\'s page (no "?debug") plays and has no way in: no globals of its parts',
+               async () => {
+    const page = await browser.context.newPage();
+    const log = b.watchConsole(page);
+    await page.goto(url);
+    await page.waitForFunction(() =>
+      getComputedStyle(document.getElementById('loading')).display === 'none');
+    const names = await page.evaluate(() =>
+      Object.keys(window).filter((k) => /^(nekoniwa|Neko|Module$)/.test(k)));
+    assert.deepEqual(names, []);
+    assert.deepEqual(log.lines.filter((l) => /error/i.test(l)), []);
     await page.close();
   });
 });

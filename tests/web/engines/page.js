@@ -7,7 +7,7 @@ const DESIGN = [640, 1136]; // design units, origin bottom left
 
 function started(d, timeout = 60000) {
   return d.waitFor(() => window.nekoniwa && nekoniwa.page.startedAt > 0 &&
-                   window.nekoniwa && nekoniwa.canvas.firstFrameAt > 0, null, timeout);
+                   nekoniwa.canvas.firstFrameAt > 0, null, timeout);
 }
 
 const tree = (d) => d.evaluate(() => nekoniwa.tree());

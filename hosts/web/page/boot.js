@@ -247,10 +247,7 @@ const Module = {
   },
   instantiateWasm: (imports, receive) => NekoPage.instantiate(imports, receive),
   // As soon as the module's script runs, while its wasm may still be on its way.
-  preInit: [() => {
-    NekoCanvas.attach(NekoPage.canvas);
-    NekoAudio.init();
-  }],
+  preInit: [() => NekoCanvas.attach(NekoPage.canvas)],
   preRun: [() => {
     Module.addRunDependency('nekoniwa-page');
     NekoPage.ready.then((core) => {
@@ -269,6 +266,9 @@ Module.neko.debug = debugHooks({ ...Module.neko, tabs: NekoTabs, loading: NekoLo
   module: Module });
 
 NekoLoading.start();
+// The sound's context, made while the page loads: one made after a gesture (or a test's script)
+// runs at once, though the game's sound waits for the first touch either way (audio.js).
+NekoAudio.init();
 NekoPage.canvas = document.getElementById('game');
 NekoPage.fit();
 window.addEventListener('resize', () => NekoPage.fit());

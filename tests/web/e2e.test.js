@@ -161,7 +161,8 @@ test('the browser build plays on a phone in ' + ENGINE, { timeout: 900000 }, asy
     assert.equal(await g.stored(d, 'is_sound'), 'false');
     const heard = (await g.audio(d)).log.length;
     await g.tapDesign(d, 325, 614); // on
-    await d.waitFor((n) => nekoniwa.audio.log.slice(n).includes('music res/sound/ikusei.mp3'), heard);
+    await d.waitFor((n) => nekoniwa.audio.log.slice(n).includes('music res/sound/ikusei.mp3'),
+                    heard);
     assert.equal(await g.stored(d, 'is_sound'), 'true');
     await g.tapDesign(d, 520, 816); // close
     await d.waitFor(() => !/SetLayer/.test(nekoniwa.tree()));

@@ -58,7 +58,8 @@ test('the page in Chromium', { timeout: 300000 }, async (t) => {
     await page.waitForFunction(() =>
       getComputedStyle(document.getElementById('loading')).display === 'none');
     // Every byte the bar waited for has come, and nothing it did not wait for.
-    const bytes = await page.evaluate(() => [nekoniwa.loading.received, nekoniwa.loading.expected]);
+    const bytes = await page.evaluate(() =>
+      [nekoniwa.loading.received, nekoniwa.loading.expected]);
     assert.equal(bytes[0], bytes[1]);
     await page.close();
   });

@@ -83,7 +83,8 @@ test('web panels are the maker\'s pages in frames over the canvas', { timeout: 3
         // The frames' layer lies over the canvas and clips the part past its right edge.
         const [layer, canvas] = await page.evaluate(() => [
           document.getElementById('web-panels').getBoundingClientRect(),
-          nekoniwa.page.canvas.getBoundingClientRect()].map((r) => [r.left, r.top, r.width, r.height]));
+          nekoniwa.page.canvas.getBoundingClientRect(),
+        ].map((r) => [r.left, r.top, r.width, r.height]));
         assertNear(layer, canvas, 'the layer');
         assert.equal(await page.evaluate(() =>
           getComputedStyle(document.getElementById('web-panels')).overflow), 'hidden');

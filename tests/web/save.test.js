@@ -56,7 +56,8 @@ const fillStore = (count) => {
   window.fullStore = count;
   IDBObjectStore.prototype.put = function (value, key) {
     const request = put.call(this, value, key);
-    if (key === '/save' && window.nekoniwa && nekoniwa.save.state === 'saving' && window.fullStore > 0) {
+    if (key === '/save' && window.nekoniwa && nekoniwa.save.state === 'saving' &&
+        window.fullStore > 0) {
       window.fullStore -= 1;
       const tx = this.transaction;
       tx.abort();
@@ -219,7 +220,8 @@ for (const [way, init] of [['Web Locks', null], ['a BroadcastChannel', noWebLock
       const secondMeal = await eat(second);
 
       // The first tab shown again goes to the background and back: nothing of it is written.
-      const copies = () => first.evaluate(() => nekoniwa.save.stats.syncs + nekoniwa.save.stats.failures);
+      const copies = () => first.evaluate(() =>
+        nekoniwa.save.stats.syncs + nekoniwa.save.stats.failures);
       const before = await copies();
       for (const hidden of [true, false]) {
         await first.evaluate((hidden) => {
@@ -319,8 +321,9 @@ test('a full store is said once, and saving resumes once there is room', async (
     await waitStored(page, 'exp_point', 4);
     await page.waitForFunction(() => nekoniwa.save.stats.failures >= 5, null, { timeout: 20000 });
     await page.evaluate(() => { window.fullStore = 0; });
-    await page.waitForFunction(() => nekoniwa.save.stats.syncs > 0 && nekoniwa.save.failuresInRow === 0,
-                               null, { timeout: 40000, polling: 100 });
+    await page.waitForFunction(() =>
+      nekoniwa.save.stats.syncs > 0 && nekoniwa.save.failuresInRow === 0,
+    null, { timeout: 40000, polling: 100 });
     assert.equal(told(log, 'ほぞんする ばしょが いっぱいで').length, 1);
     await page.close();
     assert.equal(b.storedValue(await reopened(browser), 'exp_point'), '4');

@@ -50,8 +50,9 @@ async function tapNode(d, className, n = 0) {
 // The sound: the context's state, whether the game has let it play, what it started.
 const audio = (d) => d.evaluate(() => ({
   state: nekoniwa.audio.ctx.state, unlocked: nekoniwa.audio.unlocked, log: nekoniwa.audio.log,
-  music: nekoniwa.audio.music && { url: nekoniwa.audio.music.url, paused: nekoniwa.audio.music.paused,
-                              playing: !!nekoniwa.audio.music.source },
+  music: nekoniwa.audio.music && { url: nekoniwa.audio.music.url,
+                                   paused: nekoniwa.audio.music.paused,
+                                   playing: !!nekoniwa.audio.music.source },
 }));
 
 // The browser's resume() of the sound left pending for good, as in a browser without an

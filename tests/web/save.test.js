@@ -444,11 +444,13 @@ test('the WAL of a long session is read, emptied, and kills lose nothing saved',
   }
 });
 
-// The about page in a frame of the game, as the contact panel shows it (with its sandbox).
+// The about page in a frame of the game, as the contact panel shows it (with its sandbox, and
+// the transfer on the frame's element).
 async function transferPage(page) {
   await page.evaluate((src) => {
     const frame = document.createElement('iframe');
     frame.setAttribute('sandbox', 'allow-same-origin allow-scripts allow-downloads');
+    frame.nekoniwa = nekoniwa.panels.frameApi;
     frame.src = src;
     frame.id = 'about';
     Object.assign(frame.style, { position: 'fixed', left: '0', top: '0', width: '100%',

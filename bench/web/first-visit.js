@@ -45,11 +45,11 @@ async function main() {
   const browser = await b.launch();
   try {
     const page = await browser.context.newPage();
-    await page.goto(url);
+    await page.goto(url + '?debug');
     await b.waitStarted(page, 60000);
     // What the page had received when it drew its first frame, by its own resource timing.
     const atFirstFrame = await page.evaluate(() => performance.getEntriesByType('resource')
-      .filter((r) => r.responseEnd <= NekoCanvas.firstFrameAt)
+      .filter((r) => r.responseEnd <= nekoniwa.canvas.firstFrameAt)
       .reduce((s, r) => s + r.encodedBodySize, 0));
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.waitForFunction(async () => {

@@ -41,10 +41,10 @@ async function firstFrame(url, throttled) {
       await cdp.send('Network.emulateNetworkConditions', {
         offline: false, latency: 100, downloadThroughput: 9e6 / 8, uploadThroughput: 9e6 / 8 });
     }
-    await page.goto(url);
+    await page.goto(url + '?debug');
     await b.waitStarted(page, 60000);
     return await page.evaluate(() => {
-      const t = NekoCanvas.firstFrameAt;
+      const t = nekoniwa.canvas.firstFrameAt;
       const bytes = performance.getEntriesByType('resource')
         .filter((r) => r.responseEnd <= t).reduce((s, r) => s + r.encodedBodySize, 0);
       return { ms: t, bytes };
@@ -76,11 +76,11 @@ async function playField(url) {
         window.__frameTimes.push(performance.now() - t0);
       });
     });
-    await page.goto(url);
+    await page.goto(url + '?debug');
     await b.waitStarted(page, 60000);
     await b.waitTree(page, /GameLayer/);
     await page.waitForTimeout(3000);
-    await page.evaluate(() => { window.__frameTimes = []; NekoCanvas.framesDrawn = 0; });
+    await page.evaluate(() => { window.__frameTimes = []; nekoniwa.canvas.framesDrawn = 0; });
     for (let i = 0; i < 5; ++i) {
       try {
         await b.tapNode(page, 'EnemySprite');
@@ -90,30 +90,30 @@ async function playField(url) {
       await page.waitForTimeout(2000);
     }
     const frames = await page.evaluate(() => ({ times: window.__frameTimes,
-                                                drawn: NekoCanvas.framesDrawn }));
-    await page.evaluate(() => NekoSave.idle());
-    const save = await page.evaluate(() => NekoSave.stats);
+                                                drawn: nekoniwa.canvas.framesDrawn }));
+    await page.evaluate(() => nekoniwa.save.idle());
+    const save = await page.evaluate(() => nekoniwa.save.stats);
     // Everything a play-through can load: every picture decoded, every sound decoded.
     await page.evaluate(async () => {
-      const core = NekoPage.core;
+      const core = nekoniwa.page.core;
       await Promise.all(Object.keys(core.pictures).map((p) => new Promise((resolve) => {
         const url = 'res/' + p;
-        if (NekoCanvas.pictureReady(url)) return resolve();
-        const img = NekoCanvas.pictures.get(url).image;
+        if (nekoniwa.canvas.pictureReady(url)) return resolve();
+        const img = nekoniwa.canvas.pictures.get(url).image;
         img.addEventListener('load', resolve);
         img.addEventListener('error', resolve);
       })));
       await Promise.all(core.others.filter((p) => p.endsWith('.mp3'))
-        .map((p) => NekoAudio.buffer('res/' + p)));
+        .map((p) => nekoniwa.audio.buffer('res/' + p)));
     });
     await page.waitForTimeout(1000);
     const cdp = await browser.context.newCDPSession(page);
     await cdp.send('HeapProfiler.collectGarbage');
     const heap = await cdp.send('Runtime.getHeapUsage');
-    const wasm = await page.evaluate(() => Module.HEAPU8.length);
+    const wasm = await page.evaluate(() => nekoniwa.module.HEAPU8.length);
     const audio = await page.evaluate(async () => {
       let bytes = 0;
-      for (const p of NekoAudio.buffers.values()) {
+      for (const p of nekoniwa.audio.buffers.values()) {
         const buf = await p;
         if (buf) bytes += buf.length * buf.numberOfChannels * 4;
       }
@@ -121,7 +121,7 @@ async function playField(url) {
     });
     const pictures = await page.evaluate(() => {
       let bytes = 0;
-      for (const p of NekoCanvas.pictures.values()) {
+      for (const p of nekoniwa.canvas.pictures.values()) {
         bytes += p.image.naturalWidth * p.image.naturalHeight * 4;
       }
       return bytes;

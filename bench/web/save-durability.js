@@ -13,7 +13,6 @@
 // sync, which that build used.
 'use strict';
 const fs = require('fs');
-const path = require('path');
 const b = require('../../tests/web/browser.js');
 
 const [SITE, NATIVE, KILLS = '200', MEALS = '40', WHEN = 'asked'] = process.argv.slice(2);
@@ -28,11 +27,11 @@ const exp = async (page) => Number(b.storedValue(await b.store(page), 'exp_point
 // Times every copy from here on (window.copyTimes), whichever way the build copies.
 const timeCopies = (page) => page.evaluate(() => {
   window.copyTimes = [];
-  if (NekoSave.stats.times) {
-    NekoSave.stats.times = window.copyTimes;
+  if (nekoniwa.save.stats.times) {
+    nekoniwa.save.stats.times = window.copyTimes;
     return;
   }
-  const FS = Module.FS;
+  const FS = nekoniwa.module.FS;
   const syncfs = FS.syncfs.bind(FS);
   FS.syncfs = (populate, done) => {
     const t0 = performance.now();
@@ -43,11 +42,11 @@ const timeCopies = (page) => page.evaluate(() => {
   };
 });
 
-const idle = (page) => page.evaluate(() => NekoSave.idle());
+const idle = (page) => page.evaluate(() => nekoniwa.save.idle());
 
 async function openGame(browser, url) {
   const page = await browser.context.newPage();
-  await page.goto(url);
+  await page.goto(url + '?debug');
   await b.waitStarted(page, 60000);
   await b.waitTree(page, /GameLayer/);
   return page;
@@ -57,11 +56,11 @@ async function openGame(browser, url) {
 async function eat(page) {
   const before = await exp(page);
   try {
-    await page.waitForFunction(() => NekoPage.nodeAt('EnemySprite', 0), null,
+    await page.waitForFunction(() => nekoniwa.nodeAt('EnemySprite', 0), null,
                                { timeout: 8000, polling: 100 });
     await b.tapNode(page, 'EnemySprite');
     await page.waitForFunction((e) => new RegExp('^exp_point = ' + e + '$', 'm')
-      .test(NekoPage.store()), before + 1, { timeout: 10000, polling: 5 });
+      .test(nekoniwa.store()), before + 1, { timeout: 10000, polling: 5 });
     return true;
   } catch (e) {
     return false;
@@ -92,7 +91,7 @@ function quantile(sorted, q) {
       await idle(page);
     }
     const times = (await page.evaluate(() => window.copyTimes)).sort((x, y) => x - y);
-    const wal = await page.evaluate(() => Module.FS.stat('/save/save.db-wal').size);
+    const wal = await page.evaluate(() => nekoniwa.module.FS.stat('/save/save.db-wal').size);
     console.log('flush to IndexedDB over %d copies (WAL %d bytes): median %s ms, 95th %s ms, ' +
                 'largest %s ms', times.length, wal, quantile(times, 0.5).toFixed(1),
                 quantile(times, 0.95).toFixed(1), times[times.length - 1].toFixed(1));
@@ -108,7 +107,7 @@ function quantile(sorted, q) {
       else counts.meals += 1;
       await new Promise((r) => setTimeout(r, Math.floor(Math.random() * (SOONER ? 10 : 60))));
       const acked = ate && !SOONER &&
-        await page.evaluate(() => !NekoSave.running && !NekoSave.again);
+        await page.evaluate(() => !nekoniwa.save.running && !nekoniwa.save.again);
       await browser.kill();
       browser = await b.launch(profile);
       page = await openGame(browser, url);

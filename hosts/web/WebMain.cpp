@@ -19,16 +19,18 @@
 
 namespace {
 std::unique_ptr<WebHost> host;
+bool testHooks = false;  // "?debug" in the page's address (page/debug.js)
 
 EM_BOOL onAnimationFrame(double nowMillis, void*) {
     host->animationFrame(nowMillis);
     return EM_TRUE;
 }
 
-// F5 toggles whether a reward video is available, as in the desktop window (the page does not
-// reload), so that the reward screen's can't-play note can be reached.
+// With the page's test hooks (page/debug.js), F5 toggles whether a reward video is available,
+// as in the desktop window (the page does not reload), so that the reward screen's can't-play
+// note can be reached. A player's F5 reloads the page.
 EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* e, void*) {
-    if (std::string(e->key) != "F5") return EM_FALSE;
+    if (!testHooks || std::string(e->key) != "F5") return EM_FALSE;
     if (!e->repeat) host->toggleVideoAvailable();
     return EM_TRUE;
 }
@@ -40,9 +42,10 @@ EM_JS(void, nw_page_pixels, (float* out), {
     HEAPF32[(out >> 2) + 1] = s[1];
 });
 
-// "?video=off" in the page's address: the game starts with no reward video to play.
-EM_JS(int, nw_page_video_off, (),
-      { return new URLSearchParams(location.search).get("video") == "off" ? 1 : 0; });
+// The page's test hooks are on ("?debug" in its address, page/debug.js); with them, "video=off"
+// starts the game with no reward video to play.
+EM_JS(int, nw_page_debug, (), { return NekoDebug ? 1 : 0; });
+EM_JS(int, nw_page_video_off, (), { return NekoDebug && NekoDebug.videoOff ? 1 : 0; });
 
 EM_JS(void, nw_page_started, (int ok), { NekoPage.started(!!ok); });
 
@@ -147,6 +150,7 @@ int main() {
     float pixels[2];
     nw_page_pixels(pixels);
     host = std::make_unique<WebHost>("/res", createApplication);
+    testHooks = nw_page_debug();
     if (nw_page_video_off()) host->toggleVideoAvailable();
     const bool ok = host->launch({pixels[0], pixels[1]});
     nw_page_started(ok);

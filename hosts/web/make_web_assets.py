@@ -2,6 +2,9 @@
 """Builds the browser page in SITE from the page's files (hosts/web/page), the compiled module
 in MODULE_DIR (nekoniwa.js, nekoniwa.wasm) and the built assets in RES:
 
+  js/*.js       the page's modules of the engine's backends (engine/backends/web/js) and of the
+                host (hosts/web/js), which boot.js imports
+
   core.json     what the module's file system holds before the game starts: the text assets
                 (chapter files) whole, every picture's size and bytes (the file system keeps only
                 its PNG header), every other asset's name; the fonts' metrics; which pictures the
@@ -196,12 +199,14 @@ PAGE_FILES = [
     "page.css",
     "loading.js",
     "boot.js",
+    "debug.js",
     "manifest.webmanifest",
     "save-transfer.js",
     "save-transfer.css",
 ]
 HOUSE = "mofutama"  # the maker's pages' folder, in RES/house and on the site
 MODULE_FILES = ["nekoniwa.js", "nekoniwa.wasm"]
+SCRIPT_FOLDERS = [("engine", "backends", "web", "js"), ("hosts", "web", "js")]
 
 
 def main():
@@ -213,6 +218,10 @@ def main():
         )
     for name in MODULE_FILES:
         shutil.copyfile(os.path.join(module_dir, name), os.path.join(site, name))
+    os.makedirs(os.path.join(site, "js"), exist_ok=True)
+    for folder in SCRIPT_FOLDERS:
+        for script in glob.glob(os.path.join(source_dir, *folder, "*.js")):
+            shutil.copyfile(script, os.path.join(site, "js", os.path.basename(script)))
     texts, pictures, others = {}, {}, []
     for root, folders, names in os.walk(res):
         if root == res and "house" in folders:

@@ -4,6 +4,7 @@
 // so the level of each track is read apart from the other in the mix.
 'use strict';
 const assert = require('node:assert');
+const fs = require('fs');
 const path = require('path');
 const test = require('node:test');
 const b = require('./browser.js');
@@ -12,6 +13,7 @@ const AUDIO_JS = path.join(__dirname, '../../engine/backends/web/js/audio.js');
 
 // In the page: renders 2 s of music, track "a" from the start and `act` ("stop" or "replace")
 // at 1 s, and returns the level of each track in every 10 ms block.
+/* global NekoAudio */ // audio.js's object, added to the page below
 function renderMusic(act) {
   const RATE = 44100;
   const BLOCK = RATE / 100;
@@ -68,7 +70,10 @@ test('a stopped or replaced music track fades out', async (t) => {
   const browser = await b.launch();
   t.after(() => browser.close());
   const page = await browser.context.newPage();
-  await page.addScriptTag({ path: AUDIO_JS });
+  // The module's object as a script's own (NekoAudio), without its export.
+  await page.addScriptTag({
+    content: fs.readFileSync(AUDIO_JS, 'utf8').replace(/^export default NekoAudio;$/m, ''),
+  });
 
   await t.test('stopped: a falls to silence over 0.3 to 0.5 s, through half its level', async () => {
     const { blocks } = await page.evaluate(renderMusic, 'stop');

@@ -1,6 +1,6 @@
 // What the web tests and benchmarks share: the page served on a free loopback port, Debian's
-// Chromium through playwright-core, and helpers that read the game through the page's
-// NekoPage hooks (hosts/web/page/boot.js).
+// Chromium through playwright-core, and helpers that read the game through the page's test
+// hooks (window.nekoniwa of a page opened with "?debug", hosts/web/page/debug.js).
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -74,12 +74,12 @@ function watchConsole(page) {
 }
 
 async function waitStarted(page, timeout = 30000) {
-  await page.waitForFunction(() => window.NekoPage && NekoPage.startedAt > 0 &&
-                             NekoCanvas.firstFrameAt > 0, null, { timeout });
+  await page.waitForFunction(() => window.nekoniwa && nekoniwa.page.startedAt > 0 &&
+                             nekoniwa.canvas.firstFrameAt > 0, null, { timeout });
 }
 
-const tree = (page) => page.evaluate(() => NekoPage.tree());
-const store = (page) => page.evaluate(() => NekoPage.store());
+const tree = (page) => page.evaluate(() => nekoniwa.tree());
+const store = (page) => page.evaluate(() => nekoniwa.store());
 
 function storedValue(text, key) {
   const m = text.match(new RegExp('^' + key + ' = (.*)$', 'm'));
@@ -87,21 +87,21 @@ function storedValue(text, key) {
 }
 
 async function waitTree(page, pattern, timeout = 30000) {
-  await page.waitForFunction((p) => new RegExp(p, 'm').test(NekoPage.tree()), pattern.source,
+  await page.waitForFunction((p) => new RegExp(p, 'm').test(nekoniwa.tree()), pattern.source,
                              { timeout, polling: 50 });
 }
 
 // A touch at a design point (640 x 1136, origin bottom left).
 async function tapDesign(page, x, y) {
   const at = await page.evaluate(([x, y]) => {
-    const r = NekoPage.canvas.getBoundingClientRect();
+    const r = nekoniwa.page.canvas.getBoundingClientRect();
     return [r.left + x / 640 * r.width, r.top + (1136 - y) / 1136 * r.height];
   }, [x, y]);
   await page.touchscreen.tap(at[0], at[1]);
 }
 
 async function tapNode(page, className, n = 0) {
-  const at = await page.evaluate(([c, n]) => NekoPage.nodeAt(c, n), [className, n]);
+  const at = await page.evaluate(([c, n]) => nekoniwa.nodeAt(c, n), [className, n]);
   if (!at) throw new Error('no tappable ' + className + ' ' + n + ' in\n' + await tree(page));
   await page.touchscreen.tap(at[0], at[1]);
 }
@@ -196,7 +196,7 @@ async function memory(browser, page) {
   await cdp.detach();
   const held = await page.evaluate(async () => {
     let sounds = 0, soundCount = 0;
-    for (const p of NekoAudio.buffers.values()) {
+    for (const p of nekoniwa.audio.buffers.values()) {
       const buf = await p;
       if (buf) {
         sounds += buf.length * buf.numberOfChannels * 4;
@@ -204,12 +204,12 @@ async function memory(browser, page) {
       }
     }
     let pictures = 0, pictureCount = 0;
-    for (const p of NekoCanvas.pictures.values()) {
+    for (const p of nekoniwa.canvas.pictures.values()) {
       if (p.state !== 'ready') continue;
       pictures += p.image.naturalWidth * p.image.naturalHeight * 4;
       pictureCount += 1;
     }
-    return { wasm: Module.HEAPU8.length, sounds, soundCount, pictures, pictureCount };
+    return { wasm: nekoniwa.module.HEAPU8.length, sounds, soundCount, pictures, pictureCount };
   });
   return { jsUsed: heap.usedSize, jsTotal: heap.totalSize, ...held, processes: processPss(browser) };
 }

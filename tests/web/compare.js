@@ -12,7 +12,7 @@ async function saveFrame(page, file) {
     const c = document.createElement('canvas');
     c.width = 640;
     c.height = 1136;
-    c.getContext('2d').drawImage(NekoPage.canvas, 0, 0, 640, 1136);
+    c.getContext('2d').drawImage(nekoniwa.page.canvas, 0, 0, 640, 1136);
     return c.toDataURL('image/png');
   });
   fs.writeFileSync(file, Buffer.from(url.split(',')[1], 'base64'));
@@ -44,7 +44,7 @@ async function compareWithShot(page, shotFile, top = 0, bottom = 1136) {
       g.drawImage(source, 0, 0, 160, 284);
       return g.getImageData(0, top / 4, 160, (bottom - top) / 4).data;
     };
-    const web = await pixels(NekoPage.canvas);
+    const web = await pixels(nekoniwa.page.canvas);
     const img = new Image();
     img.src = data;
     await img.decode();

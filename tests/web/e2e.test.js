@@ -54,7 +54,7 @@ test('the browser build plays on a phone in ' + ENGINE, { timeout: 900000 }, asy
   for (const [what, why] of Object.entries(d.cannot)) {
     t.diagnostic(ENGINE + ' cannot ' + what + ': ' + why);
   }
-  await d.open(site.url);
+  await d.open(site.url + '?debug');
   await g.started(d);
 
   await t.test('first launch: the prologue, silent until the first touch', async () => {
@@ -69,8 +69,8 @@ test('the browser build plays on a phone in ' + ENGINE, { timeout: 900000 }, asy
     await g.watchPointerType(d);
     await g.tapDesign(d, 320, 568);
     await g.waitTree(d, /StoryLayer/);
-    await d.waitFor(() => NekoAudio.ctx.state === 'running' &&
-                    NekoAudio.log.some((l) => l.startsWith('music ')));
+    await d.waitFor(() => nekoniwa.audio.ctx.state === 'running' &&
+                    nekoniwa.audio.log.some((l) => l.startsWith('music ')));
   });
 
   await t.test('taps reach the game as touches', { skip: d.cannot.touch }, async () => {
@@ -123,12 +123,12 @@ test('the browser build plays on a phone in ' + ENGINE, { timeout: 900000 }, asy
     assert.equal((await g.audio(d)).unlocked, false);
     await g.stallResume(d, false);
     await d.press('a');
-    await d.waitFor(() => NekoAudio.ctx.state === 'running' && NekoAudio.unlocked);
+    await d.waitFor(() => nekoniwa.audio.ctx.state === 'running' && nekoniwa.audio.unlocked);
   });
 
   await t.test('a closed tab keeps the progress', async () => {
     await g.saveIdle(d);
-    await d.newTab(site.url);
+    await d.newTab(site.url + '?debug');
     await g.started(d);
     await g.waitTree(d, /GameLayer/);
     assert.equal(await g.stored(d, 'exp_point'), '1');
@@ -138,8 +138,8 @@ test('the browser build plays on a phone in ' + ENGINE, { timeout: 900000 }, asy
     // This tab has had no touch yet: a key is the gesture that lets its sound start (a letter:
     // Firefox takes no modifier key for one).
     await d.press('a');
-    await d.waitFor(() => NekoAudio.ctx.state === 'running' && NekoAudio.music &&
-                    !!NekoAudio.music.source);
+    await d.waitFor(() => nekoniwa.audio.ctx.state === 'running' && nekoniwa.audio.music &&
+                    !!nekoniwa.audio.music.source);
     const mark = d.lines.length;
     await g.setHidden(d, true);
     await d.waitForLine('web: the game goes to the background', mark);
@@ -150,21 +150,22 @@ test('the browser build plays on a phone in ' + ENGINE, { timeout: 900000 }, asy
     assert.deepEqual([hidden.music.paused, hidden.state], [true, 'suspended']);
     await g.setHidden(d, false);
     await d.waitForLine('web: the game comes back to the foreground', mark);
-    await d.waitFor(() => !NekoAudio.music.paused && NekoAudio.ctx.state === 'running');
+    await d.waitFor(() => !nekoniwa.audio.music.paused && nekoniwa.audio.ctx.state === 'running');
   });
 
   await t.test('the sound setting silences the game and brings the music back', async () => {
     await g.tapDesign(d, 590, 1086); // settings
     await g.waitTree(d, /SetLayer.*z=99/);
     await g.tapDesign(d, 490, 614); // off
-    await d.waitFor(() => NekoAudio.music === null);
+    await d.waitFor(() => nekoniwa.audio.music === null);
     assert.equal(await g.stored(d, 'is_sound'), 'false');
     const heard = (await g.audio(d)).log.length;
     await g.tapDesign(d, 325, 614); // on
-    await d.waitFor((n) => NekoAudio.log.slice(n).includes('music res/sound/ikusei.mp3'), heard);
+    await d.waitFor((n) => nekoniwa.audio.log.slice(n).includes('music res/sound/ikusei.mp3'),
+                    heard);
     assert.equal(await g.stored(d, 'is_sound'), 'true');
     await g.tapDesign(d, 520, 816); // close
-    await d.waitFor(() => !/SetLayer/.test(NekoPage.tree()));
+    await d.waitFor(() => !/SetLayer/.test(nekoniwa.tree()));
   });
 
   await t.test('the back key and the back gesture do what the game does', async () => {
@@ -220,7 +221,7 @@ test('the browser build plays on a phone in ' + ENGINE, { timeout: 900000 }, asy
   await t.test('a restarted browser keeps the progress', async () => {
     await g.saveIdle(d);
     await d.restart();
-    await d.open(site.url);
+    await d.open(site.url + '?debug');
     await g.started(d);
     await g.waitTree(d, /GameLayer/);
     assert.equal(await g.stored(d, 'exp_point'), '1');
@@ -230,7 +231,7 @@ test('the browser build plays on a phone in ' + ENGINE, { timeout: 900000 }, asy
   await t.test('a killed browser keeps the progress', async () => {
     await g.saveIdle(d);
     await d.kill();
-    await d.open(site.url);
+    await d.open(site.url + '?debug');
     await g.started(d);
     await g.waitTree(d, /GameLayer/);
     assert.equal(await g.stored(d, 'exp_point'), '1');
@@ -257,7 +258,7 @@ test('the browser build plays on a phone in ' + ENGINE, { timeout: 900000 }, asy
     await d.sleep(2000);
     await saveFrame(d, path.join(SHOTS, 'web-film.png'));
     assert.ok(await d.evaluate(() =>
-      [...NekoCanvas.pictures.keys()].some((u) => u.endsWith('/film_title.png'))),
+      [...nekoniwa.canvas.pictures.keys()].some((u) => u.endsWith('/film_title.png'))),
               'the film\'s title was drawn');
     // Twenty seconds in all, then the boost note fills the screen.
     await g.waitTree(d, /letter_background\.png" pos=\(320,568\) z=110/, 40000);
@@ -270,7 +271,7 @@ test('the browser build plays on a phone in ' + ENGINE, { timeout: 900000 }, asy
   await t.test('with ?video=off the game starts with no reward video', async () => {
     await g.saveIdle(d);
     const mark = d.lines.length;
-    await d.open(site.url + '?video=off');
+    await d.open(site.url + '?debug&video=off');
     await g.started(d);
     await g.waitTree(d, /GameLayer/);
     await d.waitForLine('reward video: not available', mark);

@@ -53,6 +53,11 @@ const versionCaches = (page) => page.evaluate(async () =>
   (await caches.keys()).filter((n) => n.startsWith('nekoniwa-')).sort());
 const pageCss = (page) => page.evaluate(async () => (await fetch('page.css')).text());
 
+// The game's first frame is on the page (its loading screen gone).
+const firstFrame = (page) => page.waitForFunction(
+  () => getComputedStyle(document.getElementById('loading')).display === 'none', null,
+  { timeout: 30000 });
+
 test('the offline cache installs whole versions and keeps a tab on its own', { timeout: 300000 },
      async (t) => {
   assert.ok(SITE, 'SITE must be set');
@@ -79,8 +84,8 @@ test('the offline cache installs whole versions and keeps a tab on its own', { t
 
   const tab = await browser.context.newPage();
   await t.test('a first visit caches the whole version, each file downloaded once', async () => {
-    await tab.goto(url);
-    await b.waitStarted(tab);
+    await tab.goto(url); // a player's page: its own address is what the worker caches as "./"
+    await firstFrame(tab);
     await tab.evaluate(() => navigator.serviceWorker.ready);
     await tab.waitForFunction(() => navigator.serviceWorker.controller);
     // The copies the page left for the install are gone with it.
@@ -115,7 +120,7 @@ test('the offline cache installs whole versions and keeps a tab on its own', { t
     await other.close();
     assert.equal(await pageCss(tab), oldCss);
     await tab.reload();
-    await b.waitStarted(tab);
+    await firstFrame(tab);
     assert.equal(await pageCss(tab), newCss);
     // The old version's cache goes with the last tab that used it.
     await tab.waitForFunction(async (name) => !(await caches.keys()).includes(name),
@@ -125,7 +130,7 @@ test('the offline cache installs whole versions and keeps a tab on its own', { t
   await t.test('offline, the new version plays', async () => {
     await browser.context.setOffline(true);
     await tab.reload();
-    await b.waitStarted(tab);
+    await firstFrame(tab);
     assert.equal(await pageCss(tab), newCss);
     await browser.context.setOffline(false);
   });

@@ -1,7 +1,7 @@
 // The page around the game in Debian's Chromium on a phone viewport: the loading screen and its
 // bar, a failed or stalled download said with a retry on a tap, a returning player's first
-// frame, the hint on a phone held sideways, and no page menu on the black bars. The screens are
-// left in SHOTS (page-*.png) for a person to look at.
+// frame, the hint on a phone held sideways, no page menu on the black bars, and a player's page
+// without the tests' way in. The screens are left in SHOTS (page-*.png) for a person to look at.
 //   SITE=build-web/site SAVE=FOLDER SHOTS=DIR node --test tests/web/page.test.js
 // SAVE holds the save of a player past the prologue (bench/web/returning-player.scn).
 'use strict';
@@ -44,7 +44,7 @@ test('the page in Chromium', { timeout: 300000 }, async (t) => {
                async () => {
     const page = await browser.context.newPage();
     const release = await hold(page, '**/nekoniwa.wasm');
-    await page.goto(url);
+    await page.goto(url + '?debug');
     await page.waitForFunction(() => document.querySelector('#loading-title img').complete);
     await page.waitForFunction(() =>
       Number(document.getElementById('loading-bar').getAttribute('aria-valuenow')) > 0);
@@ -58,7 +58,8 @@ test('the page in Chromium', { timeout: 300000 }, async (t) => {
     await page.waitForFunction(() =>
       getComputedStyle(document.getElementById('loading')).display === 'none');
     // Every byte the bar waited for has come, and nothing it did not wait for.
-    const bytes = await page.evaluate(() => [NekoLoading.received, NekoLoading.expected]);
+    const bytes = await page.evaluate(() =>
+      [nekoniwa.loading.received, nekoniwa.loading.expected]);
     assert.equal(bytes[0], bytes[1]);
     await page.close();
   });
@@ -67,7 +68,7 @@ test('the page in Chromium', { timeout: 300000 }, async (t) => {
     const page = await browser.context.newPage();
     const log = b.watchConsole(page);
     await page.route('**/nekoniwa.wasm', (route) => route.abort('internetdisconnected'));
-    await page.goto(url);
+    await page.goto(url + '?debug');
     await page.waitForFunction(() => !document.getElementById('trouble').hidden);
     await log.waitFor('page: the game cannot be loaded');
     await page.screenshot({ path: path.join(SHOTS, 'page-failed.png') });
@@ -83,7 +84,7 @@ test('the page in Chromium', { timeout: 300000 }, async (t) => {
   await t.test('a download that stops coming is said too', async () => {
     const page = await browser.context.newPage();
     const release = await hold(page, '**/fonts/bold.woff2');
-    await page.goto(url);
+    await page.goto(url + '?debug');
     const started = Date.now();
     await page.waitForFunction(() => !document.getElementById('trouble').hidden, null,
                                { timeout: 30000 });
@@ -101,21 +102,21 @@ test('the page in Chromium', { timeout: 300000 }, async (t) => {
     // What the canvas holds right after its first frame was drawn, and the scene then.
     await page.addInitScript(() => {
       const wrap = setInterval(() => {
-        if (!window.NekoCanvas) return;
+        if (!window.nekoniwa) return;
         clearInterval(wrap);
-        const begin = NekoCanvas.begin.bind(NekoCanvas);
-        NekoCanvas.begin = () => {
+        const begin = nekoniwa.canvas.begin.bind(nekoniwa.canvas);
+        nekoniwa.canvas.begin = () => {
           if (!window.firstFrame) {
-            const scene = NekoPage.tree();
+            const scene = nekoniwa.tree();
             setTimeout(() => {
-              window.firstFrame = { scene, picture: NekoCanvas.canvas.toDataURL() };
+              window.firstFrame = { scene, picture: nekoniwa.canvas.canvas.toDataURL() };
             }, 0);
           }
           return begin();
         };
       }, 1);
     });
-    await page.goto(url);
+    await page.goto(url + '?debug');
     await page.waitForFunction(() => window.firstFrame);
     const first = await page.evaluate(() => window.firstFrame);
     fs.writeFileSync(path.join(SHOTS, 'page-first-frame.png'),
@@ -143,7 +144,7 @@ test('the page in Chromium', { timeout: 300000 }, async (t) => {
 
   await t.test('a phone on its side shows the hint; the bars take no page menu', async () => {
     const page = await browser.context.newPage();
-    await page.goto(url);
+    await page.goto(url + '?debug');
     await b.waitStarted(page);
     const hint = () => page.evaluate(() =>
       getComputedStyle(document.getElementById('turn')).display !== 'none');
@@ -159,6 +160,20 @@ test('the page in Chromium', { timeout: 300000 }, async (t) => {
       return !document.querySelector(where).dispatchEvent(e);
     }));
     assert.deepEqual(refused, [true, true, true]);
+    await page.close();
+  });
+
+  await t.test('a player\'s page (no "?debug") plays and has no way in: no globals of its parts',
+               async () => {
+    const page = await browser.context.newPage();
+    const log = b.watchConsole(page);
+    await page.goto(url);
+    await page.waitForFunction(() =>
+      getComputedStyle(document.getElementById('loading')).display === 'none');
+    const names = await page.evaluate(() =>
+      Object.keys(window).filter((k) => /^(nekoniwa|Neko|Module$)/.test(k)));
+    assert.deepEqual(names, []);
+    assert.deepEqual(log.lines.filter((l) => /error/i.test(l)), []);
     await page.close();
   });
 });

@@ -34,7 +34,7 @@ function frames(page) {
 // Client pixels of a panel of w x h design points centred at (x, y).
 function panelRect(page, x, y, w, h) {
   return page.evaluate(([x, y, w, h]) => {
-    const r = NekoPage.canvas.getBoundingClientRect();
+    const r = nekoniwa.page.canvas.getBoundingClientRect();
     const k = r.width / 640;
     return [r.left + (x - w / 2) * k, r.top + (1136 - y - h / 2) * k, w * k, h * k];
   }, [x, y, w, h]);
@@ -83,7 +83,8 @@ test('web panels are the maker\'s pages in frames over the canvas', { timeout: 3
         // The frames' layer lies over the canvas and clips the part past its right edge.
         const [layer, canvas] = await page.evaluate(() => [
           document.getElementById('web-panels').getBoundingClientRect(),
-          NekoPage.canvas.getBoundingClientRect()].map((r) => [r.left, r.top, r.width, r.height]));
+          nekoniwa.page.canvas.getBoundingClientRect(),
+        ].map((r) => [r.left, r.top, r.width, r.height]));
         assertNear(layer, canvas, 'the layer');
         assert.equal(await page.evaluate(() =>
           getComputedStyle(document.getElementById('web-panels')).overflow), 'hidden');

@@ -53,7 +53,7 @@ class PlayThrough {
 
   async waitStored(key, value, timeout = 15000) {
     await this.page.waitForFunction(([k, v]) =>
-      new RegExp('^' + k + ' = ' + v + '$', 'm').test(NekoPage.store()), [key, String(value)],
+      new RegExp('^' + k + ' = ' + v + '$', 'm').test(nekoniwa.store()), [key, String(value)],
     { timeout, polling: 50 });
   }
 
@@ -62,7 +62,7 @@ class PlayThrough {
   async shot(name) {
     if (!this.shots) return;
     await this.page.waitForFunction(() =>
-      [...NekoCanvas.pictures.values()].every((p) => p.state !== 'loading'), null,
+      [...nekoniwa.canvas.pictures.values()].every((p) => p.state !== 'loading'), null,
     { timeout: 15000, polling: 100 });
     await this.page.waitForTimeout(300);
     await require('./compare.js').saveFrame(this.page, path.join(this.shots, name));
@@ -71,7 +71,7 @@ class PlayThrough {
   // Leaves the page, writes `values` into its save with the native runner, opens it again.
   async seed(values, loaded = true) {
     const page = this.page;
-    if (loaded) await page.evaluate(() => NekoSave.idle());
+    if (loaded) await page.evaluate(() => nekoniwa.save.idle());
     await page.goto(this.url + 'manifest.webmanifest');
     const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'nekoniwa-seed-'));
     try {
@@ -89,7 +89,7 @@ class PlayThrough {
     } finally {
       fs.rmSync(dir, { recursive: true, force: true });
     }
-    await page.goto(this.url);
+    await page.goto(this.url + '?debug');
     await b.waitStarted(page);
   }
 
@@ -123,7 +123,7 @@ class PlayThrough {
       // staging may also keep the page on show with its marker (chapter 4, page 15 repeats
       // page 14): then the marker stays and the next tap turns again.
       const revealing = await page.waitForFunction(
-        (p) => !new RegExp(p, 'm').test(NekoPage.tree()), foot.source,
+        (p) => !new RegExp(p, 'm').test(nekoniwa.tree()), foot.source,
         { timeout: 10000, polling: 50 }).then(() => true, () => false);
       if (revealing) await b.tapDesign(page, ...CENTRE);
     }
@@ -132,7 +132,7 @@ class PlayThrough {
 
   async mealToward(exp) {
     // The first fifteen fish go faster than new ones turn up (one every 6 s).
-    await this.page.waitForFunction(() => NekoPage.nodeAt('EnemySprite', 0) !== null, null,
+    await this.page.waitForFunction(() => nekoniwa.nodeAt('EnemySprite', 0) !== null, null,
                                     { timeout: 10000, polling: 100 });
     await b.tapNode(this.page, 'EnemySprite');
     await this.waitStored('exp_point', exp);

@@ -66,7 +66,6 @@ shots="$web/$which-shots"
 rm -rf "$shots"
 mkdir -p "$shots"
 if [ "$which" = save ]; then
-  node --test "$here/save-module.test.js"
   SITE="$web/site" NATIVE="$native" SHOTS="$shots" node --test "$here/save.test.js"
   exit
 fi

@@ -37,7 +37,7 @@ const abortCopies = (count) => {
   IDBObjectStore.prototype.put = function (value, key) {
     const request = put.call(this, value, key);
     // The folder's record is the last write of a copy; the claim at launch is left alone.
-    if (key === '/save' && window.NekoSave && NekoSave.state === 'saving' &&
+    if (key === '/save' && window.nekoniwa && nekoniwa.save.state === 'saving' &&
         window.abortedCopies < count) {
       window.abortedCopies += 1;
       this.transaction.abort();
@@ -56,7 +56,8 @@ const fillStore = (count) => {
   window.fullStore = count;
   IDBObjectStore.prototype.put = function (value, key) {
     const request = put.call(this, value, key);
-    if (key === '/save' && window.NekoSave && NekoSave.state === 'saving' && window.fullStore > 0) {
+    if (key === '/save' && window.nekoniwa && nekoniwa.save.state === 'saving' &&
+        window.fullStore > 0) {
       window.fullStore -= 1;
       const tx = this.transaction;
       tx.abort();
@@ -89,7 +90,7 @@ async function open(values, init, arg) {
   const page = await browser.context.newPage();
   const log = b.watchConsole(page);
   if (init) await page.addInitScript(init, arg);
-  await page.goto(url);
+  await page.goto(url + '?debug');
   return { browser, page, log, seeded };
 }
 
@@ -97,7 +98,7 @@ const stored = async (page, key) => b.storedValue(await b.store(page), key);
 
 async function waitStored(page, key, value, timeout = 15000) {
   await page.waitForFunction(([k, v]) => new RegExp('^' + k + ' = ' + v + '$', 'm')
-    .test(NekoPage.store()), [key, String(value)], { timeout, polling: 50 });
+    .test(nekoniwa.store()), [key, String(value)], { timeout, polling: 50 });
 }
 
 // One meal: a fish tapped and eaten (experience + 1), its save copied into IndexedDB.
@@ -105,14 +106,14 @@ async function eat(page) {
   const before = Number(await stored(page, 'exp_point'));
   await b.tapNode(page, 'EnemySprite');
   await waitStored(page, 'exp_point', before + 1);
-  await page.evaluate(() => NekoSave.idle());
+  await page.evaluate(() => nekoniwa.save.idle());
   return before + 1;
 }
 
 // The stored save as a game in a new page of the same browser would load it.
 async function reopened(browser) {
   const page = await browser.context.newPage();
-  await page.goto(url);
+  await page.goto(url + '?debug');
   await b.waitStarted(page);
   await page.waitForTimeout(500);
   const text = await b.store(page);
@@ -124,7 +125,7 @@ const told = (log, start) => log.lines.filter((l) => l.includes('web: told the p
 
 // The colour at the left edge of a notice's card (design point 45, 568), beside its text.
 const middle = (page) => page.evaluate(() => {
-  const c = NekoPage.canvas;
+  const c = nekoniwa.page.canvas;
   const x = Math.round(45 / 640 * c.width), y = Math.round(c.height / 2);
   return Array.from(c.getContext('2d').getImageData(x, y, 1, 1).data);
 });
@@ -154,7 +155,7 @@ test('a save that cannot be opened stays untouched, the tab plays in memory and 
     try {
       await b.waitStarted(page);
       await b.waitTree(page, /PrologueLayer/);
-      assert.equal(await page.evaluate(() => NekoSave.state), 'memory');
+      assert.equal(await page.evaluate(() => nekoniwa.save.state), 'memory');
       await page.waitForTimeout(2000);
       assert.equal(told(log, 'のこっている きろくを').length, 1);
       await shot(page, 'save-unreadable.png');
@@ -179,8 +180,8 @@ test('aborted commits are counted and tried again, and later saves reach Indexed
     await b.waitTree(page, /GameLayer/);
     await eat(page);
     const exp = await eat(page);
-    const stats = await page.evaluate(() => [window.abortedCopies, NekoSave.stats.failures,
-      NekoSave.state]);
+    const stats = await page.evaluate(() => [window.abortedCopies, nekoniwa.save.stats.failures,
+      nekoniwa.save.state]);
     assert.deepEqual(stats, [2, 2, 'saving']);
     assert.ok(log.lines.some((l) => l.includes('save: saving works again')));
     await page.close();
@@ -200,14 +201,14 @@ for (const [way, init] of [['Web Locks', null], ['a BroadcastChannel', noWebLock
       await seeder.close();
       if (init) await browser.context.addInitScript(init);
       const first = await browser.context.newPage();
-      await first.goto(url);
+      await first.goto(url + '?debug');
       await b.waitStarted(first);
       await b.waitTree(first, /GameLayer/);
       const second = await browser.context.newPage();
-      await second.goto(url);
+      await second.goto(url + '?debug');
       await second.waitForSelector('#nekoniwa-tabs >> text=ほかの タブで ひらいているよ');
       await shot(second, 'save-second-tab.png');
-      assert.equal(await second.evaluate(() => NekoPage.startedAt), 0, 'the game waits');
+      assert.equal(await second.evaluate(() => nekoniwa.page.startedAt), 0, 'the game waits');
       const firstMeal = await eat(first);
 
       await second.click('#nekoniwa-tabs button');
@@ -215,11 +216,12 @@ for (const [way, init] of [['Web Locks', null], ['a BroadcastChannel', noWebLock
       await b.waitTree(second, /GameLayer/);
       assert.equal(await stored(second, 'exp_point'), String(firstMeal));
       await first.waitForSelector('#nekoniwa-tabs >> text=あそびはじめたよ');
-      assert.equal(await first.evaluate(() => NekoSave.state), 'superseded');
+      assert.equal(await first.evaluate(() => nekoniwa.save.state), 'superseded');
       const secondMeal = await eat(second);
 
       // The first tab shown again goes to the background and back: nothing of it is written.
-      const copies = () => first.evaluate(() => NekoSave.stats.syncs + NekoSave.stats.failures);
+      const copies = () => first.evaluate(() =>
+        nekoniwa.save.stats.syncs + nekoniwa.save.stats.failures);
       const before = await copies();
       for (const hidden of [true, false]) {
         await first.evaluate((hidden) => {
@@ -254,11 +256,11 @@ test('without tab locks, an older tab never writes over the newer save', async (
     await seeder.close();
     await browser.context.addInitScript(noTabLocks);
     const older = await browser.context.newPage();
-    await older.goto(url);
+    await older.goto(url + '?debug');
     await b.waitStarted(older);
     await b.waitTree(older, /GameLayer/);
     const newer = await browser.context.newPage();
-    await newer.goto(url);
+    await newer.goto(url + '?debug');
     await b.waitStarted(newer);
     await b.waitTree(newer, /GameLayer/);
     const kept = await eat(newer);
@@ -266,7 +268,7 @@ test('without tab locks, an older tab never writes over the newer save', async (
     // The older tab eats too: its copy finds a newer generation and stops.
     await b.tapNode(older, 'EnemySprite');
     await older.waitForSelector('#nekoniwa-tabs >> text=あそびはじめたよ');
-    assert.equal(await older.evaluate(() => NekoSave.state), 'superseded');
+    assert.equal(await older.evaluate(() => nekoniwa.save.state), 'superseded');
     await older.close();
     await newer.close();
     assert.equal(b.storedValue(await reopened(browser), 'exp_point'), String(kept + 1));
@@ -282,8 +284,8 @@ for (const [why, error, words] of [['blocked storage', 'SecurityError', 'この 
   try {
     await b.waitStarted(page);
     await b.waitTree(page, /PrologueLayer/);
-    assert.equal(await page.evaluate(() => NekoSave.state), 'memory');
-    await page.waitForFunction(() => NekoCanvas.framesDrawn > 2);
+    assert.equal(await page.evaluate(() => nekoniwa.save.state), 'memory');
+    await page.waitForFunction(() => nekoniwa.canvas.framesDrawn > 2);
     await page.waitForTimeout(500);
     await shot(page, 'save-' + error + '.png');
     assert.deepEqual(await middle(page), [255, 249, 236, 255], 'the notice is shown');
@@ -311,16 +313,17 @@ test('a full store is said once, and saving resumes once there is room', async (
   try {
     await b.waitStarted(page);
     await b.waitTree(page, /GameLayer/);
-    await page.waitForFunction(() => NekoSave.stats.failures >= 3);
+    await page.waitForFunction(() => nekoniwa.save.stats.failures >= 3);
     await page.waitForTimeout(500);
     await shot(page, 'save-full.png');
     await b.tapDesign(page, 320, 568); // the notice
     await b.tapNode(page, 'EnemySprite');
     await waitStored(page, 'exp_point', 4);
-    await page.waitForFunction(() => NekoSave.stats.failures >= 5, null, { timeout: 20000 });
+    await page.waitForFunction(() => nekoniwa.save.stats.failures >= 5, null, { timeout: 20000 });
     await page.evaluate(() => { window.fullStore = 0; });
-    await page.waitForFunction(() => NekoSave.stats.syncs > 0 && NekoSave.failuresInRow === 0,
-                               null, { timeout: 40000, polling: 100 });
+    await page.waitForFunction(() =>
+      nekoniwa.save.stats.syncs > 0 && nekoniwa.save.failuresInRow === 0,
+    null, { timeout: 40000, polling: 100 });
     assert.equal(told(log, 'ほぞんする ばしょが いっぱいで').length, 1);
     await page.close();
     assert.equal(b.storedValue(await reopened(browser), 'exp_point'), '4');
@@ -334,9 +337,9 @@ test('a store the browser emptied while the game ran is written again', async ()
   try {
     await b.waitStarted(page);
     await b.waitTree(page, /GameLayer/);
-    await page.evaluate(() => NekoSave.idle());
+    await page.evaluate(() => nekoniwa.save.idle());
     await page.evaluate(() => new Promise((resolve, reject) => {
-      const tx = NekoSave.db.transaction('FILE_DATA', 'readwrite');
+      const tx = nekoniwa.save.db.transaction('FILE_DATA', 'readwrite');
       tx.objectStore('FILE_DATA').clear();
       tx.oncomplete = resolve;
       tx.onabort = () => reject(tx.error);
@@ -378,10 +381,10 @@ for (const [kind, aside, words] of [['damaged', 'save.db.broken-', 'きろくが
       await b.writeSave(seeder, odd);
       const page = await browser.context.newPage();
       const log = b.watchConsole(page);
-      await page.goto(url);
+      await page.goto(url + '?debug');
       await b.waitStarted(page);
       await b.waitTree(page, /PrologueLayer/);
-      await page.evaluate(() => NekoSave.idle());
+      await page.evaluate(() => nekoniwa.save.idle());
       await page.waitForTimeout(500);
       await shot(page, 'save-' + kind + '.png');
       assert.equal(told(log, words).length, 1);
@@ -394,7 +397,7 @@ for (const [kind, aside, words] of [['damaged', 'save.db.broken-', 'きろくが
       // The next visit plays the new game's save, with nothing to tell.
       const next = await browser.context.newPage();
       const nextLog = b.watchConsole(next);
-      await next.goto(url);
+      await next.goto(url + '?debug');
       await b.waitStarted(next);
       await next.waitForTimeout(1000);
       assert.equal(nextLog.lines.filter((l) => l.includes('web: told the player')).length, 0);
@@ -415,12 +418,12 @@ test('the WAL of a long session is read, emptied, and kills lose nothing saved',
     await b.writeSave(seeder, files);
     await seeder.close();
     let page = await browser.context.newPage();
-    await page.goto(url);
+    await page.goto(url + '?debug');
     await b.waitStarted(page);
     await b.waitTree(page, /GameLayer/);
     assert.equal(await stored(page, 'exp_point'), '3');
     let exp = await eat(page);
-    assert.equal(await page.evaluate(() => NekoSave.localFiles()['save.db-wal'].length), 0);
+    assert.equal(await page.evaluate(() => nekoniwa.save.localFiles()['save.db-wal'].length), 0);
     const reader = await browser.context.newPage();
     await reader.goto(url + 'manifest.webmanifest');
     assert.equal((await b.readSave(reader))['save.db-wal'].length, 0, 'only the file is copied');
@@ -430,7 +433,7 @@ test('the WAL of a long session is read, emptied, and kills lose nothing saved',
       await browser.kill();
       browser = await b.launch(profile);
       page = await browser.context.newPage();
-      await page.goto(url);
+      await page.goto(url + '?debug');
       await b.waitStarted(page);
       await b.waitTree(page, /GameLayer/);
       assert.equal(await stored(page, 'exp_point'), String(exp), 'after kill ' + kill);
@@ -441,11 +444,13 @@ test('the WAL of a long session is read, emptied, and kills lose nothing saved',
   }
 });
 
-// The about page in a frame of the game, as the contact panel shows it (with its sandbox).
+// The about page in a frame of the game, as the contact panel shows it (with its sandbox, and
+// the transfer on the frame's element).
 async function transferPage(page) {
   await page.evaluate((src) => {
     const frame = document.createElement('iframe');
     frame.setAttribute('sandbox', 'allow-same-origin allow-scripts allow-downloads');
+    frame.nekoniwa = nekoniwa.panels.frameApi;
     frame.src = src;
     frame.id = 'about';
     Object.assign(frame.style, { position: 'fixed', left: '0', top: '0', width: '100%',
@@ -522,12 +527,12 @@ test('a bad or foreign code is refused with its reason and nothing changes', asy
     await b.waitStarted(page);
     await b.waitTree(page, /GameLayer/);
     const before = await b.store(page);
-    const good = await page.evaluate(() => NekoTransfer.exportCode());
+    const good = await page.evaluate(() => nekoniwa.transfer.exportCode());
     const typo = good.slice(0, 8) + (good[8] === 'A' ? 'B' : 'A') + good.slice(9);
     const cases = [['', 'empty'], ['hello neko', 'foreign'], [typo, 'damaged'],
       ['NEKO-0BYYJ-2V8', 'newer']];
     for (const [text, error] of cases) {
-      const r = await page.evaluate((t) => NekoTransfer.import(t), text);
+      const r = await page.evaluate((t) => nekoniwa.transfer.import(t), text);
       assert.equal(r.ok, false, text);
       assert.equal(r.error, error, text);
       assert.ok(r.message.length > 0);

@@ -1,10 +1,13 @@
 // The saved game as a transfer code, for the about page: a same-origin page in a frame of the
-// game calls window.parent.NekoTransfer (hosts/web/page/save-transfer.js is its part of the
+// game calls it through its frame's element (window.frameElement.nekoniwa, which
+// engine/backends/web/js/panels.js sets; hosts/web/page/save-transfer.js is its part of the
 // page). The code and its checks are the game's (game/app/SaveTransferCode.h, through
 // hosts/web/WebMain.cpp); nothing is replaced until import() is called, which the page does only
 // once the player has confirmed what the code holds.
-'use strict';
-var NekoTransfer = {
+import NekoSave from './save.js'; // as the site lays the page's modules out (make_web_assets.py)
+
+const NekoTransfer = {
+  module: null, // the game module (nekoniwa.js), given by the page
   fileName: 'nekoniwa-save.txt',
   // Why a code cannot be read, in the game's voice.
   messages: {
@@ -28,28 +31,29 @@ var NekoTransfer = {
 
   call(fn, text) {
     const bytes = text.length * 4 + 1;
-    const at = Module._malloc(bytes);
-    Module.stringToUTF8(text, at, bytes);
+    const at = this.module._malloc(bytes);
+    this.module.stringToUTF8(text, at, bytes);
     try {
       return fn(at);
     } finally {
-      Module._free(at);
+      this.module._free(at);
     }
   },
 
   // The code of the progress as it is now, and the text of its file; null before the game runs.
   exportCode() {
-    return this.gameRuns ? Module.UTF8ToString(Module._nw_export_code()) : null;
+    return this.gameRuns ? this.module.UTF8ToString(this.module._nw_export_code()) : null;
   },
   fileText() {
-    return this.gameRuns ? Module.UTF8ToString(Module._nw_export_file_text()) : null;
+    return this.gameRuns ? this.module.UTF8ToString(this.module._nw_export_file_text()) : null;
   },
 
   // What a code (or a file's text) holds: {ok: true, level, experience, items, ending}, or
   // {ok: false, error, message}. Changes nothing.
   check(text) {
     if (!this.gameRuns) return this.refusal('starting');
-    const r = JSON.parse(Module.UTF8ToString(this.call(Module._nw_check_code, String(text))));
+    const m = this.module;
+    const r = JSON.parse(m.UTF8ToString(this.call(m._nw_check_code, String(text))));
     return r.error ? this.refusal(r.error) : Object.assign({ ok: true }, r);
   },
 
@@ -63,7 +67,7 @@ var NekoTransfer = {
     const checked = this.check(text);
     if (!checked.ok) return checked;
     if (!this.running()) return this.refusal('unavailable');
-    if (!this.call(Module._nw_import_code, String(text))) return this.refusal('damaged');
+    if (!this.call(this.module._nw_import_code, String(text))) return this.refusal('damaged');
     await NekoSave.idle();
     if (NekoSave.state !== 'saving') return this.refusal('unavailable');
     console.log('transfer: the imported save is kept; reloading');
@@ -71,3 +75,5 @@ var NekoTransfer = {
     return { ok: true };
   },
 };
+
+export default NekoTransfer;

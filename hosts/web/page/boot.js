@@ -4,9 +4,23 @@
 // afterwards it feeds touches, keys and the page's visibility to the host
 // (hosts/web/WebMain.cpp), fetches the pictures the first scenes show in the background and
 // registers the service worker.
-'use strict';
+//
+// The page's parts are modules (the paths are the site's: make_web_assets.py puts the engine's
+// and the host's into js/); the game module nekoniwa.js is a factory, given the parts as
+// Module.neko, through which the C++ calls them (engine/backends/web/page-parts.js,
+// hosts/web/page-parts.js). No part is a global of the page; "?debug" in the page's address
+// opens the tests' way in (debug.js).
+import NekoAudio from './js/audio.js';
+import NekoCanvas from './js/canvas.js';
+import NekoLinks from './js/links.js';
+import NekoPanels from './js/panels.js';
+import NekoSave from './js/save.js';
+import NekoTabs from './js/tabs.js';
+import NekoTransfer from './js/transfer.js';
+import NekoLoading from './loading.js';
+import { debugHooks } from './debug.js';
 
-var NekoPage = {
+const NekoPage = {
   design: [640, 1136],
   canvas: null,
   core: null,
@@ -68,11 +82,11 @@ var NekoPage = {
     this.ready = this.loadCore(fonts);
     this.wasm.catch((e) => NekoLoading.fail(e));
     this.ready.catch((e) => NekoLoading.fail(e));
-    // The module's script runs after this one (both deferred, in the page's order).
-    const script = document.getElementById('module');
-    script.addEventListener('load', () =>
-      this.ready.then((core) => NekoLoading.add(core.sizes['nekoniwa.js'])));
-    script.addEventListener('error', () => NekoLoading.fail('nekoniwa.js cannot be loaded'));
+    // The module's script comes with the rest; it is started with the page's parts.
+    import('./nekoniwa.js').then((game) => {
+      this.ready.then((core) => NekoLoading.add(core.sizes['nekoniwa.js']), () => {});
+      game.default(Module);
+    }, () => NekoLoading.fail('nekoniwa.js cannot be loaded'));
   },
 
   // The module compiled from the page's own download of it (Module.instantiateWasm).
@@ -110,26 +124,6 @@ var NekoPage = {
       put(path, head);
     }
     for (const path of core.others) put(path, new Uint8Array(0));
-  },
-
-  // For the tests, as the script runner prints them: the running scene and the stored values;
-  // and where on the page (client pixels) the n-th tappable node of a class is, or null.
-  tree() {
-    return Module.UTF8ToString(Module._nw_tree());
-  },
-  store() {
-    return Module.UTF8ToString(Module._nw_store());
-  },
-  nodeAt(className, n) {
-    const out = Module._malloc(8 + className.length * 4 + 1);
-    Module.stringToUTF8(className, out + 8, className.length * 4 + 1);
-    const found = Module._nw_node_center(out + 8, n || 0, out);
-    const x = Module.HEAPF32[out >> 2], y = Module.HEAPF32[(out >> 2) + 1];
-    Module._free(out);
-    if (!found) return null;
-    const r = this.canvas.getBoundingClientRect();
-    const [dw, dh] = this.design;
-    return [r.left + x / dw * r.width, r.top + (dh - y) / dh * r.height];
   },
 
   started(ok) {
@@ -245,13 +239,15 @@ var NekoPage = {
   },
 };
 
-var Module = {
+const Module = {
+  // The page's parts as the C++ calls them (page-parts.js); debug: the tests' hooks, or null.
+  neko: {
+    audio: NekoAudio, canvas: NekoCanvas, links: NekoLinks, panels: NekoPanels, save: NekoSave,
+    page: NekoPage, transfer: NekoTransfer, debug: null,
+  },
   instantiateWasm: (imports, receive) => NekoPage.instantiate(imports, receive),
   // As soon as the module's script runs, while its wasm may still be on its way.
-  preInit: [() => {
-    NekoCanvas.attach(NekoPage.canvas);
-    NekoAudio.init();
-  }],
+  preInit: [() => NekoCanvas.attach(NekoPage.canvas)],
   preRun: [() => {
     Module.addRunDependency('nekoniwa-page');
     NekoPage.ready.then((core) => {
@@ -264,7 +260,15 @@ var Module = {
   printErr: (text) => console.warn(text),
 };
 
+for (const part of [NekoPanels, NekoSave, NekoTabs, NekoTransfer]) part.module = Module;
+NekoPanels.frameApi = NekoTransfer;
+Module.neko.debug = debugHooks({ ...Module.neko, tabs: NekoTabs, loading: NekoLoading,
+  module: Module });
+
 NekoLoading.start();
+// The sound's context, made while the page loads: one made after a gesture (or a test's script)
+// runs at once, though the game's sound waits for the first touch either way (audio.js).
+NekoAudio.init();
 NekoPage.canvas = document.getElementById('game');
 NekoPage.fit();
 window.addEventListener('resize', () => NekoPage.fit());

@@ -2,8 +2,10 @@
 // the bytes the first scene needs (the module, the fonts, then the pictures of the first frame)
 // and, when a download fails or nothing has come for a while, a message; a tap on the screen
 // then reloads the page. The page's downloads go through fetch() here so that their bytes are counted.
-'use strict';
-var NekoLoading = {
+import NekoCanvas from './js/canvas.js';
+import NekoTabs from './js/tabs.js';
+
+const NekoLoading = {
   stallMillis: 15000, // no byte for this long: the network is gone or stuck
   expected: 0, // bytes the first frame needs, as far as known
   received: 0,
@@ -67,7 +69,7 @@ var NekoLoading = {
   },
 
   tick() {
-    if (this.pictureBytes && window.NekoCanvas) {
+    if (this.pictureBytes) {
       for (const [url, p] of NekoCanvas.pictures) {
         if (!this.pictures.has(url)) {
           this.pictures.set(url, false);
@@ -81,7 +83,7 @@ var NekoLoading = {
     }
     // A hidden page draws no frame and may be held back by the browser, and one that says the
     // game is open in another tab waits for that tab: neither is a stall.
-    if (document.hidden || (window.NekoTabs && NekoTabs.screen)) this.lastMove = performance.now();
+    if (document.hidden || NekoTabs.screen) this.lastMove = performance.now();
     if (performance.now() - this.lastMove > this.stallMillis) {
       this.fail('nothing has come for ' + Math.round(this.stallMillis / 1000) + ' s');
     }
@@ -121,3 +123,5 @@ var NekoLoading = {
     document.getElementById('loading').classList.add('gone');
   },
 };
+
+export default NekoLoading;

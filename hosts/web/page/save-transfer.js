@@ -1,5 +1,6 @@
 // The save's transfer on the about page (/mofutama/mail_and.html): the page runs in a frame
-// of the game and calls the game's NekoTransfer (hosts/web/js/transfer.js) on its parent. A
+// of the game and calls the game's transfer (hosts/web/js/transfer.js), which the game puts on
+// the frame's element (engine/backends/web/js/panels.js). A
 // code or file read in is only checked and summed up; the progress is replaced once the player
 // confirms.
 'use strict';
@@ -12,7 +13,7 @@
   };
   let game = null;
   try {
-    game = window.parent !== window ? window.parent.NekoTransfer : null;
+    game = (window.frameElement && window.frameElement.nekoniwa) || null;
   } catch (e) {
     game = null; // another origin's page: no way in
   }

@@ -1,17 +1,17 @@
-// What the end-to-end suite knows of our page, in one place: the hooks it reads
-// (hosts/web/page/boot.js's NekoPage, NekoCanvas, NekoAudio, NekoSave, the service worker's
-// cache) and where on the page a design point is. Each helper takes an engine's driver.
+// What the end-to-end suite knows of our page, in one place: the hooks it reads (window.nekoniwa
+// of a page opened with "?debug", hosts/web/page/debug.js; the service worker's cache) and
+// where on the page a design point is. Each helper takes an engine's driver.
 'use strict';
 
 const DESIGN = [640, 1136]; // design units, origin bottom left
 
 function started(d, timeout = 60000) {
-  return d.waitFor(() => window.NekoPage && NekoPage.startedAt > 0 &&
-                   window.NekoCanvas && NekoCanvas.firstFrameAt > 0, null, timeout);
+  return d.waitFor(() => window.nekoniwa && nekoniwa.page.startedAt > 0 &&
+                   nekoniwa.canvas.firstFrameAt > 0, null, timeout);
 }
 
-const tree = (d) => d.evaluate(() => NekoPage.tree());
-const store = (d) => d.evaluate(() => NekoPage.store());
+const tree = (d) => d.evaluate(() => nekoniwa.tree());
+const store = (d) => d.evaluate(() => nekoniwa.store());
 
 function storedValue(text, key) {
   const m = text.match(new RegExp('^' + key + ' = (.*)$', 'm'));
@@ -24,7 +24,7 @@ async function stored(d, key) {
 
 async function waitTree(d, pattern, timeout = 30000) {
   try {
-    await d.waitFor((p) => new RegExp(p, 'm').test(NekoPage.tree()), pattern.source, timeout);
+    await d.waitFor((p) => new RegExp(p, 'm').test(nekoniwa.tree()), pattern.source, timeout);
   } catch (e) {
     throw new Error('no ' + pattern + ' in the scene within ' + timeout + ' ms:\n' +
                     await tree(d).catch(() => '(no page)'));
@@ -34,7 +34,7 @@ async function waitTree(d, pattern, timeout = 30000) {
 // A tap at a design point.
 async function tapDesign(d, x, y) {
   const at = await d.evaluate(([x, y, w, h]) => {
-    const r = NekoPage.canvas.getBoundingClientRect();
+    const r = nekoniwa.page.canvas.getBoundingClientRect();
     return [r.left + x / w * r.width, r.top + (h - y) / h * r.height];
   }, [x, y, ...DESIGN]);
   await d.tap(at[0], at[1]);
@@ -42,22 +42,23 @@ async function tapDesign(d, x, y) {
 
 // A tap on the n-th tappable node of a class.
 async function tapNode(d, className, n = 0) {
-  const at = await d.evaluate(([c, n]) => NekoPage.nodeAt(c, n), [className, n]);
+  const at = await d.evaluate(([c, n]) => nekoniwa.nodeAt(c, n), [className, n]);
   if (!at) throw new Error('no tappable ' + className + ' ' + n + ' in\n' + await tree(d));
   await d.tap(at[0], at[1]);
 }
 
 // The sound: the context's state, whether the game has let it play, what it started.
 const audio = (d) => d.evaluate(() => ({
-  state: NekoAudio.ctx.state, unlocked: NekoAudio.unlocked, log: NekoAudio.log,
-  music: NekoAudio.music && { url: NekoAudio.music.url, paused: NekoAudio.music.paused,
-                              playing: !!NekoAudio.music.source },
+  state: nekoniwa.audio.ctx.state, unlocked: nekoniwa.audio.unlocked, log: nekoniwa.audio.log,
+  music: nekoniwa.audio.music && { url: nekoniwa.audio.music.url,
+                                   paused: nekoniwa.audio.music.paused,
+                                   playing: !!nekoniwa.audio.music.source },
 }));
 
 // The browser's resume() of the sound left pending for good, as in a browser without an
 // audio output, or given back.
 const stallResume = (d, stalled) => d.evaluate((stalled) => {
-  const proto = Object.getPrototypeOf(NekoAudio.ctx);
+  const proto = Object.getPrototypeOf(nekoniwa.audio.ctx);
   if (stalled) {
     window.nekoniwaResume = proto.resume;
     proto.resume = () => new Promise(() => {});
@@ -66,9 +67,9 @@ const stallResume = (d, stalled) => d.evaluate((stalled) => {
   }
 }, stalled);
 
-const saveIdle = (d) => d.evaluate(() => NekoSave.idle());
+const saveIdle = (d) => d.evaluate(() => nekoniwa.save.idle());
 
-const framesDrawn = (d) => d.evaluate(() => NekoCanvas.framesDrawn);
+const framesDrawn = (d) => d.evaluate(() => nekoniwa.canvas.framesDrawn);
 
 // The page told it is hidden or shown, the way a browser tells it (drivers keep every tab visible).
 const setHidden = (d, hidden) => d.evaluate((hidden) => {
@@ -88,7 +89,7 @@ function offlineReady(d) {
 }
 
 const failedPictures = (d) => d.evaluate(() =>
-  [...NekoCanvas.pictures.entries()].filter(([, p]) => p.state === 'failed').map(([u]) => u));
+  [...nekoniwa.canvas.pictures.entries()].filter(([, p]) => p.state === 'failed').map(([u]) => u));
 
 // How a tap reaches the page: the pointer type of the next pointerdown.
 const watchPointerType = (d) => d.evaluate(() => {

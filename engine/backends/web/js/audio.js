@@ -7,8 +7,7 @@
 // when it starts and dropped when another one does, so that at most the tracks asked for
 // ahead stay decoded. A stopped or replaced track fades out over MUSIC_FADE_OUT seconds (the
 // new one starts at once); a paused one stops at once.
-'use strict';
-var NekoAudio = {
+const NekoAudio = {
   MUSIC_FADE_OUT: 0.4,
   ctx: null,
   unlocked: false,
@@ -22,7 +21,7 @@ var NekoAudio = {
   effectsGain: null,
   music: null, // {url, loop, source, fade, startedAt, offset, paused}
   effects: new Map(), // id -> {source, gain} (or {pending} before unlock)
-  log: [], // what was started, for the tests: 'music URL', 'effect URL'
+  log: null, // what was started, when the page's test hooks keep it: 'music URL', 'effect URL'
 
   init() {
     const Ctx = window.AudioContext || window.webkitAudioContext;
@@ -126,7 +125,7 @@ var NekoAudio = {
       m.offset = offset % buf.duration;
       m.startedAt = this.ctx.currentTime - m.offset;
       s.start(0, m.offset);
-      this.log.push('music ' + m.url);
+      if (this.log) this.log.push('music ' + m.url);
       console.log('audio: music ' + m.url + (m.loop ? ' looped' : ''));
     });
   },
@@ -201,7 +200,7 @@ var NekoAudio = {
       };
       e.source = s;
       s.start();
-      this.log.push('effect ' + p.url);
+      if (this.log) this.log.push('effect ' + p.url);
     });
   },
 
@@ -216,3 +215,5 @@ var NekoAudio = {
     if (this.effectsGain) this.effectsGain.gain.value = v;
   },
 };
+
+export default NekoAudio;

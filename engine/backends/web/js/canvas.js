@@ -2,8 +2,7 @@
 // game's 2-D canvas. Pictures load once and stay; a failed one is reported once and then
 // counts as ready, so that one missing file never holds the screen back. The host asks again
 // each frame until a frame's pictures are all ready.
-'use strict';
-var NekoCanvas = {
+const NekoCanvas = {
   canvas: null,
   ctx: null,
   pictures: new Map(), // url -> {image, state: 'loading' | 'ready' | 'failed'}
@@ -111,3 +110,5 @@ var NekoCanvas = {
     text.split('\n').forEach((line, i) => c.fillText(line, 0, ascent + i * skip));
   },
 };
+
+export default NekoCanvas;

@@ -1,6 +1,5 @@
 // The page side of engine::WebBrowser and of the share in engine::WebHostBridge.
-'use strict';
-var NekoLinks = {
+const NekoLinks = {
   // A new tab without a way back into the game's page; false when the popup blocker kept it
   // closed. The game runs a tap one frame after the touch, well within the few seconds a
   // browser lets a page open a tab after a user gesture.
@@ -24,3 +23,5 @@ var NekoLinks = {
     console.log('share: ' + (this.openTab(pageUrl) ? 'opened ' : 'blocked ') + pageUrl);
   },
 };
+
+export default NekoLinks;

@@ -6,8 +6,11 @@
 // whose rule for the panel decides: the game loads an allowed page into the panel, and hands
 // any other address to the browser (a new tab). A page that navigates by other means is put
 // back and the address it went to is handed to the game the same way.
-'use strict';
-var NekoPanels = {
+const NekoPanels = {
+  module: null, // the game module (nekoniwa.js), given by the page
+  // What the pages shown in panels may call, on their frame's element as `nekoniwa`
+  // (window.frameElement in the page); given by the page.
+  frameApi: null,
   site: '', // the maker's web host as the game names it ("https://host", no trailing slash)
   canvas: null,
   layer: null,
@@ -34,14 +37,14 @@ var NekoPanels = {
   // `url`: to the game (engine/backends/web/IframePanels.cpp), whose rule for the panel decides.
   onLink(panel, url) {
     const copy = (text) => {
-      const size = text.length * 4 + 1, at = Module._malloc(size);
-      Module.stringToUTF8(text, at, size);
+      const size = text.length * 4 + 1, at = this.module._malloc(size);
+      this.module.stringToUTF8(text, at, size);
       return at;
     };
     const p = copy(panel), u = copy(url);
-    Module._nw_panel_link(p, u);
-    Module._free(p);
-    Module._free(u);
+    this.module._nw_panel_link(p, u);
+    this.module._free(p);
+    this.module._free(u);
   },
 
   // This site's address of a page the game names on the maker's host; null for any other.
@@ -125,6 +128,7 @@ var NekoPanels = {
       transformOrigin: '0 0', pointerEvents: 'auto', visibility: 'hidden',
       background: 'transparent',
     }, slot.place || {});
+    frame.nekoniwa = this.frameApi;
     frame.src = slot.src;
     frame.addEventListener('load', () => this.loaded(slot, frame));
     this.layer.appendChild(frame);
@@ -163,3 +167,5 @@ var NekoPanels = {
     frame.style.visibility = 'visible';
   },
 };
+
+export default NekoPanels;

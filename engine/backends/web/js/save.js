@@ -16,8 +16,10 @@
 //     writing for good. A failed copy (error or abort) is counted and tried again after 0.25 s,
 //     doubling up to 30 s; a full store and lasting failures are told once.
 //   - The first copy asks the browser to keep the origin's storage (navigator.storage.persist).
-'use strict';
-var NekoSave = {
+import NekoTabs from './tabs.js';
+
+const NekoSave = {
+  module: null, // the game module (nekoniwa.js), given by the page
   folder: '/save',
   dbName: '/save',
   dbVersion: 21,
@@ -43,8 +45,9 @@ var NekoSave = {
   waiters: [],
   told: new Set(),
   toTell: [],
-  // Copies made and failed, and how long they took (times: the last thousand, for benchmarks).
-  stats: { syncs: 0, failures: 0, lastMs: 0, maxMs: 0, totalMs: 0, times: [] },
+  // Copies made and failed, and how long they took (times: the last thousand), when the page's
+  // test hooks keep them: {syncs, failures, lastMs, maxMs, totalMs, times}.
+  stats: null,
 
   // Called from the module's preRun; `done` lets the game start.
   mount(FS, done) {
@@ -274,12 +277,14 @@ var NekoSave = {
     tx.oncomplete = () => {
       const ms = performance.now() - t0;
       const s = this.stats;
-      s.syncs += 1;
-      s.lastMs = ms;
-      s.maxMs = Math.max(s.maxMs, ms);
-      s.totalMs += ms;
-      s.times.push(ms);
-      if (s.times.length > 1000) s.times.shift();
+      if (s) {
+        s.syncs += 1;
+        s.lastMs = ms;
+        s.maxMs = Math.max(s.maxMs, ms);
+        s.totalMs += ms;
+        s.times.push(ms);
+        if (s.times.length > 1000) s.times.shift();
+      }
       this.generation = generation + 1;
       this.storedNames = names;
       if (this.failuresInRow > 0) console.log('save: saving works again');
@@ -304,7 +309,7 @@ var NekoSave = {
 
   failed(e, t0) {
     this.running = false;
-    this.stats.failures += 1;
+    if (this.stats) this.stats.failures += 1;
     this.failuresInRow += 1;
     const delay = Math.min(this.retryMaxMs, this.retryFirstMs * Math.pow(2, this.failuresInRow - 1));
     console.warn('save: the game could not be saved (' + this.describe(e) + ', ' +
@@ -374,7 +379,9 @@ var NekoSave = {
   },
 
   passOn() {
-    if (!Module.calledRun || !Module._nw_tell) return;
-    for (const n of this.toTell.splice(0)) Module._nw_tell(n);
+    if (!this.module.calledRun || !this.module._nw_tell) return;
+    for (const n of this.toTell.splice(0)) this.module._nw_tell(n);
   },
 };
+
+export default NekoSave;

@@ -4,8 +4,8 @@
 // instead, which takes the lock from the first tab (steal), and the first tab stops writing and
 // says so; it starts by itself if the first tab closes. The generation stored with the save (save.js) keeps an older
 // tab from writing over newer progress even where neither way exists.
-'use strict';
-var NekoTabs = {
+const NekoTabs = {
+  module: null, // the game module (nekoniwa.js), given by the page
   name: 'nekoniwa-play',
   // Set by a tab that took over and reloads: it takes the lock at once.
   takeOverKey: 'nekoniwa-take-over',
@@ -95,7 +95,7 @@ var NekoTabs = {
 
   // This tab no longer plays: the game stops, and the page says why.
   lost() {
-    if (Module.calledRun && Module._nw_stop_playing) Module._nw_stop_playing();
+    if (this.module.calledRun && this.module._nw_stop_playing) this.module._nw_stop_playing();
     this.showBusy(true, () => {
       try {
         sessionStorage.setItem(this.takeOverKey, '1');
@@ -149,3 +149,5 @@ var NekoTabs = {
     this.screen = null;
   },
 };
+
+export default NekoTabs;

@@ -1,16 +1,15 @@
 // engine/backends/web/js/save.js on its own, under node, against small fakes of IndexedDB, the
-// module's file system and the tab lock, with node's mocked timers: the schedule of retries,
-// what the player is told and when, coalesced copies, and a newer generation stopping the tab.
-//   node --test tests/web/save-module.test.js
-'use strict';
-const assert = require('node:assert/strict');
-const fs = require('node:fs');
-const path = require('node:path');
-const vm = require('node:vm');
-const { test, mock } = require('node:test');
+// module's file system, the game module and the tab lock, with node's mocked timers: the
+// schedule of retries, what the player is told and when, coalesced copies, and a newer
+// generation stopping the tab.
+//   node --test tests/web/save-module.test.mjs
+import assert from 'node:assert/strict';
+import { test, mock } from 'node:test';
+import NekoTabs from '../../engine/backends/web/js/tabs.js';
 
-const SOURCE = fs.readFileSync(
-  path.join(__dirname, '../../engine/backends/web/js/save.js'), 'utf8');
+const SAVE_JS = new URL('../../engine/backends/web/js/save.js', import.meta.url).href;
+console.log = console.warn = () => {}; // the module's own lines
+globalThis.navigator ??= {}; // node 20 has none; the module asks it to keep the storage
 
 // A database of one object store whose copies complete or fail as `outcomes` says, in order
 // ('ok', or the name of the error the transaction aborts with); once they run out, all complete.
@@ -61,24 +60,20 @@ function fakeDatabase(records, outcomes) {
   return db;
 }
 
-// save.js in a context of its own, in the state of a tab that read its save (generation 1).
-function loadSave(outcomes) {
+// A fresh save.js, in the state of a tab that read its save (generation 1).
+let loads = 0;
+async function loadSave(outcomes) {
   const records = new Map([['/save', { generation: 1 }]]);
   const db = fakeDatabase(records, outcomes);
   const files = { 'save.db': new Uint8Array([1, 2, 3]) };
   const lost = [];
   const told = [];
-  const context = vm.createContext({
-    console: { log() {}, warn() {} },
-    setTimeout, clearTimeout, queueMicrotask, performance, Math, Date, Promise, Object,
-    navigator: {},
-    Module: { calledRun: true, _nw_tell: (n) => told.push(n) },
-    NekoTabs: { lost: () => lost.push(1) },
-  });
-  vm.runInContext(SOURCE + '\nthis.NekoSave = NekoSave;', context);
-  const save = context.NekoSave;
+  NekoTabs.lost = () => lost.push(1);
+  const save = (await import(SAVE_JS + '?' + ++loads)).default;
   Object.assign(save, {
     state: 'saving', db, generation: 1, storedNames: ['save.db'],
+    module: { calledRun: true, _nw_tell: (n) => told.push(n) },
+    stats: { syncs: 0, failures: 0, lastMs: 0, maxMs: 0, totalMs: 0, times: [] },
     FS: {
       readdir: () => ['.', '..', ...Object.keys(files)],
       stat: () => ({ mode: 0o100644 }),
@@ -101,7 +96,7 @@ test('a failed copy is tried again after 0.25 s, doubling to at most 30 s, each 
     mock.timers.enable({ apis: ['setTimeout'] });
     t.after(() => mock.timers.reset());
     const fails = Array(10).fill('UnknownError');
-    const { save, db, records, told } = loadSave(fails.slice());
+    const { save, db, records, told } = await loadSave(fails.slice());
     save.persist();
     const delays = [250, 500, 1000, 2000, 4000, 8000, 16000, 30000, 30000, 30000];
     for (const [i, delay] of delays.entries()) {
@@ -123,8 +118,7 @@ test('a failed copy is tried again after 0.25 s, doubling to at most 30 s, each 
 test('a full store is told at once and once', async (t) => {
   mock.timers.enable({ apis: ['setTimeout'] });
   t.after(() => mock.timers.reset());
-  const { save, told } = loadSave(['QuotaExceededError', 'QuotaExceededError', 'QuotaExceededError',
-    'QuotaExceededError']);
+  const { save, told } = await loadSave(Array(4).fill('QuotaExceededError'));
   save.persist();
   for (const delay of [250, 500, 1000, 2000, 4000]) await after(delay);
   assert.equal(save.stats.syncs, 1);
@@ -132,7 +126,7 @@ test('a full store is told at once and once', async (t) => {
 });
 
 test('flushes during a copy make one more copy, of the latest files', async () => {
-  const { save, db, records, files } = loadSave([]);
+  const { save, db, records, files } = await loadSave([]);
   save.persist();
   files['save.db'] = new Uint8Array([4]);
   save.persist();
@@ -146,7 +140,7 @@ test('flushes during a copy make one more copy, of the latest files', async () =
 });
 
 test('a newer generation in the store stops the tab for good, writing nothing', async () => {
-  const { save, db, records, lost } = loadSave([]);
+  const { save, db, records, lost } = await loadSave([]);
   records.set('/save', { generation: 7, owner: 'another tab' });
   save.persist();
   await save.idle();
@@ -160,11 +154,24 @@ test('a newer generation in the store stops the tab for good, writing nothing', 
 });
 
 test('a store emptied under the game is written again from this tab', async () => {
-  const { save, records } = loadSave([]);
+  const { save, records } = await loadSave([]);
   records.clear();
   save.persist();
   await save.idle();
   assert.equal(save.state, 'saving');
   assert.deepEqual(Array.from(records.get('/save/save.db').contents), [1, 2, 3]);
+  assert.equal(records.get('/save').generation, 2);
+});
+
+test('without the test hooks\' counts a copy and its retry work the same', async (t) => {
+  mock.timers.enable({ apis: ['setTimeout'] });
+  t.after(() => mock.timers.reset());
+  const { save, db, records } = await loadSave(['UnknownError']);
+  save.stats = null;
+  save.persist();
+  await after(250);
+  await after(0);
+  assert.equal(db.copies, 2);
+  assert.equal(save.failuresInRow, 0);
   assert.equal(records.get('/save').generation, 2);
 });

@@ -57,18 +57,19 @@ function returningSave() {
   }
 }
 
-// Run in every page before its scripts: animation frames observed (their callbacks' start
-// times), none added; on our page, the time the field is complete: the game shows the play field,
+// Run in every page before its scripts: animation frames observed (their time stamps), none
+// added; on our page, the time the field is complete: the game shows the play field,
 // no picture it asked for is still loading, and a frame has been drawn since.
-function observe() {
+function observe(ours) {
   if (window !== window.top) return;
+  // Callbacks of one frame share its time stamp: a frame is counted once however many ask.
   window.frameTimes = [];
   const raf = window.requestAnimationFrame.bind(window);
   window.requestAnimationFrame = (cb) => raf((t) => {
-    window.frameTimes.push(performance.now());
+    if (window.frameTimes[window.frameTimes.length - 1] !== t) window.frameTimes.push(t);
     cb(t);
   });
-  if (!location.pathname.endsWith('/')) return;
+  if (!ours) return;
   let drawnWhenReady = -1;
   const poll = () => {
     const game = window.NekoPage && NekoPage.startedAt > 0 && window.NekoCanvas;
@@ -84,14 +85,14 @@ function observe() {
   poll();
 }
 
-async function launch() {
+async function launch(subject) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'nekoniwa-peers-chromium-'));
   // The peers' libraries compile code at run time, which our server's policy refuses.
   const context = await b.chromium.launchPersistentContext(profile, {
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args: b.CHROMIUM_ARGS,
     headless: true, bypassCSP: true, ...b.PHONE,
   });
-  await context.addInitScript(observe);
+  await context.addInitScript(observe, subject.ours);
   return { context, profile, async close() {
     await context.close();
     fs.rmSync(profile, { recursive: true, force: true });
@@ -113,7 +114,7 @@ async function open(browser, subject, network) {
 }
 
 async function completeField(subject, network) {
-  const browser = await launch();
+  const browser = await launch(subject);
   try {
     const { page } = await open(browser, subject, network);
     return await page.evaluate(() => {
@@ -180,7 +181,7 @@ async function tapFish(page, subject) {
 }
 
 async function frames(subject) {
-  const browser = await launch();
+  const browser = await launch(subject);
   try {
     const { page, cdp } = await open(browser, subject, null);
     await cdp.send('Performance.enable');
@@ -215,7 +216,7 @@ function table(results) {
     ['main thread in a burst, 6x (ms per frame)', (r) => r.frames.slow.perFrame, 2],
   ];
   const [ours, ...peers] = results;
-  const head = ['', ...results.map((r) => r.name + (r.frames ? ' (' + r.frames.renderer + ')' : '')),
+  const head = ['', ...results.map((r) => r.name),
                 ...peers.map((p) => 'ours / ' + p.name)];
   const lines = [head];
   for (const [label, get, d] of rows) {
@@ -237,11 +238,18 @@ async function main() {
                  ['phaser', peerSite('phaser', 'phaser/dist/phaser.min.js')]];
   const servers = [];
   try {
+    // Each peer with its library's own renderer (WebGL, here in software: the browser runs
+    // without a GPU) and with its 2-D canvas renderer, which draws in software as ours does.
     const subjects = [];
     for (const [name, dir] of sites) {
       const { server, url } = await b.startServer(dir);
       servers.push(server);
-      subjects.push({ name, url, ours: name === 'ours', save: name === 'ours' ? save : null });
+      if (name === 'ours') {
+        subjects.push({ name, url, ours: true, save });
+        continue;
+      }
+      subjects.push({ name: name + ' webgl', url, ours: false, save: null });
+      subjects.push({ name: name + ' canvas', url: url + '?renderer=canvas', ours: false, save: null });
     }
     const results = [];
     for (const s of subjects) {
@@ -250,7 +258,8 @@ async function main() {
       for (let i = 0; i < RUNS; ++i) slow.push(await completeField(s, SLOW));
       const pick = (runs) => runs.find((r) => r.ms === median(runs.map((x) => x.ms)));
       const result = { name: s.name, fast: pick(fast), slow: pick(slow), frames: await frames(s) };
-      console.log('%s: complete field %s ms loopback, %s ms slow link (runs: %s / %s)', s.name,
+      console.log('%s (%s): complete field %s ms loopback, %s ms slow link (runs: %s / %s)',
+                  s.name, result.frames.renderer,
                   result.fast.ms.toFixed(0), result.slow.ms.toFixed(0),
                   fast.map((r) => r.ms.toFixed(0)).join(', '), slow.map((r) => r.ms.toFixed(0)).join(', '));
       results.push(result);

@@ -5,6 +5,9 @@
 'use strict';
 var PeerField = {
   design: [640, 1136],
+  // The library's own choice (WebGL where there is one), or its 2-D canvas renderer with
+  // ?renderer=canvas, which draws in software as ours does.
+  canvasRenderer: new URLSearchParams(location.search).get('renderer') === 'canvas',
 
   // The canvas in CSS pixels and its backing store's scale, as our page fits it.
   size() {

@@ -53,7 +53,7 @@
     }
   }
   const game = new Phaser.Game({
-    type: Phaser.AUTO, parent: 'stage', width: pixels[0], height: pixels[1],
+    type: PeerField.canvasRenderer ? Phaser.CANVAS : Phaser.AUTO, parent: 'stage', width: pixels[0], height: pixels[1],
     backgroundColor: '#000000', banner: false, audio: { noAudio: true },
     scale: { mode: Phaser.Scale.NONE }, scene: FieldScene,
   });

@@ -5,7 +5,8 @@
   const field = await PeerField.load();
   const { width, height, dpr } = PeerField.size();
   const app = new PIXI.Application();
-  await app.init({ width, height, resolution: dpr, autoDensity: true, background: '#000000' });
+  await app.init({ width, height, resolution: dpr, autoDensity: true, background: '#000000',
+                   preference: PeerField.canvasRenderer ? 'canvas' : undefined });
   document.getElementById('stage').appendChild(app.canvas);
   const textures = await PIXI.Assets.load(field.pictures);
   const root = new PIXI.Container();

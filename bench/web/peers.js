@@ -12,7 +12,7 @@
 // Our page plays on the save of bench/web/returning-player.scn (a player past the prologue with
 // a full field), made by the native script runner.
 //   node bench/web/peers.js SITE [NATIVE_BUILD]     NATIVE_BUILD defaults to the checkout's build
-// Lighthouse is in lighthouse.js; this needs `npm ci` in bench/web and tests/web.
+// Lighthouse is in lighthouse.js; this needs `npm ci` in bench/web/peers and tests/web (peers.sh).
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -38,7 +38,7 @@ function peerSite(lib, dist) {
   for (const f of ['page.css', 'field-common.js', 'field.json']) {
     fs.copyFileSync(path.join(peers, f), path.join(dir, f));
   }
-  fs.copyFileSync(path.join(__dirname, 'node_modules', dist), path.join(dir, lib + '.min.js'));
+  fs.copyFileSync(path.join(peers, 'node_modules', dist), path.join(dir, lib + '.min.js'));
   for (const f of ['res', 'mofutama']) fs.symlinkSync(path.join(SITE, f), path.join(dir, f));
   return dir;
 }

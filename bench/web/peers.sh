@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Our play field against the same field in pixi.js and phaser (bench/web/peers.js), with the
-# packages installed from the lock files of bench/web and tests/web.
+# packages installed from the lock files of bench/web/peers and tests/web.
 #   bench/web/peers.sh SITE [NATIVE_BUILD]     e.g. bench/web/peers.sh build-web/site build
 set -euo pipefail
 if [ $# -lt 1 ] || [ $# -gt 2 ]; then
@@ -9,5 +9,5 @@ if [ $# -lt 1 ] || [ $# -gt 2 ]; then
 fi
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 ( cd "$here/../../tests/web" && npm ci --no-audit --no-fund --loglevel=error )
-( cd "$here" && npm ci --no-audit --no-fund --loglevel=error )
+( cd "$here/peers" && npm ci --no-audit --no-fund --loglevel=error )
 node "$here/peers.js" "$@"

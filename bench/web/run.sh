@@ -17,6 +17,7 @@ native="$(cd "$1" && pwd)"
 web="$(cd "$2" && pwd)"
 ( cd "$here/../../tests/web" && npm ci --no-audit --no-fund --loglevel=error )
 ( cd "$here" && npm ci --no-audit --no-fund --loglevel=error )
+( cd "$here/peers" && npm ci --no-audit --no-fund --loglevel=error )
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 mkdir "$tmp/save"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The browser build's figures (bench/web/measure.js), what a first visit downloads
-# (bench/web/first-visit.js), its memory after a full play-through
-# (bench/web/playthrough-memory.js, several minutes), the save's durability in the browser
+# (bench/web/first-visit.js), Lighthouse's mobile audit (bench/web/lighthouse.js), the play
+# field against the same field in pixi.js and phaser (bench/web/peers.js), its memory after a
+# full play-through (bench/web/playthrough-memory.js, several minutes), the save's durability in the browser
 # (bench/web/store-durability.js) and the save's flush to IndexedDB and 200 kills
 # (bench/web/save-durability.js, about a quarter of an hour), in Debian's Chromium.
 #
@@ -15,6 +16,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 native="$(cd "$1" && pwd)"
 web="$(cd "$2" && pwd)"
 ( cd "$here/../../tests/web" && npm ci --no-audit --no-fund --loglevel=error )
+( cd "$here" && npm ci --no-audit --no-fund --loglevel=error )
+( cd "$here/peers" && npm ci --no-audit --no-fund --loglevel=error )
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 mkdir "$tmp/save"
@@ -22,6 +25,8 @@ mkdir "$tmp/save"
   "$native/hosts/nekoniwa" --script - --res "$native/res" >/dev/null
 node "$here/measure.js" "$web/site" "$tmp/save"
 node "$here/first-visit.js" "$web/site"
+node "$here/lighthouse.js" "$web/site" 3
+node "$here/peers.js" "$web/site" "$native"
 node "$here/playthrough-memory.js" "$web/site" "$native"
 node "$here/store-durability.js"
 node "$here/save-durability.js" "$web/site" "$native"

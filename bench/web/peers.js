@@ -72,11 +72,11 @@ function observe(ours) {
   if (!ours) return;
   let drawnWhenReady = -1;
   const poll = () => {
-    const game = window.NekoPage && NekoPage.startedAt > 0 && window.NekoCanvas;
-    if (game && /GameLayer/.test(NekoPage.tree()) &&
-        [...NekoCanvas.pictures.values()].every((p) => p.state !== 'loading')) {
-      if (drawnWhenReady < 0) drawnWhenReady = NekoCanvas.framesDrawn;
-      else if (NekoCanvas.framesDrawn > drawnWhenReady) window.fieldCompleteAt = performance.now();
+    const game = window.nekoniwa && nekoniwa.page.startedAt > 0;
+    if (game && /GameLayer/.test(nekoniwa.tree()) &&
+        [...nekoniwa.canvas.pictures.values()].every((p) => p.state !== 'loading')) {
+      if (drawnWhenReady < 0) drawnWhenReady = nekoniwa.canvas.framesDrawn;
+      else if (nekoniwa.canvas.framesDrawn > drawnWhenReady) window.fieldCompleteAt = performance.now();
     } else {
       drawnWhenReady = -1;
     }
@@ -108,7 +108,8 @@ async function open(browser, subject, network) {
   const cdp = await browser.context.newCDPSession(page);
   await cdp.send('Network.enable');
   if (network) await cdp.send('Network.emulateNetworkConditions', network);
-  await page.goto(subject.url);
+  // Ours shows its readings (the tree, the pictures) only to a page opened with ?debug.
+  await page.goto(subject.url + (subject.ours ? '?debug' : ''));
   await page.waitForFunction(() => window.fieldCompleteAt > 0, null, { timeout: 120000, polling: 50 });
   return { page, cdp };
 }
@@ -173,7 +174,7 @@ async function window_(browser, page, cdp, seconds, act) {
 
 async function tapFish(page, subject) {
   for (let i = 0; i < 5; ++i) {
-    const at = await page.evaluate((ours) => (ours ? NekoPage.nodeAt('EnemySprite', 0) : window.fishAt(0)),
+    const at = await page.evaluate((ours) => (ours ? nekoniwa.nodeAt('EnemySprite', 0) : window.fishAt(0)),
                                    subject.ours);
     if (at) await page.touchscreen.tap(at[0], at[1]);
     await page.waitForTimeout(1000);

@@ -27,12 +27,12 @@ async function main() {
     const page = await browser.context.newPage();
     await page.goto(url + 'manifest.webmanifest');
     await b.writeSave(page, files);
-    await page.goto(url);
+    await page.goto(url + '?debug');
     await b.waitStarted(page, 60000);
     await b.waitTree(page, /GameLayer/);
     await page.waitForTimeout(3000);
     const field = await page.evaluate(() => new Promise((resolve) => {
-      const c = NekoCanvas;
+      const c = nekoniwa.canvas;
       const k = 640 / c.canvas.width;
       const quad = (xs) => xs.map((v) => Math.round(v * k * 100) / 100);
       const frame = [];

@@ -49,4 +49,14 @@ module.exports = [
     files: ['tests/web/**/*.js', 'bench/web/**/*.js'],
     languageOptions: { globals: { ...globals.browser, nekoniwa: 'readonly' } },
   },
+  {
+    // The peer pages of the benchmark: classic scripts; field-common.js makes the scene
+    // (PeerField) that each page's field.js draws with the library it loads as a global.
+    files: ['bench/web/peers/field-common.js', 'bench/web/peers/*/field.js'],
+    languageOptions: { sourceType: 'script', globals: globals.browser },
+  },
+  {
+    files: ['bench/web/peers/*/field.js'],
+    languageOptions: { globals: { PeerField: 'readonly', PIXI: 'readonly', Phaser: 'readonly' } },
+  },
 ];

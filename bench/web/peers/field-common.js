@@ -3,7 +3,8 @@
 // window.fieldCompleteAt (performance.now() once every picture is on the canvas) and
 // window.fishAt(n) (the n-th fish's centre in client pixels, or null).
 'use strict';
-var PeerField = {
+/* exported PeerField */
+const PeerField = {
   design: [640, 1136],
   // The library's own choice (WebGL where there is one), or its 2-D canvas renderer with
   // ?renderer=canvas, which draws in software as ours does.

@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev libasound2-dev
   libsqlite3-dev libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-noto-cjk fonts-motoya-l-maruberi fonts-dejavu-core librsvg2-bin fluidsynth fluid-soundfont-gm
+  fonts-noto-cjk fonts-motoya-l-maruberi fonts-quicksand fonts-dejavu-core librsvg2-bin fluidsynth fluid-soundfont-gm
   musescore-general-soundfont-small lame sox libsox-fmt-mp3 imagemagick python3 python3-numpy
   python3-scipy xvfb xauth tzdata
   # The checks: the unit tests and the fuzz target with clang, the format of C++ and Python.

@@ -2,6 +2,12 @@
 // Asset lookup: bare file names are found through search folders, tried in the order added,
 // below one resource root.
 //
+// In the English edition the language folder "en" below the root is searched first: the folder
+// itself, then its copies of the relative search folders in their order ("en/frame" before
+// "en/collection"), and only then the search folders. The English files carry the same bare
+// names as the Japanese ones, so every lookup stays the same and a file the English edition
+// does not replace is the Japanese one.
+//
 // The search folders are listed once per set of folders, and a picture's size is read once:
 // both are remembered until the root or the folders change, so a file added or removed
 // afterwards is not seen until then.
@@ -15,6 +21,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/core/Language.h"
 
 namespace engine {
 
@@ -27,6 +34,8 @@ public:
     // A folder below the root (or an absolute folder).
     void addSearchPath(const std::string& folder);
     const std::vector<std::string>& searchPaths() const { return paths_; }
+    void setLanguage(Language language);
+    Language language() const { return language_; }
 
     // Full path of the first match, or empty when no search folder holds the name.
     std::string fullPath(const std::string& name) const;
@@ -48,8 +57,14 @@ private:
     Entry& entry(const std::string& name) const;
     const Entry& picture(const std::string& name) const;
 
+    // The folders in the order they are searched, the language folders first.
+    std::vector<std::string> searchedFolders() const;
+
     std::string root_ = ".";
     std::vector<std::string> paths_;
+    // The relative folders as added, for their copies in the language folder.
+    std::vector<std::string> relativeFolders_;
+    Language language_ = Language::Japanese;
     // Every file name in the folders, with the path of its first match; listed on first use.
     mutable std::unordered_map<std::string, Entry> entries_;
     mutable bool listed_ = false;

@@ -51,6 +51,10 @@ void ScriptRunner::setScriptFolder(const std::string& folder) {
     session_->setScriptFolder(folder);
 }
 
+void ScriptRunner::setLanguage(engine::Language language) {
+    session_->setLanguage(language);
+}
+
 int ScriptRunner::run(std::istream& in) {
     Reader reader{in};
     for (std::string text; reader.next(text);) {

@@ -31,6 +31,7 @@
 #include <string>
 
 #include "engine/core/ApplicationFactory.h"
+#include "engine/core/Language.h"
 
 class ScriptSession;
 struct ScriptLine;
@@ -48,6 +49,8 @@ public:
     int run(std::istream& in);
     // Where `assets` finds relative folders; the working folder until set.
     void setScriptFolder(const std::string& folder);
+    // The edition the game plays at every launch; Japanese until set.
+    void setLanguage(engine::Language language);
 
 private:
     int runCommand(const ScriptLine& line);

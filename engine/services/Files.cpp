@@ -25,7 +25,7 @@ void Files::addSearchPath(const std::string& folder) {
         if (p == full) return;
     }
     paths_.push_back(full);
-    if (!absolute) relativeFolders_.push_back(folder);
+    relativeFolders_.push_back(absolute ? "" : folder);
     forget();
 }
 
@@ -35,13 +35,19 @@ void Files::setLanguage(Language language) {
 }
 
 std::vector<std::string> Files::searchedFolders() const {
+    if (language_ == Language::Japanese) return paths_;
+    const std::string languageRoot = root_ + "/" + languageCode(language_);
     std::vector<std::string> folders;
-    if (language_ == Language::English) {
-        const std::string languageRoot = root_ + "/" + languageCode(language_);
-        folders.push_back(languageRoot);
-        for (const auto& folder : relativeFolders_) folders.push_back(languageRoot + "/" + folder);
+    bool languageRootListed = false;
+    for (size_t i = 0; i < paths_.size(); ++i) {
+        const std::string& relative = relativeFolders_[i];
+        if (!relative.empty()) {
+            if (!languageRootListed) folders.push_back(languageRoot);
+            languageRootListed = true;
+            folders.push_back(languageRoot + "/" + relative);
+        }
+        folders.push_back(paths_[i]);
     }
-    folders.insert(folders.end(), paths_.begin(), paths_.end());
     return folders;
 }
 

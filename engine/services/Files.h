@@ -2,11 +2,12 @@
 // Asset lookup: bare file names are found through search folders, tried in the order added,
 // below one resource root.
 //
-// In the English edition the language folder "en" below the root is searched first: the folder
-// itself, then its copies of the relative search folders in their order ("en/frame" before
-// "en/collection"), and only then the search folders. The English files carry the same bare
-// names as the Japanese ones, so every lookup stays the same and a file the English edition
-// does not replace is the Japanese one.
+// In the English edition the language folder "en" below the root is searched before the game's
+// folders: each relative search folder's copy in it ("en/frame") just before the folder itself,
+// and "en" itself before the first of them. The English files carry the same bare names as the
+// Japanese ones, so every lookup stays the same, a file the English edition does not replace is
+// the Japanese one, and an absolute folder added ahead of the game's (a test's fixtures) still
+// comes first.
 //
 // The search folders are listed once per set of folders, and a picture's size is read once:
 // both are remembered until the root or the folders change, so a file added or removed
@@ -62,7 +63,8 @@ private:
 
     std::string root_ = ".";
     std::vector<std::string> paths_;
-    // The relative folders as added, for their copies in the language folder.
+    // Each search folder as added when it is relative (for its copy in the language folder),
+    // else empty.
     std::vector<std::string> relativeFolders_;
     Language language_ = Language::Japanese;
     // Every file name in the folders, with the path of its first match; listed on first use.

@@ -52,6 +52,7 @@ void ScriptRunner::setScriptFolder(const std::string& folder) {
 }
 
 void ScriptRunner::setLanguage(engine::Language language) {
+    language_ = language;
     session_->setLanguage(language);
 }
 
@@ -77,6 +78,7 @@ int ScriptRunner::runCommand(const ScriptLine& line) {
         }
         return 0;
     }
+    if (line.onlyIn && *line.onlyIn != language_) return 0;
     ScriptOutcome o = session_->execute(line);
     if (o.code == 1) out_ << "expect failed: line " << line.number << ": " << o.message << "\n";
     if (o.code == 2) out_ << "error: line " << line.number << ": " << o.message << "\n";

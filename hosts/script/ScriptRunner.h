@@ -23,6 +23,8 @@
 //   - Errors and failed expects are printed on standard output, in order with the rest.
 //   - `expect tree N PATTERN` fails unless exactly N lines of the running scene's tree print
 //     match PATTERN: its text anywhere in the line, with '*' standing for any characters.
+//   - `ja COMMAND` and `en COMMAND` run COMMAND only in that edition (--lang), so that one
+//     scenario checks the text of both: the lines that differ are written twice.
 //   - `assets DIR` adds a folder that is searched before the game's own asset folders from the
 //     next launch on; a relative DIR is taken from the script's folder (setScriptFolder).
 #include <istream>
@@ -56,5 +58,6 @@ private:
     int runCommand(const ScriptLine& line);
 
     std::unique_ptr<ScriptSession> session_;
+    engine::Language language_ = engine::Language::Japanese;
     std::ostream& out_;
 };

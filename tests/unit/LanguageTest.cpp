@@ -97,7 +97,7 @@ TEST(Language, TheEnglishFolderIsSearchedFirstAndOnlyInEnglish) {
     std::string tmpl = (fs::temp_directory_path() / "nekoniwa-lang-XXXXXX").string();
     ASSERT_TRUE(::mkdtemp(tmpl.data()));
     fs::path root = tmpl;
-    for (const char* folder : {"frame", "story1", "en", "en/story1"}) {
+    for (const char* folder : {"fixtures", "frame", "story1", "en", "en/story1"}) {
         fs::create_directories(root / folder);
     }
     auto write = [&](const fs::path& file) { std::ofstream(root / file) << file.string(); };
@@ -106,8 +106,13 @@ TEST(Language, TheEnglishFolderIsSearchedFirstAndOnlyInEnglish) {
     write("story1/story1.plist");
     write("en/skip.png");                // a flat English file
     write("en/story1/story1.plist");     // in the English copy of its folder
+    write("fixtures/story2.plist");
+    write("story1/story2.plist");
+    write("en/story1/story2.plist");
     engine::Files files;
     files.setRoot(root.string());
+    // A folder given as a whole path ahead of the game's comes first in both editions.
+    files.addSearchPath((root / "fixtures").string());
     files.addSearchPath("frame");
     files.addSearchPath("story1");
     struct Case {
@@ -119,6 +124,7 @@ TEST(Language, TheEnglishFolderIsSearchedFirstAndOnlyInEnglish) {
         {"story1.plist", "story1/story1.plist", "en/story1/story1.plist"},
         // What the English edition does not replace is the Japanese file.
         {"start.png", "frame/start.png", "frame/start.png"},
+        {"story2.plist", "fixtures/story2.plist", "fixtures/story2.plist"},
     };
     EXPECT_EQ(files.language(), kJa);
     for (const auto& c : cases) EXPECT_EQ(files.fullPath(c.name), (root / c.japanese).string());

@@ -126,7 +126,9 @@ void StoryLayer::buildLayout() {
             cell->setTextColor(kTextColor);
             cell->setHorizontalAlignment(engine::TextAlign::Left);
             cell->setAnchorPoint({0, 0});
-            cell->setPosition(kCellX + kCellStep * float(i), kLineY - kLineStep * float(l));
+            // An English cell is placed for each page (placeLatinCells).
+            cell->setPosition(latin ? kCellX : kCellX + kCellStep * float(i),
+                              kLineY - kLineStep * float(l));
             cell->setVisible(false);
             addChild(cell, 8);
             chrLabel[l][i] = cell;

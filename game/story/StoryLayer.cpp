@@ -178,8 +178,8 @@ double StoryLayer::chrTime(int k) const {
         if (auto it = cues.find(k); it != cues.end()) {
             k = it->second;
         } else {
-            engine::log("story: %s page %zu has no cue for character %d", storyFileName(storyNum).c_str(),
-                        page, k);
+            engine::log("story: %s page %zu has no cue for character %d",
+                        storyFileName(storyNum).c_str(), page, k);
         }
     }
     return double(k * revealStepMicros(store().getInt("text_spd", 1))) / 1e6;

@@ -77,8 +77,7 @@ std::vector<StoryPage> storyPages(const engine::PlistValue& root, const std::str
         // at() answers an empty string past the end, so missing strings read as empty.
         StoryPage page;
         for (size_t l = 0; l < StoryPage::kLines; ++l) {
-            page.lines[l] =
-                pageChars(strings.at(l).asString(), file, number, kWhat[l], cells);
+            page.lines[l] = pageChars(strings.at(l).asString(), file, number, kWhat[l], cells);
         }
         for (const std::string& ch :
              pageChars(strings.at(StoryPage::kLines).asString(), file, number, "name", SIZE_MAX)) {

@@ -17,8 +17,8 @@
 using engine::DesktopHostBridge;
 using engine::Director;
 using engine::Files;
-using engine::Language;
 using engine::HostArg;
+using engine::Language;
 namespace fs = std::filesystem;
 
 namespace {

@@ -104,8 +104,8 @@ TEST(Language, TheEnglishFolderIsSearchedFirstAndOnlyInEnglish) {
     write("frame/skip.png");
     write("frame/start.png");
     write("story1/story1.plist");
-    write("en/skip.png");                // a flat English file
-    write("en/story1/story1.plist");     // in the English copy of its folder
+    write("en/skip.png");             // a flat English file
+    write("en/story1/story1.plist");  // in the English copy of its folder
     write("fixtures/story2.plist");
     write("story1/story2.plist");
     write("en/story1/story2.plist");

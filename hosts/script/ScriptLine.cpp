@@ -182,8 +182,8 @@ bool parseScriptLine(const std::string& line, int number, ScriptLine& out, std::
     }
     if (auto language = engine::languageNamed(w[0])) {
         std::string command = after(line, 1);
-        if (w.size() < 2 || w[1] == "repeat" || w[1] == "end" || engine::languageNamed(w[1])) {
-            error = "expected " + w[0] + " COMMAND (not repeat, end or another language)";
+        if (w.size() < 2 || w[1] == "end" || engine::languageNamed(w[1])) {
+            error = "expected " + w[0] + " COMMAND (not end or another language)";
             return false;
         }
         if (!parseScriptLine(command, number, out, error)) return false;

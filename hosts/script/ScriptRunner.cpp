@@ -70,6 +70,7 @@ int ScriptRunner::run(std::istream& in) {
 }
 
 int ScriptRunner::runCommand(const ScriptLine& line) {
+    if (line.onlyIn && *line.onlyIn != language_) return 0;
     if (line.verb == "repeat") {
         for (int i = 0; i < line.count; ++i) {
             for (const auto& inner : line.body) {
@@ -78,7 +79,6 @@ int ScriptRunner::runCommand(const ScriptLine& line) {
         }
         return 0;
     }
-    if (line.onlyIn && *line.onlyIn != language_) return 0;
     ScriptOutcome o = session_->execute(line);
     if (o.code == 1) out_ << "expect failed: line " << line.number << ": " << o.message << "\n";
     if (o.code == 2) out_ << "error: line " << line.number << ": " << o.message << "\n";

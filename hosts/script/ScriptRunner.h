@@ -24,7 +24,8 @@
 //   - `expect tree N PATTERN` fails unless exactly N lines of the running scene's tree print
 //     match PATTERN: its text anywhere in the line, with '*' standing for any characters.
 //   - `ja COMMAND` and `en COMMAND` run COMMAND only in that edition (--lang), so that one
-//     scenario checks the text of both: the lines that differ are written twice.
+//     scenario checks the text of both: the lines that differ are written twice. A `ja repeat`
+//     or `en repeat` takes its body, up to its plain `end`, only in that edition.
 //   - `assets DIR` adds a folder that is searched before the game's own asset folders from the
 //     next launch on; a relative DIR is taken from the script's folder (setScriptFolder).
 #include <istream>

@@ -47,7 +47,7 @@ EM_JS(int, nw_page_video_off, (),
 EM_JS(void, nw_page_started, (int ok), { NekoPage.started(!!ok); });
 
 // The edition the page chose before it loaded the game's files: 1 for English.
-EM_JS(int, nw_page_english, (), { return NekoPage.language == = "en" ? 1 : 0; });
+EM_JS(int, nw_page_english, (), { return NekoPage.language == "en" ? 1 : 0; });
 
 // The page's save may have notices waiting, or have been taken over by another tab meanwhile;
 // the transfer code's page API answers from now on.

@@ -81,9 +81,9 @@ void MovPlayLayer::dispCantPlay() {
     screenparts::addSprite(this, "cant_play.png", screenparts::visibleCentre(), 2);
     const engine::Files* files = engine::Director::instance().services().files;
     const bool english = files && files->language() == engine::Language::English;
-    auto* note =
-        english ? engine::Label::create("The video could not be played.", "Quicksand-Bold.ttf", 34)
-                : engine::Label::create("動画を再生できませんでした", "NIS-WKL7.ttc", 34);
+    auto* note = english
+                     ? engine::Label::create("The video couldn't play.", "Quicksand-Bold.ttf", 34)
+                     : engine::Label::create("動画を再生できませんでした", "NIS-WKL7.ttc", 34);
     note->setHorizontalAlignment(engine::TextAlign::Left);
     note->setPosition(screenparts::visibleCentre());
     note->setTextColor({122, 90, 58, 255});

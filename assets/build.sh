@@ -11,6 +11,7 @@
 #   then tools/check_picture_text.py checks that every caption fits its box and every
 #   picture with words has its English twin
 # - assets/story/*.plist                 -> OUT_DIR/story1/
+# - assets/story/en/*.plist              -> OUT_DIR/en/story1/ (the English edition)
 # - assets/film/*.txt                    -> OUT_DIR/collection/ (the house film, beside the
 #   movie screen's pictures)
 # - assets/sound/*  (note lists, effect synthesis) -> OUT_DIR/sound/*.mp3  (FluidSynth, numpy, LAME)
@@ -79,13 +80,20 @@ if [ -d "$PIC" ]; then
 fi
 
 # --- chapter text ---------------------------------------------------------
-if [ -d "$HERE/story" ]; then
-  find "$HERE/story" -maxdepth 1 -name '*.plist' -print0 |
+# The English chapters go to the language folder's copy of story1 (the game searches
+# OUT_DIR/en first in English).
+copy_chapters() {
+  # $1 = source folder, $2 = destination folder
+  [ -d "$1" ] || return 0
+  mkdir -p "$2"
+  find "$1" -maxdepth 1 -name '*.plist' -print0 |
     while IFS= read -r -d '' p; do
-      dst="$OUT/story1/$(basename "$p")"
+      dst="$2/$(basename "$p")"
       if [ ! -f "$dst" ] || [ "$p" -nt "$dst" ]; then cp -f "$p" "$dst"; fi
     done
-fi
+}
+copy_chapters "$HERE/story" "$OUT/story1"
+copy_chapters "$HERE/story/en" "$OUT/en/story1"
 
 # --- the house film (the reward video where no ad network runs) ----------
 for p in "$HERE"/film/*.txt; do

@@ -20,6 +20,14 @@ std::optional<HostOptions> HostOptions::parse(const std::vector<std::string>& ar
             }
             o.mode = a == "--export-save" ? Mode::ExportSave : Mode::ImportSave;
         }
+        if (a == "--lang") {
+            if (i + 1 >= args.size() || !(o.language = engine::languageNamed(args[i + 1]))) {
+                error = "--lang takes en or ja";
+                return std::nullopt;
+            }
+            ++i;
+            continue;
+        }
         std::string* value = a == "--script"                                ? &o.script
                              : a == "--res"                                 ? &o.resDir
                              : a == "--save-dir"                            ? &o.saveDir
@@ -53,10 +61,19 @@ std::optional<HostOptions> HostOptions::parse(const std::vector<std::string>& ar
     return o;
 }
 
+engine::Language HostOptions::chosenLanguage(const char* lcAll, const char* lcMessages,
+                                             const char* lang) const {
+    if (language) return *language;
+    if (mode == Mode::Script) return engine::Language::Japanese;
+    return engine::languageOfEnvironment(lcAll, lcMessages, lang);
+}
+
 const char* HostOptions::usage() {
     return "usage:\n"
-           "  nekoniwa [--res DIR] [--save-dir DIR]   play in a window\n"
-           "  nekoniwa --script FILE|- [--res DIR]    run a script (- reads standard input)\n"
+           "  nekoniwa [--res DIR] [--save-dir DIR] [--lang en|ja]\n"
+           "                                           play in a window\n"
+           "  nekoniwa --script FILE|- [--res DIR] [--lang en|ja]\n"
+           "                                           run a script (- reads standard input)\n"
            "  nekoniwa --export-save FILE [--save-dir DIR]\n"
            "                                           write the save as a transfer code file\n"
            "  nekoniwa --import-save FILE [--save-dir DIR] [--yes]\n"
@@ -67,6 +84,8 @@ const char* HostOptions::usage() {
            "  --save-dir DIR  folder of the save file, created when missing (default:\n"
            "                  $XDG_DATA_HOME/nekoniwa, else ~/.local/share/nekoniwa);\n"
            "                  one game at a time per folder\n"
+           "  --lang en|ja    the English or the Japanese edition (default: the window\n"
+           "                  follows LC_ALL, LC_MESSAGES or LANG; a script plays Japanese)\n"
            "  --yes           replace the save without asking (an import asks on a terminal,\n"
            "                  and refuses without one)\n"
            "\n"

@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
 #endif
     }
     ScriptRunner runner(options->resDir, createApplication, std::cout);
+    runner.setLanguage(options->chosenLanguage(nullptr, nullptr, nullptr));
     if (options->script == "-") return runner.run(std::cin);
     std::ifstream file(options->script);
     if (!file) {

@@ -136,10 +136,10 @@ async function playField(url) {
   const { server, url } = await b.startServer(SITE);
   try {
     const code = gz('nekoniwa.wasm') + gz('nekoniwa.js');
-    const data = gz('core.json') + ['regular', 'bold', 'soft']
+    const data = gz('core.json') + gz('core-ja.json') + ['regular', 'bold', 'soft']
       .reduce((s, f) => s + fs.statSync(path.join(SITE, 'fonts', f + '.woff2')).size, 0);
-    console.log('download: wasm+js gzip %s (wasm %s, js %s); page data %s (core.json gzip + ' +
-                'fonts); assets %s', kb(code), kb(gz('nekoniwa.wasm')), kb(gz('nekoniwa.js')),
+    console.log('download: wasm+js gzip %s (wasm %s, js %s); page data %s (core.json and ' +
+                'core-ja.json gzip + fonts); assets %s', kb(code), kb(gz('nekoniwa.wasm')), kb(gz('nekoniwa.js')),
                 kb(data), kb(folderSize(path.join(SITE, 'res'))));
     for (const throttled of [false, true]) {
       const runs = [];

@@ -19,12 +19,36 @@ void Files::setRoot(const std::string& root) {
 }
 
 void Files::addSearchPath(const std::string& folder) {
-    std::string full = (!folder.empty() && folder[0] == '/') ? folder : root_ + "/" + folder;
+    bool absolute = !folder.empty() && folder[0] == '/';
+    std::string full = absolute ? folder : root_ + "/" + folder;
     for (const auto& p : paths_) {
         if (p == full) return;
     }
     paths_.push_back(full);
+    relativeFolders_.push_back(absolute ? "" : folder);
     forget();
+}
+
+void Files::setLanguage(Language language) {
+    language_ = language;
+    forget();
+}
+
+std::vector<std::string> Files::searchedFolders() const {
+    if (language_ == Language::Japanese) return paths_;
+    const std::string languageRoot = root_ + "/" + languageCode(language_);
+    std::vector<std::string> folders;
+    bool languageRootListed = false;
+    for (size_t i = 0; i < paths_.size(); ++i) {
+        const std::string& relative = relativeFolders_[i];
+        if (!relative.empty()) {
+            if (!languageRootListed) folders.push_back(languageRoot);
+            languageRootListed = true;
+            folders.push_back(languageRoot + "/" + relative);
+        }
+        folders.push_back(paths_[i]);
+    }
+    return folders;
 }
 
 void Files::forget() {
@@ -37,7 +61,7 @@ Files::Entry& Files::entry(const std::string& name) const {
         listed_ = true;
         // One listing per folder instead of a probe per folder and name.
         namespace fs = std::filesystem;
-        for (const auto& folder : paths_) {
+        for (const auto& folder : searchedFolders()) {
             std::error_code ec;
             for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
                 if (!it->is_regular_file(ec)) continue;

@@ -4,16 +4,18 @@
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <iterator>
 #include <optional>
 
 #include "engine/core/Director.h"
 #include "engine/core/LocalTime.h"
+#include "engine/services/Files.h"
 #include "game/app/AppController.h"
 #include "game/app/NativeManager.h"
 
 namespace {
 
-// In the cat's voice; one is picked at random per launch.
+// In the cat's voice; one is picked at random per launch, the same pick in either edition.
 const char* const kMessages[] = {
     "【ネコ】さみしいにゃん。。一緒に遊ぼぉ？？",
     "経験値３倍ブースト溜まったにゃん♪早く来て♪来て♪",
@@ -22,6 +24,15 @@ const char* const kMessages[] = {
     "【ネコ】ねぇ、ねぇ物語の続きを始めようにゃん？",
     "【ネコ】ぼくにもかまって欲しいにゃん(　；∀；)",
 };
+const char* const kEnglishMessages[] = {
+    "[Cat] I'm lonely, mew... Come and play with me?",
+    "Your triple-experience boost is ready, mew! Come quick, come quick!",
+    "[Cat] I feel like talking with someone, mew~ (^_^)",
+    "[Cat] My name is... >>",
+    "[Cat] Hey, hey, shall we read the next part of the story, mew?",
+    "[Cat] I want some cuddles too, mew (;_;)",
+};
+static_assert(std::size(kEnglishMessages) == std::size(kMessages));
 
 constexpr int kTargetHour = 20;
 constexpr int kExtraDays = 2;
@@ -49,6 +60,9 @@ void AppController::setLPT() {
     int64_t delay = *at - minuteStart;
 
     // The play scene seeds the generator later; at launch it still has its start-up state.
-    const char* message = kMessages[lrand48() % 6];
+    const long pick = lrand48() % 6;
+    const engine::Files* files = engine::Director::instance().services().files;
+    const bool english = files && files->language() == engine::Language::English;
+    const char* message = english ? kEnglishMessages[pick] : kMessages[pick];
     NativeManager::setAndLNT(int(delay), message);
 }

@@ -1,5 +1,6 @@
 #include "game/story/StoryLayer.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/action/CallFunc.h"
@@ -8,10 +9,13 @@
 #include "engine/action/RepeatForever.h"
 #include "engine/action/Sequence.h"
 #include "engine/core/Director.h"
+#include "engine/core/Log.h"
 #include "engine/core/TouchListener.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/services/Files.h"
+#include "engine/services/Fonts.h"
 #include "engine/services/Store.h"
 #include "game/app/AppController.h"
 #include "game/app/GameAccess.h"
@@ -22,6 +26,8 @@
 namespace {
 
 const char* const kFont = "HiraKakuProN-W6";
+// The English edition's rounded Latin face (fonts-quicksand).
+const char* const kLatinFont = "Quicksand-Bold.ttf";
 constexpr engine::Color kTextColor{166, 138, 90, 255};
 constexpr float kChrSize = 32;
 constexpr float kNameSize = 34;
@@ -43,14 +49,19 @@ StoryLayer::StoryLayer() {
 void StoryLayer::initLayer() {
     storyNum = app().getgStoryNum();
     bool rereading = app().getgIsStoryMenu();
+    if (const engine::Files* files = engine::Director::instance().services().files) {
+        language = files->language();
+    }
 
     buildLayout();
     isAnm = false;
     isFootDisp = false;
     isRain = false;
+    // Read before the set-up: a set-up that times a prop by page 1's text (chapter 2) needs the
+    // page's cues in English.
+    loadText();
     initChr();
     initItem();
-    loadText();
     schedule("callTimer", kMarkerInterval, [this](float dt) { callTimer(dt); });
     pageCount = 1;
     pageMax = int(textList.size());
@@ -97,19 +108,24 @@ void StoryLayer::buildLayout() {
         engine::Sequence::create(engine::FadeOut::create(0.9), engine::FadeIn::create(0.6))));
     addChild(footSprite, 8);
 
+    const bool latin = language == engine::Language::English;
+    const char* font = latin ? kLatinFont : kFont;
     for (size_t l = 0; l < StoryPage::kLines; ++l) {
-        for (size_t i = 0; i < StoryPage::kCells; ++i) {
-            auto* cell = make<engine::Label>("あ", kFont, kChrSize);
+        chrLabel[l].resize(StoryPage::cellsPerLine(language));
+        for (size_t i = 0; i < chrLabel[l].size(); ++i) {
+            auto* cell = make<engine::Label>(latin ? "a" : "あ", font, kChrSize);
             cell->setTextColor(kTextColor);
             cell->setHorizontalAlignment(engine::TextAlign::Left);
             cell->setAnchorPoint({0, 0});
-            cell->setPosition(kCellX + kCellStep * float(i), kLineY - kLineStep * float(l));
+            // An English cell is placed for each page (placeLatinCells).
+            cell->setPosition(latin ? kCellX : kCellX + kCellStep * float(i),
+                              kLineY - kLineStep * float(l));
             cell->setVisible(false);
             addChild(cell, 8);
             chrLabel[l][i] = cell;
         }
     }
-    nameLabel = make<engine::Label>("ネコ", kFont, kNameSize);
+    nameLabel = make<engine::Label>(latin ? "Cat" : "ネコ", font, kNameSize);
     nameLabel->setTextColor(kTextColor);
     nameLabel->setPosition(155, 280);
     addChild(nameLabel, 8);
@@ -146,7 +162,30 @@ float StoryLayer::getSpeed() const {
 }
 
 double StoryLayer::chrTime(int k) const {
+    // The set-up times page 1 before pageCount is set.
+    size_t page = size_t(std::max(pageCount, 1));
+    if (language == engine::Language::English && page <= textList.size()) {
+        const auto& cues = textList[page - 1].cues;
+        if (auto it = cues.find(k); it != cues.end()) {
+            k = it->second;
+        } else {
+            engine::log("story: %s page %zu has no cue for character %d",
+                        storyFileName(storyNum).c_str(), page, k);
+        }
+    }
     return double(k * revealStepMicros(store().getInt("text_spd", 1))) / 1e6;
+}
+
+void StoryLayer::placeLatinCells(size_t l, const std::vector<std::string>& chars) {
+    engine::Fonts* fonts = engine::Director::instance().services().fonts;
+    if (!fonts) return;
+    // A character starts where the text before it ends, so kerning and spaces stay the face's.
+    std::string before;
+    for (size_t k = 0; k < chars.size(); ++k) {
+        float x = kCellX + fonts->measure(kLatinFont, kChrSize, before).width;
+        chrLabel[l][k]->setPosition(x, kLineY - kLineStep * float(l));
+        before += chars[k];
+    }
 }
 
 void StoryLayer::dispPageText() {
@@ -171,6 +210,7 @@ void StoryLayer::dispPageText() {
     for (size_t l = 0; l < StoryPage::kLines; ++l) {
         const auto& chars = page.lines[l];
         lineChrNum[l] = int(chars.size());
+        if (language == engine::Language::English) placeLatinCells(l, chars);
         for (size_t k = 0; k < chars.size(); ++k) {
             chrLabel[l][k]->setString(chars[k]);
             t += step;

@@ -4,7 +4,9 @@
 // Which chapter plays, and whether it is a first viewing (from a level-up or the prologue) or a
 // re-reading (from the story menu), come from AppController's story number and story-menu flag.
 // A page is three lines of at most 17 characters and a speaker's name; its characters fade in
-// one after another at the stored text speed. A tap during the reveal completes the page; a tap
+// one after another at the stored text speed. The English edition sets the same cells in a
+// Latin face, each character where the line's text before it ends, so a line holds as much as
+// the text box is wide. A tap during the reveal completes the page; a tap
 // on a complete page turns it, or ends the chapter on the last page. The paw marker at the
 // bottom right tells the reader that a tap will go on.
 //
@@ -119,7 +121,9 @@ protected:
     // releases count only while that page is on show: a step that runs on after the reader has
     // turned the page neither holds the new page nor releases the new page's own hold.
     void holdTaps();
-    // When the k-th character of a page turned now starts to show: k reveal steps.
+    // When the k-th character of a page turned now starts to show: k reveal steps. k counts the
+    // Japanese page's characters; an English page's cue moves it onto the same word of its own
+    // text (StoryPage::cues).
     double chrTime(int k) const;
     // `fn`, to be run later as a step of the page whose steps are running now.
     std::function<void()> onStepPage(std::function<void()> fn);
@@ -129,6 +133,7 @@ protected:
     void rainOff();
 
     int storyNum = 0;
+    engine::Language language = engine::Language::Japanese;
     int pageCount = 0;
     int pageMax = 0;
     bool isAnm = false;
@@ -157,12 +162,16 @@ protected:
 
     engine::Sprite* bgSprite = nullptr;
     engine::Sprite* footSprite = nullptr;
-    std::array<std::array<engine::Label*, StoryPage::kCells>, StoryPage::kLines> chrLabel{};
+    // kCells cells a line in Japanese, kLatinCells in English.
+    std::array<std::vector<engine::Label*>, StoryPage::kLines> chrLabel{};
     engine::Label* nameLabel = nullptr;
     // The plate behind the speaker's name; a narration page (no name) shows none.
     engine::Sprite* namePlate = nullptr;
 
 private:
+    // Moves line l's first n cells to where each character starts in the line's text.
+    void placeLatinCells(size_t l, const std::vector<std::string>& chars);
+
     // Chapter set-ups, called by initChr and initItem for the current story number.
     void initChr01();
     void initChr02();

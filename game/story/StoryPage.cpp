@@ -1,6 +1,9 @@
 #include "game/story/StoryPage.h"
 
+#include <cstdlib>
+
 #include "engine/core/Log.h"
+#include "engine/services/Files.h"
 #include "engine/services/Plist.h"
 #include "game/story/Utf8Chars.h"
 
@@ -24,13 +27,37 @@ std::vector<std::string> pageChars(const std::string& text, const std::string& f
     return std::move(split.chars);
 }
 
+// The cues of an English page: positive character indices under keys that are positive
+// numbers; anything else is logged and left out.
+std::map<int, int> pageCues(const engine::PlistValue& cues, const std::string& file, size_t page) {
+    std::map<int, int> out;
+    for (size_t i = 0; i < cues.size(); ++i) {
+        const std::string& key = cues.keyAt(i);
+        const engine::PlistValue* at = cues.at(i).find("at");
+        int k = std::atoi(key.c_str());
+        if (k <= 0 || !at || !at->isInteger() || at->asInteger() <= 0) {
+            engine::log("story: %s page %zu: cue \"%s\" is not a character and an \"at\"",
+                        file.c_str(), page, key.c_str());
+            continue;
+        }
+        out[k] = int(at->asInteger());
+    }
+    return out;
+}
+
 }  // namespace
+
+size_t StoryPage::cellsPerLine(engine::Language language) {
+    return language == engine::Language::English ? kLatinCells : kCells;
+}
 
 std::string storyFileName(int storyNum) {
     return "story" + std::to_string(storyNum) + ".plist";
 }
 
-std::vector<StoryPage> storyPages(const engine::PlistValue& root, const std::string& file) {
+std::vector<StoryPage> storyPages(const engine::PlistValue& root, const std::string& file,
+                                  engine::Language language) {
+    const size_t cells = StoryPage::cellsPerLine(language);
     std::vector<StoryPage> pages;
     if (!root.isArray()) {
         engine::log("story: %s: the root is not an array of pages; the chapter has no pages",
@@ -50,12 +77,14 @@ std::vector<StoryPage> storyPages(const engine::PlistValue& root, const std::str
         // at() answers an empty string past the end, so missing strings read as empty.
         StoryPage page;
         for (size_t l = 0; l < StoryPage::kLines; ++l) {
-            page.lines[l] =
-                pageChars(strings.at(l).asString(), file, number, kWhat[l], StoryPage::kCells);
+            page.lines[l] = pageChars(strings.at(l).asString(), file, number, kWhat[l], cells);
         }
         for (const std::string& ch :
              pageChars(strings.at(StoryPage::kLines).asString(), file, number, "name", SIZE_MAX)) {
             page.name += ch;
+        }
+        if (strings.size() > kStrings && strings.at(kStrings).isDict()) {
+            page.cues = pageCues(strings.at(kStrings), file, number);
         }
         pages.push_back(std::move(page));
     }
@@ -71,5 +100,5 @@ std::vector<StoryPage> loadStoryPages(const engine::Files& files, int storyNum) 
                     parsed.error().c_str());
         return {};
     }
-    return storyPages(parsed.value, file);
+    return storyPages(parsed.value, file, files.language());
 }

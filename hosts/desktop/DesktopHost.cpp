@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 #include "engine/backends/local/SaveFolder.h"
 #include "engine/backends/local/SaveFolderLock.h"
@@ -139,6 +140,8 @@ int DesktopHost::run() {
             d.setView({kTitle, {float(size.x), float(size.y)}});
             engine::Files files;
             files.setRoot(options_.resDir);
+            files.setLanguage(options_.chosenLanguage(
+                std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")));
             engine::SdlFonts fonts;
             engine::SdlRenderer screen(w.renderer, files, fonts, d.designSize());
             FrameChange frameChange;

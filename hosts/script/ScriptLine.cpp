@@ -180,6 +180,16 @@ bool parseScriptLine(const std::string& line, int number, ScriptLine& out, std::
         error = "a line of only vertical tabs or form feeds";
         return false;
     }
+    if (auto language = engine::languageNamed(w[0])) {
+        std::string command = after(line, 1);
+        if (w.size() < 2 || w[1] == "end" || engine::languageNamed(w[1])) {
+            error = "expected " + w[0] + " COMMAND (not end or another language)";
+            return false;
+        }
+        if (!parseScriptLine(command, number, out, error)) return false;
+        out.onlyIn = language;
+        return true;
+    }
     out.number = number;
     out.verb = w[0];
     const std::string& v = w[0];

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Language.h"
 #include "engine/services/Store.h"
 
 struct ScriptLine {
@@ -19,6 +20,8 @@ struct ScriptLine {
     bool on = false;        // video-ready on|off
     std::optional<engine::StoredValue> value;  // store, expect store
     std::vector<ScriptLine> body;              // repeat
+    // `ja COMMAND` / `en COMMAND`: the command runs only when the game plays that edition.
+    std::optional<engine::Language> onlyIn;
 };
 
 // The longest wait: a day of 0.01 s frames, a few seconds of a busy play field (a year would

@@ -51,6 +51,11 @@ void ScriptRunner::setScriptFolder(const std::string& folder) {
     session_->setScriptFolder(folder);
 }
 
+void ScriptRunner::setLanguage(engine::Language language) {
+    language_ = language;
+    session_->setLanguage(language);
+}
+
 int ScriptRunner::run(std::istream& in) {
     Reader reader{in};
     for (std::string text; reader.next(text);) {
@@ -65,6 +70,7 @@ int ScriptRunner::run(std::istream& in) {
 }
 
 int ScriptRunner::runCommand(const ScriptLine& line) {
+    if (line.onlyIn && *line.onlyIn != language_) return 0;
     if (line.verb == "repeat") {
         for (int i = 0; i < line.count; ++i) {
             for (const auto& inner : line.body) {

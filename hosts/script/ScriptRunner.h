@@ -23,6 +23,9 @@
 //   - Errors and failed expects are printed on standard output, in order with the rest.
 //   - `expect tree N PATTERN` fails unless exactly N lines of the running scene's tree print
 //     match PATTERN: its text anywhere in the line, with '*' standing for any characters.
+//   - `ja COMMAND` and `en COMMAND` run COMMAND only in that edition (--lang), so that one
+//     scenario checks the text of both: the lines that differ are written twice. A `ja repeat`
+//     or `en repeat` takes its body, up to its plain `end`, only in that edition.
 //   - `assets DIR` adds a folder that is searched before the game's own asset folders from the
 //     next launch on; a relative DIR is taken from the script's folder (setScriptFolder).
 #include <istream>
@@ -31,6 +34,7 @@
 #include <string>
 
 #include "engine/core/ApplicationFactory.h"
+#include "engine/core/Language.h"
 
 class ScriptSession;
 struct ScriptLine;
@@ -48,10 +52,13 @@ public:
     int run(std::istream& in);
     // Where `assets` finds relative folders; the working folder until set.
     void setScriptFolder(const std::string& folder);
+    // The edition the game plays at every launch; Japanese until set.
+    void setLanguage(engine::Language language);
 
 private:
     int runCommand(const ScriptLine& line);
 
     std::unique_ptr<ScriptSession> session_;
+    engine::Language language_ = engine::Language::Japanese;
     std::ostream& out_;
 };

@@ -263,6 +263,7 @@ ScriptOutcome ScriptSession::launch() {
     d.setView({"nekoniwa", frame_});
     files_ = engine::Files();
     files_.setRoot(resDir_);
+    files_.setLanguage(language_);
     for (const auto& folder : assetFolders_) files_.addSearchPath(folder);
     process_ = std::make_unique<ScriptProcess>(*store_, log_, videoReady_);
     auto& s = d.services();

@@ -37,6 +37,8 @@ public:
 
     ScriptOutcome execute(const ScriptLine& line);
     void setScriptFolder(const std::string& folder) { scriptFolder_ = folder; }
+    // The edition every launch of the script plays.
+    void setLanguage(engine::Language language) { language_ = language; }
 
 private:
     ScriptOutcome launch();
@@ -67,6 +69,7 @@ private:
     engine::Size frame_{640, 1136};
     bool videoReady_ = false;
     engine::Files files_;
+    engine::Language language_ = engine::Language::Japanese;
     std::string scriptFolder_;
     std::vector<std::string> assetFolders_;  // searched before the game's own folders
     std::unique_ptr<engine::SdlFonts> fonts_;

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr const char* kFont = "HiraKakuProN-W6";
+constexpr const char* kLatinFont = "Quicksand-Bold.ttf";
 constexpr float kTextSize = 30;
 constexpr float kHintSize = 24;
 constexpr float kLineHeight = 50;
@@ -19,6 +20,7 @@ const engine::Color kCard{255, 249, 236, 255};
 const engine::Color kInk{107, 78, 50, 255};
 const engine::Color kHint{224, 138, 60, 255};
 constexpr const char* kDismiss = "タップで とじる";
+constexpr const char* kEnglishDismiss = "Tap to close";
 
 void fill(engine::DrawList& out, engine::Rect r, engine::Color c) {
     engine::DrawCommand& d = out.add(engine::DrawCommand::Kind::Fill);
@@ -28,9 +30,9 @@ void fill(engine::DrawList& out, engine::Rect r, engine::Color c) {
 }
 
 // A line centred on (cx, cy), shrunk to `room` when it is wider.
-void text(engine::DrawList& out, engine::Fonts& fonts, const std::string& line, float size,
-          engine::Color c, float cx, float cy, float room) {
-    engine::Size s = fonts.measure(kFont, size, line);
+void text(engine::DrawList& out, engine::Fonts& fonts, const char* font, const std::string& line,
+          float size, engine::Color c, float cx, float cy, float room) {
+    engine::Size s = fonts.measure(font, size, line);
     if (s.width <= 0) return;
     const float k = std::min(1.0f, room / s.width);
     engine::Size fit{s.width * k, s.height * k};
@@ -39,14 +41,28 @@ void text(engine::DrawList& out, engine::Fonts& fonts, const std::string& line, 
     d.corners = {engine::Vec2{x, y}, engine::Vec2{x + fit.width, y},
                  engine::Vec2{x + fit.width, y + fit.height}, engine::Vec2{x, y + fit.height}};
     d.content = line;
-    d.font = kFont;
+    d.font = font;
     d.fontSize = size * k;
     d.color = c;
 }
 
 }  // namespace
 
-const std::vector<std::string>& SaveNoticeOverlay::lines(Notice notice) {
+const std::vector<std::string>& SaveNoticeOverlay::lines(Notice notice, engine::Language language) {
+    static const std::vector<std::string> english[kNoticeCount] = {
+        {"This browser won't let me", "keep your progress.", "You can play, but once you close",
+         "the page, it will all be gone."},
+        {"In a private window I can't", "keep your progress.", "You can play, but once you close",
+         "the window, it will all be gone."},
+        {"I couldn't read the progress", "you saved before.", "It's still kept safe, as it was.",
+         "This tab won't save anything,", "so please reload the page."},
+        {"There's no room left", "to keep your progress.", "Keep playing! Once there's room,",
+         "I'll save again."},
+        {"I can't save your progress", "right now. Keep playing!", "I'll keep on trying."},
+        {"Your saved game was damaged,", "so I put it aside.", "Let's start afresh!"},
+        {"I found a saved game of", "another kind, so I", "put it aside.", "Let's start afresh!"},
+    };
+    if (language == engine::Language::English) return english[int(notice)];
     static const std::vector<std::string> texts[kNoticeCount] = {
         {"この ブラウザでは", "きろくを のこせないみたい。", "あそべるけど、ページを とじると",
          "ここまでの ことは きえちゃうよ。"},
@@ -66,7 +82,7 @@ const std::vector<std::string>& SaveNoticeOverlay::lines(Notice notice) {
 
 void SaveNoticeOverlay::tell(Notice notice) {
     if (!told_.insert(notice).second) return;
-    engine::log("web: told the player: %s", lines(notice)[0].c_str());
+    engine::log("web: told the player: %s", lines(notice, language_)[0].c_str());
     queue_.push_back(notice);
 }
 
@@ -77,7 +93,9 @@ void SaveNoticeOverlay::dismiss() {
 void SaveNoticeOverlay::appendOverlay(engine::DrawList& out, engine::Size design,
                                       engine::Fonts* fonts) const {
     if (queue_.empty()) return;
-    const auto& shown = lines(queue_.front());
+    const auto& shown = lines(queue_.front(), language_);
+    const bool latin = language_ == engine::Language::English;
+    const char* font = latin ? kLatinFont : kFont;
     fill(out, {{0, 0}, design}, kDim);
     const float height = kLineHeight * float(shown.size() + 1) + 100;
     const engine::Rect card{{(design.width - kCardWidth) / 2, (design.height - height) / 2},
@@ -91,8 +109,9 @@ void SaveNoticeOverlay::appendOverlay(engine::DrawList& out, engine::Size design
     const float room = kCardWidth - 60;
     float y = card.maxY() - 50 - kLineHeight / 2;
     for (const auto& line : shown) {
-        text(out, *fonts, line, kTextSize, kInk, card.center().x, y, room);
+        text(out, *fonts, font, line, kTextSize, kInk, card.center().x, y, room);
         y -= kLineHeight;
     }
-    text(out, *fonts, kDismiss, kHintSize, kHint, card.center().x, card.minY() + 50, room);
+    text(out, *fonts, font, latin ? kEnglishDismiss : kDismiss, kHintSize, kHint, card.center().x,
+         card.minY() + 50, room);
 }

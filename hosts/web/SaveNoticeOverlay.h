@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/DrawList.h"
+#include "engine/core/Language.h"
 
 namespace engine {
 class Fonts;
@@ -27,11 +28,14 @@ public:
     // A tap dismisses the notice shown (the next one, if any, follows).
     void dismiss();
     void appendOverlay(engine::DrawList& out, engine::Size design, engine::Fonts* fonts) const;
+    // The edition whose words and face the notices take; Japanese until set.
+    void setLanguage(engine::Language language) { language_ = language; }
 
-    // The notice's lines, for the tests.
-    static const std::vector<std::string>& lines(Notice notice);
+    // The notice's lines in an edition, for the tests.
+    static const std::vector<std::string>& lines(Notice notice, engine::Language language);
 
 private:
+    engine::Language language_ = engine::Language::Japanese;
     std::deque<Notice> queue_;
     std::set<Notice> told_;
 };

@@ -47,6 +47,11 @@ WebHost::WebHost(std::string resRoot, engine::ApplicationFactory makeApp)
     files_.setRoot(resRoot);
 }
 
+void WebHost::setLanguage(engine::Language language) {
+    files_.setLanguage(language);
+    notices_.setLanguage(language);
+}
+
 WebHost::~WebHost() {
     auto& d = Director::instance();
     d.reset();

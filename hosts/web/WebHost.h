@@ -40,6 +40,9 @@ public:
     // A reward video there to play or not (F5, "?video=off"); before the launch, what the game
     // finds at its start.
     void toggleVideoAvailable() { backends_.video.toggleAvailable(); }
+    // The edition the page chose (its address's ?lang=, else the browser's languages); before
+    // the launch.
+    void setLanguage(engine::Language language);
     // One animation frame of the page at `nowMillis` (the page's clock).
     void animationFrame(double nowMillis);
 

@@ -49,6 +49,9 @@ EM_JS(int, nw_page_video_off, (), { return NekoDebug && NekoDebug.videoOff ? 1 :
 
 EM_JS(void, nw_page_started, (int ok), { NekoPage.started(!!ok); });
 
+// The edition the page chose before it loaded the game's files: 1 for English.
+EM_JS(int, nw_page_english, (), { return NekoPage.language == "en" ? 1 : 0; });
+
 // The page's save may have notices waiting, or have been taken over by another tab meanwhile;
 // the transfer code's page API answers from now on.
 EM_JS(void, nw_save_started, (), {
@@ -152,6 +155,7 @@ int main() {
     host = std::make_unique<WebHost>("/res", createApplication);
     testHooks = nw_page_debug();
     if (nw_page_video_off()) host->toggleVideoAvailable();
+    host->setLanguage(nw_page_english() ? engine::Language::English : engine::Language::Japanese);
     const bool ok = host->launch({pixels[0], pixels[1]});
     nw_page_started(ok);
     if (ok) {

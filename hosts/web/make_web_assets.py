@@ -7,9 +7,15 @@ in MODULE_DIR (nekoniwa.js, nekoniwa.wasm) and the built assets in RES:
 
   core.json     what the module's file system holds before the game starts: the text assets
                 (chapter files) whole, every picture's size and bytes (the file system keeps only
-                its PNG header), every other asset's name; the fonts' metrics; which pictures the
-                page fetches first (first-pictures.txt); the bytes of the module and the fonts
-                (the loading screen's bar)
+                its PNG header), every other asset's name; the fonts' metrics; the bytes of the
+                module and the fonts (the loading screen's bar)
+  core-ja.json, core-en.json
+                the same for what only one edition uses: RES/en holds the English files, and a
+                file of the other folders that one of them replaces (the same bare name) is
+                Japanese only; with the pictures the page fetches first (first-pictures.txt, in
+                English the English picture where there is one). The page loads core.json and
+                its own edition's file; the service worker caches only the page's edition's
+                files (SITE.editions names the files of one edition)
   fonts/*.woff2 subsets of the desktop's faces with the characters the game's sources, its
                 chapters, the engine's backends and the maker's pages use (fontTools, Debian's
                 python3-fonttools)
@@ -38,7 +44,11 @@ FACES = {  # the game's font names, as engine::WebFonts maps them
     "regular": ("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 0),
     "bold": ("/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", 0),
     "soft": ("/usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf", 0),
+    "latin": ("/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", 0),
 }
+# The faces each edition's page loads (boot.js); the service worker caches only these.
+EDITION_FACES = {"ja": ["regular", "bold", "soft"], "en": ["latin"]}
+LANGUAGE_FOLDER = "en"
 TEXT_SUFFIXES = (".plist", ".txt", ".json")
 ICON_PICTURE = "cat/cat1_1.png"  # the cat sitting, as the play field shows it
 ICON_BACK = "#91cc76"  # the play field's grass: the cream cat stands out on it
@@ -169,7 +179,22 @@ def site_files(site):
     return sorted(found)
 
 
-def write_service_worker(source_dir, site):
+def edition_of(rel, english_names):
+    """ "en" for RES/en's files, "ja" for a file one of them replaces, None for the others."""
+    if rel.startswith(LANGUAGE_FOLDER + "/"):
+        return "en"
+    return "ja" if os.path.basename(rel) in english_names else None
+
+
+def site_editions():
+    """The site's files of one edition only, by path: the cores, the fonts and RES's files."""
+    editions = {"core-%s.json" % e: e for e in EDITION_FACES}
+    for edition, faces in EDITION_FACES.items():
+        editions.update({"fonts/%s.woff2" % f: edition for f in faces})
+    return editions
+
+
+def write_service_worker(source_dir, site, editions):
     """sw.js with SITE filled in: every file the game may fetch with the SHA-256 of its
     contents, and a version made of them all."""
     files = {}
@@ -178,7 +203,9 @@ def write_service_worker(source_dir, site):
             files[rel] = hashlib.sha256(f.read()).hexdigest()
     files["./"] = files["index.html"]
     version = hashlib.sha256(json.dumps(files, sort_keys=True).encode()).hexdigest()[:16]
-    site_json = json.dumps({"version": version, "files": files}, sort_keys=True)
+    site_json = json.dumps(
+        {"version": version, "files": files, "editions": editions}, sort_keys=True
+    )
     with open(os.path.join(source_dir, "hosts", "web", "page", "sw.js"), encoding="utf-8") as f:
         text = f.read()
     marker = "const SITE = { version: 'unbuilt', files: {} }; // SITE"
@@ -222,31 +249,45 @@ def main():
     for folder in SCRIPT_FOLDERS:
         for script in glob.glob(os.path.join(source_dir, *folder, "*.js")):
             shutil.copyfile(script, os.path.join(site, "js", os.path.basename(script)))
-    texts, pictures, others = {}, {}, []
+    english_names = set()
+    for _, _, names in os.walk(os.path.join(res, LANGUAGE_FOLDER)):
+        english_names.update(names)
+    cores = {e: {"texts": {}, "pictures": {}, "others": []} for e in (None, "ja", "en")}
+    editions = site_editions()
     for root, folders, names in os.walk(res):
         if root == res and "house" in folders:
             folders.remove("house")
         for name in sorted(names):
             full = os.path.join(root, name)
-            rel = os.path.relpath(full, res)
+            rel = os.path.relpath(full, res).replace(os.sep, "/")
+            edition = edition_of(rel, english_names)
+            if edition:
+                editions["res/" + rel] = edition
+            core_of = cores[edition]
             size = picture_size(full) if name.endswith(".png") else None
             if size:
-                pictures[rel] = size + [os.path.getsize(full)]
+                core_of["pictures"][rel] = size + [os.path.getsize(full)]
             elif name.endswith(TEXT_SUFFIXES):
                 with open(full, encoding="utf-8") as f:
-                    texts[rel] = f.read()
+                    core_of["texts"][rel] = f.read()
             else:
-                others.append(rel)
-    core = {
-        "texts": texts,
-        "pictures": pictures,
-        "others": sorted(others),
-        "first": first_pictures(source_dir, pictures),
-        "fonts": make_fonts(used_characters(source_dir, res), site),
-    }
+                core_of["others"].append(rel)
+    every_picture = {p for c in cores.values() for p in c["pictures"]}
+    first = first_pictures(source_dir, every_picture - set(cores["en"]["pictures"]))
+    english_pictures = {os.path.basename(p): p for p in cores["en"]["pictures"]}
+    cores["ja"]["first"] = first
+    cores["en"]["first"] = [english_pictures.get(os.path.basename(p), p) for p in first]
+    for edition in EDITION_FACES:
+        with open(os.path.join(site, "core-%s.json" % edition), "w", encoding="utf-8") as f:
+            json.dump(cores[edition], f, ensure_ascii=False, separators=(",", ":"), sort_keys=True)
+    core = cores[None]
+    core["others"].sort()
+    core["fonts"] = make_fonts(used_characters(source_dir, res), site)
     core["sizes"] = {
         name: os.path.getsize(os.path.join(site, name))
-        for name in MODULE_FILES + ["fonts/%s.woff2" % f for f in FACES]
+        for name in MODULE_FILES
+        + ["fonts/%s.woff2" % f for f in FACES]
+        + ["core-%s.json" % e for e in EDITION_FACES]
     }
     with open(os.path.join(site, "core.json"), "w", encoding="utf-8") as f:
         json.dump(core, f, ensure_ascii=False, separators=(",", ":"), sort_keys=True)
@@ -256,7 +297,7 @@ def main():
     if not os.path.isdir(house):
         sys.exit("make_web_assets.py: %s is missing (assets/house/build_house.py)" % house)
     link(house, os.path.join(site, HOUSE))
-    write_service_worker(source_dir, site)
+    write_service_worker(source_dir, site, editions)
 
 
 if __name__ == "__main__":

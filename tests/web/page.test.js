@@ -1,7 +1,9 @@
 // The page around the game in Debian's Chromium on a phone viewport: the loading screen and its
 // bar, a failed or stalled download said with a retry on a tap, a returning player's first
-// frame, the hint on a phone held sideways, no page menu on the black bars, and a player's page
-// without the tests' way in. The screens are left in SHOTS (page-*.png) for a person to look at.
+// frame, the hint on a phone held sideways, no page menu on the black bars, a player's page
+// without the tests' way in, and the edition the browser's languages (or the address) choose,
+// with only its own files fetched. The screens are left in SHOTS (page-*.png) for a person to
+// look at.
 //   SITE=build-web/site SAVE=FOLDER SHOTS=DIR node --test tests/web/page.test.js
 // SAVE holds the save of a player past the prologue (bench/web/returning-player.scn).
 'use strict';
@@ -175,5 +177,34 @@ test('the page in Chromium', { timeout: 300000 }, async (t) => {
     assert.deepEqual(names, []);
     assert.deepEqual(log.lines.filter((l) => /error/i.test(l)), []);
     await page.close();
+  });
+
+  await t.test("the browser's language chooses the edition, and only its files come",
+               async () => {
+    const cases = [
+      { locale: 'en-US', query: '', edition: 'en', loading: 'Loading…' },
+      { locale: 'fr-FR', query: '', edition: 'ja', loading: '読み込み中…' },
+      { locale: 'en-GB', query: '?lang=ja', edition: 'ja', loading: '読み込み中…' },
+      { locale: 'ja-JP', query: '?lang=en', edition: 'en', loading: 'Loading…' },
+    ];
+    const own = { ja: ['fonts/bold.woff2', 'core-ja.json'], en: ['fonts/latin.woff2', 'core-en.json'] };
+    const other = { ja: own.en, en: own.ja };
+    const plain = await b.chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+                                            args: b.CHROMIUM_ARGS });
+    t.after(() => plain.close());
+    for (const c of cases) {
+      const context = await plain.newContext({ ...b.PHONE, locale: c.locale });
+      const page = await context.newPage();
+      const fetched = [];
+      page.on('request', (r) => fetched.push(new URL(r.url()).pathname.slice(1)));
+      await page.goto(url + (c.query ? c.query + '&debug' : '?debug'));
+      await b.waitStarted(page);
+      const seen = await page.evaluate(() => [nekoniwa.page.language, document.documentElement.lang,
+        document.getElementById('loading-text').textContent]);
+      assert.deepEqual(seen, [c.edition, c.edition, c.loading], c.locale + c.query);
+      for (const f of own[c.edition]) assert.ok(fetched.includes(f), c.locale + ': ' + f);
+      for (const f of other[c.edition]) assert.ok(!fetched.includes(f), c.locale + ': ' + f);
+      await context.close();
+    }
   });
 });

@@ -19,9 +19,10 @@ const b = require('./browser.js');
 const TARGETS = [20, 50, 90, 140, 210, 310, 450, 630, 840];
 const CENTRE = [320, 568];
 
-// The pages of story%d.plist as the page has it (core.json): [line 1, line 2, line 3, name].
+// The pages of story%d.plist as the Japanese page has it (core-ja.json): [line 1, line 2,
+// line 3, name].
 function chapterPages(site, n) {
-  const core = JSON.parse(fs.readFileSync(path.join(site, 'core.json'), 'utf8'));
+  const core = JSON.parse(fs.readFileSync(path.join(site, 'core-ja.json'), 'utf8'));
   const xml = core.texts['story1/story' + n + '.plist'];
   const unescape = (s) => s.replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&quot;/g, '"')
     .replace(/&apos;/g, "'").replace(/&amp;/g, '&');

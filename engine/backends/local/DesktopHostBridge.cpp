@@ -10,9 +10,11 @@
 #include <sstream>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Director.h"
 #include "engine/core/LocalTime.h"
 #include "engine/core/Log.h"
 #include "engine/services/Browser.h"
+#include "engine/services/Files.h"
 
 namespace engine {
 
@@ -113,7 +115,7 @@ void DesktopHostBridge::callStatic(const std::string& classPath, const std::stri
     } else if (method == kShare && argsAre(args, {false})) {
         int level = std::get<int>(args[0]);
         log("host: share page for level %d goes to the browser", level);
-        browser_.open(shareUrl(level));
+        browser_.open(shareUrl(level, playedLanguage()));
     } else {
         log("host: %s.%s %s called with %zu arguments that do not fit its signature",
             classPath.c_str(), method.c_str(), signature.c_str(), args.size());
@@ -199,9 +201,18 @@ std::optional<PendingNotification> DesktopHostBridge::dueNotification() const {
     return std::nullopt;
 }
 
-std::string DesktopHostBridge::shareText(int level) {
+std::string DesktopHostBridge::shareText(int level, Language language) {
+    if (language == Language::English) {
+        return "My cat and I made it to level " + std::to_string(level) +
+               ", mew! Raise a cat of your own and see how the story goes on! #nekoniwa";
+    }
     return "ネコと一緒にレベル" + std::to_string(level) +
            "まで来たにゃん♪ キミもネコを育てて、物語の続きを一緒に見よう！ #ねこにわ";
+}
+
+Language DesktopHostBridge::playedLanguage() {
+    const Files* files = Director::instance().services().files;
+    return files ? files->language() : Language::Japanese;
 }
 
 std::string DesktopHostBridge::urlEncode(const std::string& text) {
@@ -221,8 +232,8 @@ std::string DesktopHostBridge::urlEncode(const std::string& text) {
     return out;
 }
 
-std::string DesktopHostBridge::shareUrl(int level) {
-    return "https://twitter.com/intent/tweet?text=" + urlEncode(shareText(level));
+std::string DesktopHostBridge::shareUrl(int level, Language language) {
+    return "https://twitter.com/intent/tweet?text=" + urlEncode(shareText(level, language));
 }
 
 }  // namespace engine

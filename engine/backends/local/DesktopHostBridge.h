@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Language.h"
 #include "engine/services/HostBridge.h"
 
 namespace engine {
@@ -52,9 +53,11 @@ public:
     std::optional<PendingNotification> dueNotification() const;
 
     // The share page address for a level: https://twitter.com/intent/tweet?text=...
-    static std::string shareUrl(int level);
-    // The post's text (UTF-8), before URL encoding.
-    static std::string shareText(int level);
+    static std::string shareUrl(int level, Language language);
+    // The post's text (UTF-8) in the game's edition, before URL encoding.
+    static std::string shareText(int level, Language language);
+    // The edition the running game plays (its asset files'); Japanese without them.
+    static Language playedLanguage();
     // Percent-encoding of every byte but RFC 3986's unreserved characters.
     static std::string urlEncode(const std::string& text);
 

@@ -17,11 +17,13 @@ struct Face {
 };
 const Face kBold{"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", 0};
 const Face kSoft{"/usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf", 0};
+const Face kLatin{"/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", 0};
 const Face kRegular{"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 0};
 
 Face faceFor(const std::string& name) {
     if (name == "HiraKakuProN-W6") return kBold;
     if (name == "NIS-WKL7.ttc") return kSoft;
+    if (name == "Quicksand-Bold.ttf") return kLatin;
     return kRegular;
 }
 }  // namespace

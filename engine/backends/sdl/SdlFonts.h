@@ -2,6 +2,8 @@
 // Font service on SDL2_ttf with Debian's Japanese fonts.
 //   "HiraKakuProN-W6" -> Noto Sans CJK JP Bold (fonts-noto-cjk)
 //   "NIS-WKL7.ttc"    -> Motoya L Maruberi, a rounded, softer face (fonts-motoya-l-maruberi)
+//   "Quicksand-Bold.ttf" -> Quicksand Bold, the English edition's rounded Latin face
+//                        (fonts-quicksand)
 //   anything else     -> Noto Sans CJK JP Regular
 // The Noto collections hold several faces; the Japanese one is face 0.
 // Opened fonts are cached by (file, face, pixel size) for the life of the service. A font file

@@ -13,6 +13,7 @@ namespace engine {
 std::string WebFonts::fontFile(const std::string& fontName) {
     if (fontName == "HiraKakuProN-W6") return "fonts/bold.woff2";
     if (fontName == "NIS-WKL7.ttc") return "fonts/soft.woff2";
+    if (fontName == "Quicksand-Bold.ttf") return "fonts/latin.woff2";
     return "fonts/regular.woff2";
 }
 

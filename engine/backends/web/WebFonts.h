@@ -3,6 +3,7 @@
 // characters the game's texts use (made by hosts/web/make_web_assets.py).
 //   "HiraKakuProN-W6" -> Noto Sans CJK JP Bold
 //   "NIS-WKL7.ttc"    -> Motoya L Maruberi
+//   "Quicksand-Bold.ttf" -> Quicksand Bold (the English edition)
 //   anything else     -> Noto Sans CJK JP Regular
 // Text is measured by the canvas in the face's web font (js/canvas.js), with the height laid out
 // from the face's own ascent, descent and line gap as on the desktop. The page loads the fonts

@@ -22,8 +22,9 @@ void WebHostBridge::callStatic(const std::string& classPath, const std::string& 
     if (known && method == "andSendTwitter" && args.size() == 1 &&
         std::holds_alternative<int>(args[0])) {
         const int level = std::get<int>(args[0]);
-        nw_share(DesktopHostBridge::shareText(level).c_str(),
-                 DesktopHostBridge::shareUrl(level).c_str());
+        const Language language = DesktopHostBridge::playedLanguage();
+        nw_share(DesktopHostBridge::shareText(level, language).c_str(),
+                 DesktopHostBridge::shareUrl(level, language).c_str());
         return;
     }
     desktop_.callStatic(classPath, method, signature, args);

@@ -20,8 +20,30 @@ import NekoTransfer from './js/transfer.js';
 import NekoLoading from './loading.js';
 import { debugHooks } from './debug.js';
 
+// The edition: "?lang=en" or "?lang=ja" in the address, else the first of the browser's
+// languages that is English or Japanese, else Japanese (as engine::languageOfPreferences).
+function nekoLanguage(search, languages) {
+  const asked = new URLSearchParams(search).get('lang');
+  if (asked === 'en' || asked === 'ja') return asked;
+  for (const tag of languages || []) {
+    const primary = String(tag).toLowerCase().split(/[-_.@]/)[0];
+    if (primary === 'en' || primary === 'ja') return primary;
+  }
+  return 'ja';
+}
+
+// The page's own words in English; the Japanese ones are index.html's.
+const NekoEnglish = {
+  title: { 'loading-text': 'Loading…', 'trouble-title': 'Could not load the game' },
+  html: { 'trouble-text': 'Check your connection,<br>then tap the screen' },
+  turn: ['Please turn your phone upright', 'The game is played in portrait'],
+  progress: 'Loading',
+  refused: 'The game could not start',
+};
+
 const NekoPage = {
   design: [640, 1136],
+  language: nekoLanguage(location.search, navigator.languages),
   canvas: null,
   core: null,
   ready: null, // resolves with core.json once the fonts are in
@@ -55,17 +77,50 @@ const NekoPage = {
     }
   },
 
-  // The game's font names and the web font files that stand for them (engine::WebFonts).
-  faces: { '': 'regular', 'HiraKakuProN-W6': 'bold', 'NIS-WKL7.ttc': 'soft' },
+  // The game's font names and the web font files that stand for them (engine::WebFonts), in
+  // each edition: the English one sets all its text in its Latin face.
+  editionFaces: {
+    ja: { '': 'regular', 'HiraKakuProN-W6': 'bold', 'NIS-WKL7.ttc': 'soft' },
+    en: { '': 'latin', 'Quicksand-Bold.ttf': 'latin' },
+  },
+  faces: null,
+  fontFiles() {
+    return [...new Set(Object.values(this.faces))];
+  },
 
-  // core.json, then the fonts (already on their way) installed; what the first frame needs is
-  // told to the loading screen as soon as core.json says how large it is.
+  // In English: the page's words, and the language the tab screen (js/tabs.js) speaks.
+  translate() {
+    if (this.language !== 'en') return;
+    document.documentElement.lang = 'en';
+    for (const [id, text] of Object.entries(NekoEnglish.title)) {
+      document.getElementById(id).textContent = text;
+    }
+    for (const [id, html] of Object.entries(NekoEnglish.html)) {
+      document.getElementById(id).innerHTML = html;
+    }
+    document.querySelectorAll('#turn-card p').forEach((p, i) => {
+      p.textContent = NekoEnglish.turn[i];
+    });
+    document.getElementById('loading-bar').setAttribute('aria-label', NekoEnglish.progress);
+  },
+
+  // core.json and the edition's own core file, then the fonts (already on their way)
+  // installed; what the first frame needs is told to the loading screen as soon as core.json
+  // says how large it is.
   async loadCore(fonts) {
+    const edition = NekoLoading.fetch('core-' + this.language + '.json').then((r) => r.json());
     const bytes = await (await NekoLoading.fetch('core.json')).arrayBuffer();
     const core = JSON.parse(new TextDecoder().decode(bytes));
-    NekoLoading.expect(bytes.byteLength + Object.values(core.sizes).reduce((a, n) => a + n, 0));
+    const own = ['nekoniwa.js', 'nekoniwa.wasm', 'core-' + this.language + '.json']
+      .concat(this.fontFiles().map((f) => 'fonts/' + f + '.woff2'));
+    NekoLoading.expect(bytes.byteLength + own.reduce((a, name) => a + core.sizes[name], 0));
+    const extra = await edition;
+    Object.assign(core.texts, extra.texts);
+    Object.assign(core.pictures, extra.pictures);
+    core.others = core.others.concat(extra.others);
+    core.first = extra.first;
     NekoLoading.watchPictures(core);
-    await Promise.all(Object.values(this.faces).map(async (file, i) => {
+    await Promise.all(this.fontFiles().map(async (file, i) => {
       const face = new FontFace('nekoniwa-' + file, await fonts[i]);
       document.fonts.add(await face.load());
     }));
@@ -76,7 +131,8 @@ const NekoPage = {
   // Every download the module needs, started together with no preload (a preload some engines
   // do not match with the fetch would download the file twice).
   download() {
-    const fonts = Object.values(this.faces).map(async (file) =>
+    this.faces = this.editionFaces[this.language];
+    const fonts = this.fontFiles().map(async (file) =>
       (await NekoLoading.fetch('fonts/' + file + '.woff2')).arrayBuffer());
     this.wasm = NekoLoading.fetch('nekoniwa.wasm');
     this.ready = this.loadCore(fonts);
@@ -130,7 +186,7 @@ const NekoPage = {
     this.startedAt = performance.now();
     NekoLoading.add(0); // the game has started: its first frame's pictures are next
     if (!ok) {
-      NekoLoading.refuse('ゲームを始められませんでした');
+      NekoLoading.refuse(this.language === 'en' ? NekoEnglish.refused : 'ゲームを始められませんでした');
       return;
     }
     this.listen();
@@ -140,7 +196,8 @@ const NekoPage = {
       NekoAudio.release();
       this.prefetch();
       if ('serviceWorker' in navigator) {
-        navigator.serviceWorker.register('sw.js').catch((e) =>
+        // The worker caches the files of the page's edition only.
+        navigator.serviceWorker.register('sw.js?lang=' + this.language).catch((e) =>
           console.warn('page: no offline play: ' + e));
       }
     };
@@ -265,6 +322,7 @@ NekoPanels.frameApi = NekoTransfer;
 Module.neko.debug = debugHooks({ ...Module.neko, tabs: NekoTabs, loading: NekoLoading,
   module: Module });
 
+NekoPage.translate();
 NekoLoading.start();
 // The sound's context, made while the page loads: one made after a gesture (or a test's script)
 // runs at once, though the game's sound waits for the first touch either way (audio.js).

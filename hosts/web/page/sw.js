@@ -9,6 +9,9 @@
 // ("tabs/ID"), and the caches of versions no open tab uses are dropped.
 'use strict';
 const SITE = { version: 'unbuilt', files: {} }; // SITE
+// The page's edition ("sw.js?lang=en"): the files only the other edition uses are not cached
+// (SITE.editions names them); a page of the other edition registers the worker anew.
+const EDITION = new URL(self.location.href).searchParams.get('lang') === 'en' ? 'en' : 'ja';
 
 const PREFIX = 'nekoniwa-';
 const CACHE = PREFIX + SITE.version;
@@ -53,7 +56,9 @@ self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(CACHE);
     // A few at a time, so that the game's own requests are not queued behind them all.
-    const files = Object.entries(SITE.files);
+    const editions = SITE.editions || {};
+    const files = Object.entries(SITE.files)
+      .filter(([name]) => !editions[name] || editions[name] === EDITION);
     const next = async () => {
       for (let f; (f = files.shift());) await cacheFile(cache, f[0], f[1]);
     };

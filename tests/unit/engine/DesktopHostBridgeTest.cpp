@@ -10,10 +10,15 @@
 #include "engine/backends/record/CallLog.h"
 #include "engine/backends/record/RecordingBrowser.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/services/Files.h"
 
 using engine::DesktopHostBridge;
+using engine::Director;
+using engine::Files;
 using engine::HostArg;
+using engine::Language;
 namespace fs = std::filesystem;
 
 namespace {
@@ -140,14 +145,29 @@ TEST_F(DesktopHostBridgeTest, SharingOpensTheIntentPageWithTheLevelInItsText) {
     const std::string& url = opened.lines()[0];
     ASSERT_EQ(url.rfind(prefix, 0), 0u) << url;
     std::string encoded = url.substr(prefix.size());
-    EXPECT_EQ(encoded, DesktopHostBridge::urlEncode(DesktopHostBridge::shareText(7)));
+    EXPECT_EQ(encoded, DesktopHostBridge::urlEncode(
+                           DesktopHostBridge::shareText(7, DesktopHostBridge::playedLanguage())));
     for (char c : encoded) {
         EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || c == '%' || c == '-' ||
                     c == '_' || c == '.' || c == '~')
             << url;
     }
-    EXPECT_NE(DesktopHostBridge::shareText(7).find("レベル7"), std::string::npos);
+    EXPECT_NE(DesktopHostBridge::shareText(7, Language::Japanese).find("レベル7"),
+              std::string::npos);
     EXPECT_NE(encoded.find("%E3%83%AC%E3%83%99%E3%83%AB7"), std::string::npos);  // "レベル7"
+}
+
+TEST(DesktopHostBridgeText, ThePostIsInTheGamesEdition) {
+    EXPECT_EQ(DesktopHostBridge::playedLanguage(), Language::Japanese);  // no files installed
+    std::string english = DesktopHostBridge::shareText(7, Language::English);
+    EXPECT_NE(english.find("level 7"), std::string::npos) << english;
+    EXPECT_NE(english.find("#nekoniwa"), std::string::npos) << english;
+    for (unsigned char c : english) EXPECT_LT(c, 0x80) << english;
+    Files files;
+    files.setLanguage(Language::English);
+    Director::instance().services().files = &files;
+    EXPECT_EQ(DesktopHostBridge::playedLanguage(), Language::English);
+    Director::instance().services().files = nullptr;
 }
 
 TEST(DesktopHostBridgeUrl, EncodesEveryByteButTheUnreservedOnes) {

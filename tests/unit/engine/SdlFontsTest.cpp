@@ -5,7 +5,7 @@
 
 using namespace engine;
 
-TEST(SdlFonts, TheGamesFontNamesMapToDebiansJapaneseFaces) {
+TEST(SdlFonts, TheGamesFontNamesMapToDebiansFaces) {
     SdlFonts fonts;
     struct Case {
         const char* name;
@@ -13,6 +13,7 @@ TEST(SdlFonts, TheGamesFontNamesMapToDebiansJapaneseFaces) {
     } cases[] = {
         {"HiraKakuProN-W6", "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"},
         {"NIS-WKL7.ttc", "/usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf"},
+        {"Quicksand-Bold.ttf", "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"},
         {"Arial", "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"},
         {"", "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"},
     };

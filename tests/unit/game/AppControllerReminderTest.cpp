@@ -101,16 +101,25 @@ TEST_F(AppControllerReminderTest, CancelsTheOldReminderBeforeSchedulingTheNew) {
     EXPECT_EQ(host.calls[1].method, "showLocalNotification");
 }
 
-TEST_F(AppControllerReminderTest, EverySixMessagesCanBeChosen) {
-    std::set<std::string> seen;
-    AppController app;
-    for (long seed = 0; seed < 200; ++seed) {
-        srand48(seed);
-        app.setLPT();
-        seen.insert(onlyPending().message);
+TEST_F(AppControllerReminderTest, EverySixMessagesCanBeChosenInEitherEdition) {
+    for (engine::Language language : {engine::Language::Japanese, engine::Language::English}) {
+        files.setLanguage(language);
+        std::set<std::string> seen;
+        AppController app;
+        for (long seed = 0; seed < 200; ++seed) {
+            srand48(seed);
+            app.setLPT();
+            seen.insert(onlyPending().message);
+        }
+        EXPECT_EQ(seen.size(), 6u);
+        EXPECT_EQ(seen.count(""), 0u);
+        // The English edition's are all in ASCII, the Japanese edition's all hold kana.
+        for (const std::string& message : seen) {
+            bool ascii = true;
+            for (unsigned char c : message) ascii = ascii && c < 0x80;
+            EXPECT_EQ(ascii, language == engine::Language::English) << message;
+        }
     }
-    EXPECT_EQ(seen.size(), 6u);
-    EXPECT_EQ(seen.count(""), 0u);
 }
 
 TEST_F(AppControllerReminderTest, TwoLaunchesLeaveOnePendingReminderFromTheSecond) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/Files.h"
+#include "engine/services/Plist.h"
 #include "engine/services/PlistValue.h"
 #include "game/story/StoryPage.h"
 
@@ -102,4 +103,45 @@ TEST_F(StoryPageFiles, APageThatIsADictionaryHasNoStrings) {
     EXPECT_EQ(pages[0].name, "");
     EXPECT_EQ(logged, Chars{"story: story1.plist page 1 has 0 of its 4 strings; the others are "
                             "empty"});
+}
+
+// An English page holds up to 40 characters a line and may carry the cues of its timed props;
+// a cue that is not a character number with an "at" is logged and left out.
+TEST_F(StoryPageFiles, AnEnglishPageHasLongerLinesAndItsCues) {
+    const std::string line40(40, 'a');
+    engine::PlistResult parsed = engine::Plist::parse(
+        "<plist><array><array>"
+        "<string>" +
+        line40 + "</string><string>" + line40 +
+        "b</string><string></string>"
+        "<string>Cat</string>"
+        "<dict>"
+        "<key>12</key><dict><key>at</key><integer>25</integer><key>word</key><string>a</string></"
+        "dict>"
+        "<key>4</key><dict><key>at</key><integer>3</integer></dict>"
+        "<key>x</key><dict><key>at</key><integer>5</integer></dict>"
+        "<key>7</key><dict><key>word</key><string>a</string></dict>"
+        "<key>9</key><dict><key>at</key><integer>0</integer></dict>"
+        "</dict>"
+        "</array></array></plist>");
+    ASSERT_TRUE(parsed.ok) << parsed.error();
+    struct Case {
+        engine::Language language;
+        size_t line1, line2;
+    } cases[] = {{engine::Language::English, 40, 40}, {engine::Language::Japanese, 17, 17}};
+    for (const auto& c : cases) {
+        logged.clear();
+        std::vector<StoryPage> pages = storyPages(parsed.value, "story2.plist", c.language);
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_EQ(pages[0].lines[0].size(), c.line1);
+        EXPECT_EQ(pages[0].lines[1].size(), c.line2);
+        EXPECT_EQ(pages[0].name, "Cat");
+        EXPECT_EQ(pages[0].cues, (std::map<int, int>{{12, 25}, {4, 3}}));
+        // Line 2 is cut (and line 1 too in Japanese), and three cues are refused.
+        size_t cuts = c.language == engine::Language::English ? 1 : 2;
+        ASSERT_EQ(logged.size(), cuts + 3);
+        EXPECT_NE(logged[cuts].find("cue \"x\""), std::string::npos) << logged[cuts];
+        EXPECT_NE(logged[cuts + 1].find("cue \"7\""), std::string::npos) << logged[cuts + 1];
+        EXPECT_NE(logged[cuts + 2].find("cue \"9\""), std::string::npos) << logged[cuts + 2];
+    }
 }

@@ -34,10 +34,12 @@ engine::ApplicationFactory testScene() {
     return [] { return std::make_unique<TestApp>(); };
 }
 
-Result runScript(const std::string& script, engine::ApplicationFactory app = testScene()) {
+Result runScript(const std::string& script, engine::ApplicationFactory app = testScene(),
+                 engine::Language language = engine::Language::Japanese) {
     std::ostringstream out;
     std::istringstream in(script);
     ScriptRunner runner(NEKONIWA_RES_DIR, std::move(app), out);
+    runner.setLanguage(language);
     int code = runner.run(in);
     return {code, out.str()};
 }
@@ -164,11 +166,40 @@ TEST(ScriptRunner, MistakesAreErrorsWithTheirLineAndExitCode2) {
         {"wait 86400.000001\n", kTooLong},
         {"wait 999999999\n", kTooLong},
         {"wait 99999999999999999999999\n", kTooLong},
+        {"en\n", "error: line 1: expected en COMMAND (not end or another language)\n"},
+        {"ja en print store\n",
+         "error: line 1: expected ja COMMAND (not end or another language)\n"},
+        {"repeat 1\nen end\n",
+         "error: line 2: expected en COMMAND (not end or another language)\n"},
+        {"en tapp 1 2\n", "error: line 1: unknown command \"tapp\"\n"},
     };
     for (auto c : cases) {
         Result r = runScript(c.script);
         EXPECT_EQ(r.code, 2) << c.script;
         EXPECT_EQ(r.out, c.output) << c.script;
+    }
+}
+
+TEST(ScriptRunner, LinesForOneEditionRunOnlyInIt) {
+    const char* script =
+        "store both 1\n"
+        "ja store only 2\n"
+        "en store only 3\n"
+        "en repeat 2\n"
+        "  store both 4\n"
+        "end\n"
+        "print store\n";
+    struct Case {
+        engine::Language language;
+        const char* output;
+    } cases[] = {
+        {engine::Language::Japanese, "both = 1 (int)\nonly = 2 (int)\n"},
+        {engine::Language::English, "both = 4 (int)\nonly = 3 (int)\n"},
+    };
+    for (const auto& c : cases) {
+        Result r = runScript(script, testScene(), c.language);
+        EXPECT_EQ(r.code, 0) << r.out;
+        EXPECT_EQ(r.out, c.output);
     }
 }
 

@@ -113,12 +113,20 @@ const NekoTabs = {
     screen.id = 'nekoniwa-tabs';
     const card = document.createElement('div');
     const text = document.createElement('p');
-    text.textContent = wasPlaying
-      ? 'ほかの タブで つづきを あそびはじめたよ。この タブでは もう ほぞんしないよ。'
-      : 'ねこにわは ほかの タブで ひらいているよ。ここで あそぶと、ほかの タブでは ほぞんしなくなるよ。';
+    // The page sets its language to English for the English edition (boot.js).
+    const english = document.documentElement.lang === 'en';
+    if (english) {
+      text.textContent = wasPlaying
+        ? 'You went on playing in another tab. This tab won\'t save anymore.'
+        : 'nekoniwa is open in another tab. If you play here, the other tab won\'t save anymore.';
+    } else {
+      text.textContent = wasPlaying
+        ? 'ほかの タブで つづきを あそびはじめたよ。この タブでは もう ほぞんしないよ。'
+        : 'ねこにわは ほかの タブで ひらいているよ。ここで あそぶと、ほかの タブでは ほぞんしなくなるよ。';
+    }
     const button = document.createElement('button');
     button.type = 'button';
-    button.textContent = 'この タブで あそぶ';
+    button.textContent = english ? 'Play in this tab' : 'この タブで あそぶ';
     button.addEventListener('click', () => {
       this.hideBusy();
       onPlayHere();

@@ -76,9 +76,8 @@ void MovPlayLayer::dispCantPlay() {
     screenparts::addSprite(this, "cant_play.png", screenparts::visibleCentre(), 2);
     const engine::Files* files = engine::Director::instance().services().files;
     const bool english = files && files->language() == engine::Language::English;
-    auto* note = english
-                     ? make<engine::Label>("The video couldn't play.", "Quicksand-Bold.ttf", 34)
-                     : make<engine::Label>("動画を再生できませんでした", "NIS-WKL7.ttc", 34);
+    auto* note = english ? make<engine::Label>("The video couldn't play.", "Quicksand-Bold.ttf", 34)
+                         : make<engine::Label>("動画を再生できませんでした", "NIS-WKL7.ttc", 34);
     note->setHorizontalAlignment(engine::TextAlign::Left);
     note->setPosition(screenparts::visibleCentre());
     note->setTextColor({122, 90, 58, 255});

@@ -104,14 +104,14 @@ test('the page in Chromium', { timeout: 300000 }, async (t) => {
         if (!window.NekoCanvas) return;
         clearInterval(wrap);
         const begin = NekoCanvas.begin.bind(NekoCanvas);
-        NekoCanvas.begin = () => {
+        NekoCanvas.begin = (...area) => {
           if (!window.firstFrame) {
             const scene = NekoPage.tree();
             setTimeout(() => {
               window.firstFrame = { scene, picture: NekoCanvas.canvas.toDataURL() };
             }, 0);
           }
-          return begin();
+          return begin(...area);
         };
       }, 1);
     });

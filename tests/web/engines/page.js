@@ -70,6 +70,23 @@ const saveIdle = (d) => d.evaluate(() => NekoSave.idle());
 
 const framesDrawn = (d) => d.evaluate(() => NekoCanvas.framesDrawn);
 
+// The canvas as the frames drawn in their changed areas left it, against the last frame drawn
+// again whole, in one task (no frame runs between): how many pixels differ, and where the
+// first one is.
+const partialAgainstWhole = (d) => d.evaluate(() => {
+  const c = NekoCanvas.canvas, g = NekoCanvas.ctx;
+  const kept = g.getImageData(0, 0, c.width, c.height).data;
+  Module._nw_draw_whole();
+  const whole = g.getImageData(0, 0, c.width, c.height).data;
+  let differ = 0, first = null;
+  for (let i = 0; i < kept.length; i += 4) {
+    if (kept[i] !== whole[i] || kept[i + 1] !== whole[i + 1] || kept[i + 2] !== whole[i + 2]) {
+      if (!differ++) first = [(i / 4) % c.width, Math.floor(i / 4 / c.width)];
+    }
+  }
+  return { differ, first };
+});
+
 // The page told it is hidden or shown, the way a browser tells it (drivers keep every tab visible).
 const setHidden = (d, hidden) => d.evaluate((hidden) => {
   Object.defineProperty(document, 'hidden', { configurable: true, get: () => hidden });
@@ -102,5 +119,5 @@ const pageState = (d) => d.evaluate(() => ({
   path: location.pathname, history: history.state && history.state.nekoniwa }));
 
 module.exports = { started, tree, store, storedValue, stored, waitTree, tapDesign, tapNode, audio,
-                   stallResume, saveIdle, framesDrawn, setHidden, offlineReady, failedPictures,
+                   stallResume, saveIdle, framesDrawn, partialAgainstWhole, setHidden, offlineReady, failedPictures,
                    watchPointerType, lastPointerType, pageState };

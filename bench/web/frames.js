@@ -4,9 +4,9 @@
 //   - CPU: the renderer's main-thread task time (Performance.getMetrics TaskDuration) per
 //     second of wall time;
 //   - main-thread time per drawn frame: that task time over the frames drawn;
-//   - frames drawn per second and the 95th percentile interval between them;
-//   - the page's animation frames per second (its frame rate while the picture moves) and
-//     the 95th percentile interval between them; the timeouts it ran per second.
+//   - while the picture moves (intervals over 100 ms left out): the page's animation frames
+//     per second and the 95th percentile interval between them, the same of the frames drawn;
+//   - the timeouts the page ran per second.
 //   node bench/web/frames.js SITE SAVE_FOLDER
 // SAVE_FOLDER holds the save of a player past the prologue (bench/web/run.sh makes it).
 'use strict';
@@ -42,17 +42,20 @@ async function spell(page, cdp, ms, during) {
   const wall = (Date.now() - t0) / 1000;
   const { draws, frames, timeouts } = await page.evaluate(() => ({
     draws: window.__draws, frames: window.__frames, timeouts: window.__timeouts }));
-  const p95 = (times) => {
-    const gaps = times.slice(1).map((t, i) => t - times[i]).sort((x, y) => x - y);
-    return gaps.length ? gaps[Math.floor(gaps.length * 0.95)] : 0;
-  };
+  // While the picture moves: the intervals between consecutive frames, those over 100 ms
+  // (the page at rest between two movements) left out.
+  const moving = (times) => times.slice(1).map((t, i) => t - times[i]).filter((g) => g <= 100)
+    .sort((x, y) => x - y);
+  const rate = (gaps) => (gaps.length ? 1000 * gaps.length / gaps.reduce((a, x) => a + x, 0) : 0);
+  const p95 = (gaps) => (gaps.length ? gaps[Math.floor(gaps.length * 0.95)] : 0);
+  const frameGaps = moving(frames), drawGaps = moving(draws);
   return {
     cpu: task / wall,
     msPerFrame: draws.length ? task * 1000 / draws.length : 0,
-    drawn: draws.length / wall,
-    drawnP95: p95(draws),
-    fps: frames.length / wall,
-    p95: p95(frames),
+    drawn: rate(drawGaps),
+    drawnP95: p95(drawGaps),
+    fps: rate(frameGaps),
+    p95: p95(frameGaps),
     timeouts: timeouts / wall,
   };
 }
@@ -106,8 +109,8 @@ async function feedTheCat(page) {
     await cdp.send('Performance.enable', { timeDomain: 'threadTicks' });
     await page.waitForTimeout(4000);
     const show = (what, r) => console.log(
-      '%s: CPU %s %% of a core, %s ms main thread per drawn frame; %s animation frames/s ' +
-      '(95th percentile interval %s ms), %s drawn/s (%s ms), %s timeouts/s', what,
+      '%s: CPU %s %% of a core, %s ms main thread per drawn frame; while moving %s ' +
+      'animation frames/s (95th percentile interval %s ms), %s drawn/s (%s ms); %s timeouts/s', what,
       (r.cpu * 100).toFixed(2), r.msPerFrame.toFixed(2), r.fps.toFixed(1), r.p95.toFixed(1),
       r.drawn.toFixed(1), r.drawnP95.toFixed(1), r.timeouts.toFixed(1));
     show('play field at rest, 10 s', await spell(page, cdp, 10000));

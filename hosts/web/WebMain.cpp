@@ -50,8 +50,10 @@ void schedule(int64_t wait) {
     if (pendingTimeout) emscripten_clear_timeout(pendingTimeout);
     pendingFrame = 0;
     pendingTimeout = 0;
+    // In whole milliseconds, rounded up: browsers cut a timeout's fraction off, and a wake
+    // before the frames are due would run fewer of them and wake again sooner.
     if (wait > 0)
-        pendingTimeout = emscripten_set_timeout(onTimeout, double(wait) / 1000.0, nullptr);
+        pendingTimeout = emscripten_set_timeout(onTimeout, double((wait + 999) / 1000), nullptr);
 }
 
 // A pass at once, from an event of the page: with `answerInput` the input it queued reaches the

@@ -152,8 +152,11 @@ test('the browser build plays on a phone in ' + ENGINE, { timeout: 900000 }, asy
   });
 
   await t.test('the sound setting silences the game and brings the music back', async () => {
+    await g.watchTapAnswer(d);
     await g.tapDesign(d, 590, 1086); // settings
     await g.waitTree(d, /SetLayer.*z=99/);
+    // The tap reached the game inside its input event, not a frame later.
+    assert.match(await g.treeAfterTap(d), /SetLayer.*z=99/);
     await g.tapDesign(d, 490, 614); // off
     await d.waitFor(() => NekoAudio.music === null);
     assert.equal(await g.stored(d, 'is_sound'), 'false');

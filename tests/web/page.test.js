@@ -1,6 +1,7 @@
 // The page around the game in Debian's Chromium on a phone viewport: the loading screen and its
 // bar, a failed or stalled download said with a retry on a tap, a returning player's first
-// frame, the hint on a phone held sideways, and no page menu on the black bars. The screens are
+// frame, no animation-frame loop at rest, the hint on a phone held sideways, and no page menu
+// on the black bars. The screens are
 // left in SHOTS (page-*.png) for a person to look at.
 //   SITE=build-web/site SAVE=FOLDER SHOTS=DIR node --test tests/web/page.test.js
 // SAVE holds the save of a player past the prologue (bench/web/returning-player.scn).
@@ -138,6 +139,28 @@ test('the page in Chromium', { timeout: 300000 }, async (t) => {
       return n / (d.length / 4);
     }, first.picture);
     assert.ok(dark < 0.1, 'share of black pixels in the first frame: ' + dark);
+    await page.close();
+  });
+
+  await t.test('the play field at rest runs no animation-frame loop', async () => {
+    const page = await browser.context.newPage();
+    await page.addInitScript(() => {
+      window.animationFrames = 0;
+      const raf = window.requestAnimationFrame.bind(window);
+      window.requestAnimationFrame = (cb) => raf((t) => {
+        ++window.animationFrames;
+        cb(t);
+      });
+    });
+    await page.goto(url); // the returning player's save, from the test above
+    await b.waitStarted(page);
+    await b.waitTree(page, /GameLayer/);
+    await page.waitForTimeout(3000);
+    const before = await page.evaluate(() => window.animationFrames);
+    await page.waitForTimeout(2000);
+    // A loop would run about 120; the cat's blink wakes ten or so.
+    const ran = (await page.evaluate(() => window.animationFrames)) - before;
+    assert.ok(ran <= 30, ran + ' animation frames in 2 s at rest');
     await page.close();
   });
 

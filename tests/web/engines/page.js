@@ -115,9 +115,18 @@ const watchPointerType = (d) => d.evaluate(() => {
 });
 const lastPointerType = (d) => d.evaluate(() => window.nekoniwaPointerType);
 
+// The running scene as it stands once the page's next pointerup has been handled by the
+// canvas (a listener on the window hears it after): what a tap did within its input event.
+const watchTapAnswer = (d) => d.evaluate(() => {
+  window.nekoniwaTreeAfterTap = null;
+  addEventListener('pointerup', () => { window.nekoniwaTreeAfterTap = NekoPage.tree(); },
+                   { once: true });
+});
+const treeAfterTap = (d) => d.evaluate(() => window.nekoniwaTreeAfterTap);
+
 const pageState = (d) => d.evaluate(() => ({
   path: location.pathname, history: history.state && history.state.nekoniwa }));
 
 module.exports = { started, tree, store, storedValue, stored, waitTree, tapDesign, tapNode, audio,
                    stallResume, saveIdle, framesDrawn, partialAgainstWhole, setHidden, offlineReady, failedPictures,
-                   watchPointerType, lastPointerType, pageState };
+                   watchPointerType, lastPointerType, watchTapAnswer, treeAfterTap, pageState };

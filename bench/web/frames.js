@@ -3,7 +3,8 @@
 // throttling (Emulation.setCPUThrottlingRate):
 //   - CPU: the renderer's main-thread task time (Performance.getMetrics TaskDuration) per
 //     second of wall time;
-//   - main-thread time per drawn frame: that task time over the frames drawn;
+//   - main-thread time per drawn frame and per wake (an animation frame or a timeout the page
+//     ran): that task time over their number;
 //   - while the picture moves (intervals over 100 ms left out): the page's animation frames
 //     per second and the 95th percentile interval between them, the same of the frames drawn;
 //   - the timeouts the page ran per second.
@@ -52,6 +53,7 @@ async function spell(page, cdp, ms, during) {
   return {
     cpu: task / wall,
     msPerFrame: draws.length ? task * 1000 / draws.length : 0,
+    msPerWake: frames.length + timeouts ? task * 1000 / (frames.length + timeouts) : 0,
     drawn: rate(drawGaps),
     drawnP95: p95(drawGaps),
     fps: rate(frameGaps),
@@ -91,14 +93,14 @@ async function feedTheCat(page) {
         ++window.__timeouts;
         return typeof cb === 'function' ? cb(...a) : undefined;
       }, ...rest);
-      // Each drawn frame begins with NekoCanvas.begin.
+      // Each drawn frame begins with NekoCanvas.frame.
       const watch = setInterval(() => {
-        if (typeof NekoCanvas === 'undefined' || !NekoCanvas.begin) return;
+        if (typeof NekoCanvas === 'undefined' || !NekoCanvas.frame) return;
         clearInterval(watch);
-        const begin = NekoCanvas.begin;
-        NekoCanvas.begin = function (...a) {
+        const frame = NekoCanvas.frame;
+        NekoCanvas.frame = function (...a) {
           window.__draws.push(performance.now());
-          return begin.apply(this, a);
+          return frame.apply(this, a);
         };
       }, 1);
     });
@@ -109,10 +111,11 @@ async function feedTheCat(page) {
     await cdp.send('Performance.enable', { timeDomain: 'threadTicks' });
     await page.waitForTimeout(4000);
     const show = (what, r) => console.log(
-      '%s: CPU %s %% of a core, %s ms main thread per drawn frame; while moving %s ' +
-      'animation frames/s (95th percentile interval %s ms), %s drawn/s (%s ms); %s timeouts/s', what,
-      (r.cpu * 100).toFixed(2), r.msPerFrame.toFixed(2), r.fps.toFixed(1), r.p95.toFixed(1),
-      r.drawn.toFixed(1), r.drawnP95.toFixed(1), r.timeouts.toFixed(1));
+      '%s: CPU %s %% of a core, %s ms main thread per drawn frame, %s ms per wake; ' +
+      'while moving %s animation frames/s (95th percentile interval %s ms), %s drawn/s ' +
+      '(%s ms); %s timeouts/s', what, (r.cpu * 100).toFixed(2), r.msPerFrame.toFixed(2),
+      r.msPerWake.toFixed(2), r.fps.toFixed(1), r.p95.toFixed(1), r.drawn.toFixed(1),
+      r.drawnP95.toFixed(1), r.timeouts.toFixed(1));
     show('play field at rest, 10 s', await spell(page, cdp, 10000));
     show('play field in a burst (the cat fed), 2 s', await spell(page, cdp, 2000, () => feedTheCat(page)));
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: 6 });

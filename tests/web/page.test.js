@@ -104,15 +104,15 @@ test('the page in Chromium', { timeout: 300000 }, async (t) => {
       const wrap = setInterval(() => {
         if (!window.NekoCanvas) return;
         clearInterval(wrap);
-        const begin = NekoCanvas.begin.bind(NekoCanvas);
-        NekoCanvas.begin = (...area) => {
+        const frame = NekoCanvas.frame.bind(NekoCanvas);
+        NekoCanvas.frame = () => {
           if (!window.firstFrame) {
             const scene = NekoPage.tree();
             setTimeout(() => {
               window.firstFrame = { scene, picture: NekoCanvas.canvas.toDataURL() };
             }, 0);
           }
-          return begin(...area);
+          return frame();
         };
       }, 1);
     });

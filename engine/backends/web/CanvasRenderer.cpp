@@ -18,6 +18,7 @@ EM_JS(void, nw_canvas_size, (int* size), {
     HEAP32[size >> 2] = s[0];
     HEAP32[(size >> 2) + 1] = s[1];
 });
+EM_JS(void, nw_canvas_frame, (), { NekoCanvas.frame(); });
 EM_JS(void, nw_canvas_begin, (int x, int y, int w, int h), { NekoCanvas.begin(x, y, w, h); });
 EM_JS(void, nw_canvas_end, (), { NekoCanvas.end(); });
 EM_JS(void, nw_canvas_picture,
@@ -76,11 +77,13 @@ void CanvasRenderer::render(const DrawList& list, const DrawList& over) {
     keptWidth_ = w;
     keptHeight_ = h;
     const float sx = float(w) / design_.width, sy = float(h) / design_.height;
-    const Area area = keptIsDrawn_ ? changedArea(w, h, sx, sy) : Area{0, 0, w, h};
-    if (!area.empty()) {
-        nw_canvas_begin(area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
+    const std::vector<Area> bands =
+        keptIsDrawn_ ? changedBands(w, h, sx, sy) : std::vector<Area>{{0, 0, w, h}};
+    if (!bands.empty()) nw_canvas_frame();
+    for (const Area& band : bands) {
+        nw_canvas_begin(band.x0, band.y0, band.x1 - band.x0, band.y1 - band.y0);
         for (const auto& c : next_) {
-            if (c.color.a != 0 && pixelBounds(c, sx, sy).meets(area)) draw(c, sx, sy);
+            if (c.color.a != 0 && pixelBounds(c, sx, sy).meets(band)) draw(c, sx, sy);
         }
         nw_canvas_end();
     }
@@ -106,29 +109,51 @@ CanvasRenderer::Area CanvasRenderer::pixelBounds(const DrawCommand& c, float sx,
             int(std::ceil(y1 + margin))};
 }
 
-CanvasRenderer::Area CanvasRenderer::changedArea(int w, int h, float sx, float sy) const {
+std::vector<CanvasRenderer::Area> CanvasRenderer::changedBands(int w, int h, float sx,
+                                                               float sy) const {
     const FrameDifference d = frameDifference(drawn_, next_);
-    Area area;
+    std::vector<Area> changed;
     auto add = [&](const DrawList& l) {
         for (size_t i = d.head; i + d.tail < l.size(); ++i) {
             const DrawCommand& c = l[i];
             if (c.color.a == 0 || c.kind == DrawCommand::Kind::WebPanel) continue;
-            Area b = pixelBounds(c, sx, sy);
-            // Only the part on the canvas: a sprite parked far off it widens nothing.
-            b = {std::max(b.x0, 0), std::max(b.y0, 0), std::min(b.x1, w), std::min(b.y1, h)};
-            if (b.empty()) continue;
-            area = area.empty() ? b
-                                : Area{std::min(area.x0, b.x0), std::min(area.y0, b.y0),
-                                       std::max(area.x1, b.x1), std::max(area.y1, b.y1)};
+            const Area b = pixelBounds(c, sx, sy);
+            // From the canvas's left edge: Chromium's software rasteriser steps a scaled
+            // picture's samples from where the clipped row begins, so a row begun elsewhere
+            // can differ from a whole redraw in a column by a level or two. Only the part on
+            // the canvas: a sprite parked far off it widens nothing.
+            const Area shown{0, std::max(b.y0, 0), std::min(b.x1, w), std::min(b.y1, h)};
+            if (!shown.empty() && b.x0 < w) changed.push_back(shown);
         }
     };
     add(drawn_);
     add(next_);
-    // From the canvas's left edge: Chromium's software rasteriser steps a scaled picture's
-    // samples from where the clipped row begins, so a row begun elsewhere can differ from a
-    // whole redraw in a column by a level or two.
-    if (!area.empty()) area.x0 = 0;
-    return area;
+    std::sort(changed.begin(), changed.end(),
+              [](const Area& a, const Area& b) { return a.y0 < b.y0; });
+    std::vector<Area> bands;
+    auto join = [](Area& into, const Area& b) {
+        into.y1 = std::max(into.y1, b.y1);
+        into.x1 = std::max(into.x1, b.x1);
+    };
+    for (const Area& b : changed) {
+        if (!bands.empty() && b.y0 <= bands.back().y1) {
+            join(bands.back(), b);
+        } else {
+            bands.push_back(b);
+        }
+    }
+    // Too many: the two bands closest together become one, until few enough are left.
+    while (bands.size() > kMaxBands) {
+        size_t closest = 0;
+        for (size_t i = 1; i + 1 < bands.size(); ++i) {
+            if (bands[i + 1].y0 - bands[i].y1 < bands[closest + 1].y0 - bands[closest].y1) {
+                closest = i;
+            }
+        }
+        join(bands[closest], bands[closest + 1]);
+        bands.erase(bands.begin() + std::ptrdiff_t(closest) + 1);
+    }
+    return bands;
 }
 
 void CanvasRenderer::draw(const DrawCommand& c, float sx, float sy) {

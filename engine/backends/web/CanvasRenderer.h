@@ -11,13 +11,14 @@
 // on its way is not drawn: the canvas keeps the previous frame, and render() reports the frame
 // as incomplete so that the host draws it again once the picture has come.
 // A picture that no search folder holds is one warning and is left out.
-// The canvas keeps its pixels between frames, so a frame redraws only the area where its list
-// differs from the one drawn before (frameDifference), widened to the canvas's left edge:
-// clipped to that rectangle, cleared,
-// and only the commands that reach into it drawn again. What lies outside it is drawn by the
-// same commands in both lists, so the canvas ends up as a whole redraw would leave it.
+// The canvas keeps its pixels between frames, so a frame redraws only where its list differs
+// from the one drawn before (frameDifference): the commands that changed cover a few bands of
+// rows, each from the canvas's left edge; each band is cleared and the commands that reach
+// into it are drawn again, clipped to it. What lies outside the bands is drawn by the same
+// commands in both lists, so the canvas ends up as a whole redraw would leave it.
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/backends/web/IframePanels.h"
 #include "engine/services/Renderer.h"
@@ -49,8 +50,10 @@ private:
     // The pixels a command can change, with a margin for filtering and for glyphs that reach
     // past the measured box of their text.
     Area pixelBounds(const DrawCommand& c, float sx, float sy) const;
-    // Where next_ differs from drawn_, within a canvas of w × h.
-    Area changedArea(int w, int h, float sx, float sy) const;
+    // Where next_ differs from drawn_, within a canvas of w × h: bands of rows apart from one
+    // another, top to bottom, at most kMaxBands.
+    std::vector<Area> changedBands(int w, int h, float sx, float sy) const;
+    static constexpr size_t kMaxBands = 4;
     // The address the page fetches a picture from; empty when no search folder holds it.
     std::string urlOf(const std::string& picture);
     // False when a picture of the list is still loading (and asks for it).

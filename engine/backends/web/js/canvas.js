@@ -2,7 +2,7 @@
 // game's 2-D canvas. Pictures load once and stay; a failed one is reported once and then
 // counts as ready, so that one missing file never holds the screen back. A picture that
 // arrives wakes the host (onPictureReady), which draws the frame that waited for it.
-// The canvas keeps its pixels: a frame redraws only the rectangle the host names.
+// The canvas keeps its pixels: a frame redraws only the rectangles the host names.
 'use strict';
 var NekoCanvas = {
   canvas: null,
@@ -48,13 +48,17 @@ var NekoCanvas = {
     return [this.canvas.width, this.canvas.height];
   },
 
-  // A frame that redraws the rectangle x, y, w, h (canvas pixels) and nothing else: cleared
-  // to black, and every drawing clipped to it until end().
-  begin(x, y, w, h) {
+  // A frame is drawn: what follows (begin ... end, once or several times) redraws parts of it.
+  frame() {
     if (!this.framesDrawn++) {
       this.firstFrameAt = performance.now();
       if (this.onFirstFrame) setTimeout(this.onFirstFrame, 0);
     }
+  },
+
+  // Redraws the rectangle x, y, w, h (canvas pixels) and nothing else: cleared to black, and
+  // every drawing clipped to it until end().
+  begin(x, y, w, h) {
     const c = this.ctx;
     c.save();
     c.setTransform(1, 0, 0, 1, 0, 0);

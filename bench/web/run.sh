@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# The browser build's figures (bench/web/measure.js), what a first visit downloads
-# (bench/web/first-visit.js), Lighthouse's mobile audit (bench/web/lighthouse.js), the play
-# field against the same field in pixi.js and phaser (bench/web/peers.js), its memory after a
-# full play-through (bench/web/playthrough-memory.js, several minutes), the save's durability in the browser
+# The browser build's figures (bench/web/measure.js), the play field's CPU and frame rate at
+# rest and in a burst, also under 6x CPU throttling (bench/web/frames.js), the animated
+# prologue's CPU in WebKitGTK (bench/web/webkit-prologue.js, when WebKitWebDriver and
+# xvfb-run are there), what a first visit downloads (bench/web/first-visit.js), Lighthouse's
+# mobile audit (bench/web/lighthouse.js), the play field against the same field in pixi.js and
+# phaser (bench/web/peers.js), its memory after a full play-through
+# (bench/web/playthrough-memory.js, several minutes), the save's durability in the browser
 # (bench/web/store-durability.js) and the save's flush to IndexedDB and 200 kills
 # (bench/web/save-durability.js, about a quarter of an hour), in Debian's Chromium.
 #
@@ -24,6 +27,10 @@ mkdir "$tmp/save"
 { echo "save-dir $tmp/save"; cat "$here/returning-player.scn"; } |
   "$native/hosts/nekoniwa" --script - --res "$native/res" >/dev/null
 node "$here/measure.js" "$web/site" "$tmp/save"
+node "$here/frames.js" "$web/site" "$tmp/save"
+if command -v WebKitWebDriver >/dev/null && command -v xvfb-run >/dev/null; then
+  xvfb-run -a -s "-screen 0 1280x2048x24" node "$here/webkit-prologue.js" "$web/site"
+fi
 node "$here/first-visit.js" "$web/site"
 node "$here/lighthouse.js" "$web/site" 3
 node "$here/peers.js" "$web/site" "$native"

@@ -13,20 +13,30 @@ int FramePacer::framesDue(uint64_t now, int64_t intervalMicros) {
     const uint64_t stallTicks = uint64_t(kMaxCatchUpFrames + 1) * (frame / 1000000 + 1);
     if (elapsed >= stallTicks) {
         owed_ = 0;
+        early_ = 0;
         return kMaxCatchUpFrames;
     }
     owed_ += elapsed * 1000000;
     uint64_t due = owed_ / frame;
-    if (due > uint64_t(kMaxCatchUpFrames)) {
+    if (due > uint64_t(kMaxCatchUpFrames) + early_) {
         owed_ = 0;
+        early_ = 0;
         return kMaxCatchUpFrames;
     }
     owed_ -= due * frame;
-    return int(due);
+    const uint64_t ranEarly = std::min(due, early_);
+    early_ -= ranEarly;
+    return int(due - ranEarly);
 }
 
 int64_t FramePacer::microsToFrames(int frames, int64_t intervalMicros) const {
-    const uint64_t due =
-        uint64_t(std::max(frames, 1)) * uint64_t(std::max<int64_t>(intervalMicros, 1)) * rate_;
+    const uint64_t due = (uint64_t(std::max(frames, 1)) + early_) *
+                         uint64_t(std::max<int64_t>(intervalMicros, 1)) * rate_;
     return int64_t((due > owed_ ? due - owed_ + rate_ - 1 : 0) / rate_);
+}
+
+bool FramePacer::runEarly() {
+    if (early_ >= uint64_t(kMaxCatchUpFrames)) return false;
+    ++early_;
+    return true;
 }

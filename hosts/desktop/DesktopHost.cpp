@@ -24,9 +24,6 @@ using engine::Director;
 namespace {
 constexpr const char* kTitle = "nekoniwa";
 constexpr int kBackgroundWaitMillis = 250;
-// The picture unchanged for this many frames (0.1 s) is a window at rest.
-constexpr int kRestAfterFrames = 10;
-constexpr int kRestStride = 3;
 
 // Portrait, as tall as the usable screen less room for the title bar.
 SDL_Point defaultWindowSize(engine::Size design) {
@@ -206,10 +203,11 @@ void DesktopHost::loop(Running& r) {
         if (d.frameNumber() > 1) tellPlayer(SDL_RenderGetWindow(r.target));
         if (d.isLooping() || r.backends.video.isPlaying()) {
             // Until the next frames are due, or an event comes first. At rest the loop wakes
-            // for every kRestStride-th frame and runs the frames due together: the game's time
-            // is the same, a change after a still spell is shown at most two frames later, and
-            // waking up, most of what a still window costs, happens a third as often.
-            const int stride = framesUnchanged >= kRestAfterFrames ? kRestStride : 1;
+            // for every FramePacer::kRestStride-th frame and runs the frames due together: the
+            // game's time is the same, a change after a still spell is shown at most two frames
+            // later, and waking up, most of what a still window costs, happens a third as often.
+            const int stride =
+                framesUnchanged >= FramePacer::kRestAfterFrames ? FramePacer::kRestStride : 1;
             int64_t wait =
                 d.isLooping() ? (pacer.microsToFrames(stride, interval) + 999) / 1000 : 50;
             SDL_WaitEventTimeout(nullptr, int(std::clamp<int64_t>(wait, 1, 50)));

@@ -1,5 +1,6 @@
 #include "hosts/web/WebHost.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/backends/web/IdbSyncedStore.h"
@@ -75,10 +76,11 @@ bool WebHost::launch(engine::Size pixels) {
     return true;
 }
 
-void WebHost::animationFrame(double nowMillis) {
-    if (!app_ || hidden_ || stopped_) return;
+int64_t WebHost::pass(double nowMillis, bool answerInput) {
+    if (!app_ || hidden_ || stopped_) return kOnEventOnly;
     auto& d = Director::instance();
-    const uint64_t now = uint64_t(nowMillis * 1000.0);
+    const uint64_t now = std::max(lastNow_, uint64_t(nowMillis * 1000.0));
+    lastNow_ = now;
     if (!pacer_) pacer_ = std::make_unique<FramePacer>(1000000, now);
     // The film ends before the frames of this pass run, so that the screen drawn after it is
     // what its end made (the boost note), never for a moment the one it covered.
@@ -86,39 +88,59 @@ void WebHost::animationFrame(double nowMillis) {
     backends_.video.update(d.clock().nowMicros());
     const bool filmEnded = filmWasPlaying && !backends_.video.isPlaying();
     const int64_t interval = d.frameIntervalMicros();
-    const int frames = pacer_->framesDue(now, interval);
+    int frames = pacer_->framesDue(now, interval);
+    if (frames == 0 && answerInput && pacer_->runEarly()) frames = 1;
     for (int n = frames; n > 0; --n) d.step();
-    if (!(filmEnded && frames == 0)) draw();
+    const bool drew = !(filmEnded && frames == 0) && draw();
+    // Input is answered at the next frame, not the third.
+    framesUnchanged_ = drew || answerInput ? 0 : framesUnchanged_ + frames;
     backends_.writeLog();
+    if (backends_.video.isPlaying()) return kNextAnimationFrame;  // it follows the real clock
+    if (!d.isLooping()) return kOnEventOnly;
+    if (framesUnchanged_ < FramePacer::kRestAfterFrames) return kNextAnimationFrame;
+    // At rest the frames due together every third frame: the game's time is the same, and a
+    // change after a still spell is shown at most two frames later. A frame waiting for a
+    // picture is drawn when the picture's arrival wakes the page.
+    return pacer_->microsToFrames(FramePacer::kRestStride, interval);
 }
 
-void WebHost::draw() {
+bool WebHost::draw() {
     auto& d = Director::instance();
     // Until the first scene runs there is nothing of the game to show: a frame of the banner
     // alone on black would be the player's first sight of it.
-    if (!d.runningScene()) return;
+    if (!d.runningScene()) return false;
     overlay_.clear();
     backends_.video.appendOverlay(overlay_, d.designSize(), &fonts_, d.clock().nowMicros());
     notices_.appendOverlay(overlay_, d.designSize(), &fonts_);
-    if (!frameChange_.take(overlay_, redraw_ || !screen_.lastFrameComplete())) return;
+    if (!frameChange_.take(overlay_, redraw_ || !screen_.lastFrameComplete())) return false;
+    if (redraw_) screen_.drawWholeNext();
     redraw_ = false;
     screen_.render(d.drawList(), frameChange_.drawnOverlay());
+    return true;
 }
 
-void WebHost::touch(engine::InputDispatcher::Phase phase, float x, float y) {
-    if (!app_ || stopped_) return;
+void WebHost::drawWhole() {
+    if (!Director::instance().runningScene()) return;
+    screen_.drawWholeNext();
+    screen_.render(Director::instance().drawList(), frameChange_.drawnOverlay());
+}
+
+bool WebHost::touch(engine::InputDispatcher::Phase phase, float x, float y) {
+    if (!app_ || stopped_) return false;
     if (notices_.isShowing()) {
         if (phase == engine::InputDispatcher::Phase::Ended) notices_.dismiss();
-        return;
+        return false;
     }
-    if (backends_.video.isPlaying()) return;
+    if (backends_.video.isPlaying()) return false;
     auto& d = Director::instance();
     d.input().queueTouch(phase, d.frameToDesign({x, y}));
+    return true;
 }
 
-void WebHost::backKey(bool released) {
-    if (!app_ || stopped_ || notices_.isShowing() || backends_.video.isPlaying()) return;
+bool WebHost::backKey(bool released) {
+    if (!app_ || stopped_ || notices_.isShowing() || backends_.video.isPlaying()) return false;
     Director::instance().input().queueKey(engine::Key::Back, released);
+    return true;
 }
 
 void WebHost::resize(engine::Size pixels) {

@@ -1,8 +1,15 @@
 #pragma once
 // The game in a browser page (hosts/web/page), on the real clock.
-//   - The page's animation frames run frames of the director's interval (0.01 s) from real
-//     time with the desktop's FramePacer, at most 10 in one pass, whatever the display's rate;
-//     a page the browser stops animating (hidden) runs no frames at all.
+//   - Each pass runs the frames of the director's interval (0.01 s) due by real time with the
+//     desktop's FramePacer, at most 10 in one pass, whatever the display's rate. While the
+//     picture changes the page runs a pass every animation frame; at rest (unchanged for
+//     0.1 s) no animation-frame loop runs: a timeout wakes it for every third frame, as the
+//     desktop window sleeps, and an event (input, resize, visibility, a picture that arrived)
+//     wakes it at once. A hidden page runs no frames at all.
+//   - A touch that begins or ends, and the back key, reach the game inside the page's input
+//     event: the pass then runs a frame even when none is due yet (the pacer counts it as run
+//     early), so that what the game does on a tap (a new tab opened) is the browser's user
+//     gesture.
 //   - The canvas is portrait, letterboxed in the page at the device pixel ratio; the view is its
 //     backing store in pixels, installed before the launch hook runs.
 //   - Touches and mouse presses arrive from the page in backing-store pixels; the back key from
@@ -43,13 +50,20 @@ public:
     // The edition the page chose (its address's ?lang=, else the browser's languages); before
     // the launch.
     void setLanguage(engine::Language language);
-    // One animation frame of the page at `nowMillis` (the page's clock).
-    void animationFrame(double nowMillis);
+    // What a pass returns: when the page runs the next one.
+    static constexpr int64_t kNextAnimationFrame = 0;
+    static constexpr int64_t kOnEventOnly = -1;  // otherwise: after that many microseconds
+    // One pass at `nowMillis` (the page's clock): the frames due, then the drawing. With
+    // `answerInput` it runs a frame also when none is due (input waits for it).
+    int64_t pass(double nowMillis, bool answerInput = false);
 
-    // From the page.
-    void touch(engine::InputDispatcher::Phase phase, float x, float y);
-    void backKey(bool released);
+    // From the page; true when the game has the input queued for its next frame.
+    bool touch(engine::InputDispatcher::Phase phase, float x, float y);
+    bool backKey(bool released);
     void resize(engine::Size pixels);
+    // The last frame drawn again over the whole canvas (the page's tests compare it with
+    // what the changed areas left there).
+    void drawWhole();
     void setHidden(bool hidden);
     void tell(SaveNoticeOverlay::Notice notice);
     // The game goes to the background for good.
@@ -65,7 +79,8 @@ public:
     bool importCode(const std::string& text);
 
 private:
-    void draw();
+    // True when it drew.
+    bool draw();
 
     SaveNoticeOverlay notices_;
     engine::Files files_;
@@ -78,6 +93,8 @@ private:
     std::unique_ptr<FramePacer> pacer_;
     engine::DrawList overlay_;  // the reward video of this pass
     bool redraw_ = true;
+    int framesUnchanged_ = 0;
+    uint64_t lastNow_ = 0;  // microseconds of the last pass: the page's clocks never go back
     bool hidden_ = false;
     bool stopped_ = false;
 };

@@ -2,6 +2,7 @@
 // (hosts/web/page/boot.js).
 #include <emscripten.h>
 #include <emscripten/console.h>
+#include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
 #include <memory>
@@ -20,10 +21,46 @@
 namespace {
 std::unique_ptr<WebHost> host;
 bool testHooks = false;  // "?debug" in the page's address (page/debug.js)
+// The one wake the page has asked for: an animation frame or a timeout (0: none).
+long pendingFrame = 0;
+long pendingTimeout = 0;
 
-EM_BOOL onAnimationFrame(double nowMillis, void*) {
-    host->animationFrame(nowMillis);
-    return EM_TRUE;
+void schedule(int64_t wait);
+
+EM_BOOL onAnimationFrame(double, void*) {
+    pendingFrame = 0;
+    schedule(host->pass(emscripten_performance_now()));
+    return EM_FALSE;
+}
+
+void onTimeout(void*) {
+    pendingTimeout = 0;
+    schedule(host->pass(emscripten_performance_now()));
+}
+
+// Asks for the next pass as the host said; whatever was asked before is dropped.
+void schedule(int64_t wait) {
+    if (wait == WebHost::kNextAnimationFrame) {
+        if (pendingTimeout) emscripten_clear_timeout(pendingTimeout);
+        pendingTimeout = 0;
+        if (!pendingFrame)
+            pendingFrame = emscripten_request_animation_frame(onAnimationFrame, nullptr);
+        return;
+    }
+    if (pendingFrame) emscripten_cancel_animation_frame(pendingFrame);
+    if (pendingTimeout) emscripten_clear_timeout(pendingTimeout);
+    pendingFrame = 0;
+    pendingTimeout = 0;
+    // In whole milliseconds, rounded up: browsers cut a timeout's fraction off, and a wake
+    // before the frames are due would run fewer of them and wake again sooner.
+    if (wait > 0)
+        pendingTimeout = emscripten_set_timeout(onTimeout, double((wait + 999) / 1000), nullptr);
+}
+
+// A pass at once, from an event of the page: with `answerInput` the input it queued reaches the
+// game inside the event.
+void passNow(bool answerInput = false) {
+    if (host) schedule(host->pass(emscripten_performance_now(), answerInput));
 }
 
 // With the page's test hooks (page/debug.js), F5 toggles whether a reward video is available,
@@ -32,6 +69,7 @@ EM_BOOL onAnimationFrame(double nowMillis, void*) {
 EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* e, void*) {
     if (!testHooks || std::string(e->key) != "F5") return EM_FALSE;
     if (!e->repeat) host->toggleVideoAvailable();
+    passNow();
     return EM_TRUE;
 }
 }  // namespace
@@ -51,6 +89,12 @@ EM_JS(void, nw_page_started, (int ok), { NekoPage.started(!!ok); });
 
 // The edition the page chose before it loaded the game's files: 1 for English.
 EM_JS(int, nw_page_english, (), { return NekoPage.language == "en" ? 1 : 0; });
+// A picture that arrives wakes the host: a frame may be waiting for it.
+EM_JS(void, nw_canvas_wake_on_pictures, (), {
+    NekoCanvas.onPictureReady = function() {
+        Module._nw_picture_ready();
+    };
+});
 
 // The page's save may have notices waiting, or have been taken over by another tab meanwhile;
 // the transfer code's page API answers from now on.
@@ -62,28 +106,45 @@ EM_JS(void, nw_save_started, (), {
 extern "C" {
 
 // phase: 0 began, 1 moved, 2 ended, 3 cancelled; x, y in backing-store pixels from the top left.
+// A touch that begins or ends is answered inside the page's event (a move waits for the frame).
 EMSCRIPTEN_KEEPALIVE void nw_touch(int phase, float x, float y) {
-    if (host && phase >= 0 && phase <= 3) {
-        host->touch(engine::InputDispatcher::Phase(phase), x, y);
-    }
+    if (!host || phase < 0 || phase > 3) return;
+    const auto p = engine::InputDispatcher::Phase(phase);
+    const bool queued = host->touch(p, x, y);
+    passNow(queued && p != engine::InputDispatcher::Phase::Moved);
 }
 
 EMSCRIPTEN_KEEPALIVE void nw_back(int released) {
-    if (host) host->backKey(released != 0);
+    if (host) passNow(host->backKey(released != 0));
 }
 
 EMSCRIPTEN_KEEPALIVE void nw_resize(float width, float height) {
-    if (host) host->resize({width, height});
+    if (!host) return;
+    host->resize({width, height});
+    passNow();
 }
 
 EMSCRIPTEN_KEEPALIVE void nw_hidden(int hidden) {
-    if (host) host->setHidden(hidden != 0);
+    if (!host) return;
+    host->setHidden(hidden != 0);
+    passNow();
+}
+
+// A picture the canvas waited for has arrived (or failed for good).
+EMSCRIPTEN_KEEPALIVE void nw_picture_ready() {
+    passNow();
+}
+
+// The last frame drawn again over the whole canvas, for the page's tests.
+EMSCRIPTEN_KEEPALIVE void nw_draw_whole() {
+    if (host) host->drawWhole();
 }
 
 // A notice of the page's save (SaveNoticeOverlay::Notice's number).
 EMSCRIPTEN_KEEPALIVE void nw_tell(int notice) {
     if (host && notice >= 0 && notice < SaveNoticeOverlay::kNoticeCount) {
         host->tell(SaveNoticeOverlay::Notice(notice));
+        passNow();
     }
 }
 
@@ -160,7 +221,8 @@ int main() {
     nw_page_started(ok);
     if (ok) {
         emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, false, onKeyDown);
-        emscripten_request_animation_frame_loop(onAnimationFrame, nullptr);
+        nw_canvas_wake_on_pictures();
+        schedule(WebHost::kNextAnimationFrame);
     }
     nw_save_started();
     return 0;

@@ -24,15 +24,6 @@ const SHOTS = process.env.SHOTS;
 // The cat blinks and the page marker pulses on the real clock, at their own phase.
 const TOLERANCE = { mean: 8, off: 0.03 };
 
-// What the game still does wrong in an engine: its check runs and is reported as a TODO.
-const KNOWN_FAULTS = {
-  webkit: {
-    shareTab: 'WebKit lets a page open a tab only while it handles the input event (or from what ' +
-              'that schedules); the game opens the share page from its next frame, so WebKit ' +
-              'blocks it',
-  },
-};
-
 async function expectLike(d, name, top, bottom) {
   await saveFrame(d, path.join(SHOTS, 'web-' + name));
   const diff = await compareWithShot(d, path.join(SHOTS, name), top, bottom);
@@ -97,13 +88,20 @@ test('the browser build plays on a phone in ' + ENGINE, { timeout: 900000 }, asy
     await d.sleep(2000);
     assert.equal(await g.stored(d, 'exp_point'), '0');
     await g.tapNode(d, 'EnemySprite');
-    await d.sleep(3000);
+    // Meanwhile (the cat walking, the fish fading, the counter moving) the frames drawn in
+    // their changed areas leave the canvas as whole frames would, pixel for pixel.
+    for (let i = 0; i < 8; ++i) {
+      await d.sleep(250);
+      assert.deepEqual(await g.partialAgainstWhole(d), { differ: 0, first: null }, 'at ' + i);
+    }
+    await d.sleep(1000);
     assert.equal(await g.stored(d, 'exp_point'), '1');
     assert.ok((await g.audio(d)).log.includes('effect res/sound/st1.mp3'),
               'the cat is heard eating');
     // The header's rows above the clouds, which drift on the real clock.
     await expectLike(d, 'play-field.png', 0, 60);
   });
+
 
   await t.test('a reload keeps the progress', async () => {
     await g.saveIdle(d);
@@ -154,8 +152,11 @@ test('the browser build plays on a phone in ' + ENGINE, { timeout: 900000 }, asy
   });
 
   await t.test('the sound setting silences the game and brings the music back', async () => {
+    await g.watchTapAnswer(d);
     await g.tapDesign(d, 590, 1086); // settings
     await g.waitTree(d, /SetLayer.*z=99/);
+    // The tap reached the game inside its input event, not a frame later.
+    assert.match(await g.treeAfterTap(d), /SetLayer.*z=99/);
     await g.tapDesign(d, 490, 614); // off
     await d.waitFor(() => nekoniwa.audio.music === null);
     assert.equal(await g.stored(d, 'is_sound'), 'false');
@@ -180,8 +181,9 @@ test('the browser build plays on a phone in ' + ENGINE, { timeout: 900000 }, asy
     assert.equal(await g.store(d), before);
   });
 
-  await t.test('a share opens the share page in a new tab',
-               { todo: (KNOWN_FAULTS[ENGINE] || {}).shareTab }, async () => {
+  // The share page opens from the tap's own input event: WebKit lets a page open a tab only
+  // while it handles one.
+  await t.test('a share opens the share page in a new tab', async () => {
     const mark = d.lines.length;
     const tabs = await d.tabs();
     await g.tapDesign(d, 430, 1086); // the share button

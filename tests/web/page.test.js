@@ -1,9 +1,9 @@
 // The page around the game in Debian's Chromium on a phone viewport: the loading screen and its
 // bar, a failed or stalled download said with a retry on a tap, a returning player's first
-// frame, the hint on a phone held sideways, no page menu on the black bars, a player's page
-// without the tests' way in, and the edition the browser's languages (or the address) choose,
-// with only its own files fetched. The screens are left in SHOTS (page-*.png) for a person to
-// look at.
+// frame, no animation-frame loop at rest, the hint on a phone held sideways, no page menu on the
+// black bars, a player's page without the tests' way in, and the edition the browser's languages
+// (or the address) choose, with only its own files fetched. The screens are left in SHOTS
+// (page-*.png) for a person to look at.
 //   SITE=build-web/site SAVE=FOLDER SHOTS=DIR node --test tests/web/page.test.js
 // SAVE holds the save of a player past the prologue (bench/web/returning-player.scn).
 'use strict';
@@ -106,15 +106,15 @@ test('the page in Chromium', { timeout: 300000 }, async (t) => {
       const wrap = setInterval(() => {
         if (!window.nekoniwa) return;
         clearInterval(wrap);
-        const begin = nekoniwa.canvas.begin.bind(nekoniwa.canvas);
-        nekoniwa.canvas.begin = () => {
+        const frame = nekoniwa.canvas.frame.bind(nekoniwa.canvas);
+        nekoniwa.canvas.frame = () => {
           if (!window.firstFrame) {
             const scene = nekoniwa.tree();
             setTimeout(() => {
               window.firstFrame = { scene, picture: nekoniwa.canvas.canvas.toDataURL() };
             }, 0);
           }
-          return begin();
+          return frame();
         };
       }, 1);
     });
@@ -141,6 +141,28 @@ test('the page in Chromium', { timeout: 300000 }, async (t) => {
       return n / (d.length / 4);
     }, first.picture);
     assert.ok(dark < 0.1, 'share of black pixels in the first frame: ' + dark);
+    await page.close();
+  });
+
+  await t.test('the play field at rest runs no animation-frame loop', async () => {
+    const page = await browser.context.newPage();
+    await page.addInitScript(() => {
+      window.animationFrames = 0;
+      const raf = window.requestAnimationFrame.bind(window);
+      window.requestAnimationFrame = (cb) => raf((t) => {
+        ++window.animationFrames;
+        cb(t);
+      });
+    });
+    await page.goto(url); // the returning player's save, from the test above
+    await b.waitStarted(page);
+    await b.waitTree(page, /GameLayer/);
+    await page.waitForTimeout(3000);
+    const before = await page.evaluate(() => window.animationFrames);
+    await page.waitForTimeout(2000);
+    // A loop would run about 120; the cat's blink wakes ten or so.
+    const ran = (await page.evaluate(() => window.animationFrames)) - before;
+    assert.ok(ran <= 30, ran + ' animation frames in 2 s at rest');
     await page.close();
   });
 

@@ -65,3 +65,34 @@ TEST(FramePacer, TheWaitForTheNextFramesShrinksAsTimePassesAndNeverEndsEarly) {
     EXPECT_EQ(thirds.microsToFrames(1, kFrame), 334);
     EXPECT_EQ(thirds.framesDue(30, kFrame), 1);
 }
+
+TEST(FramePacer, AFrameRunEarlyIsOneFewerDueLaterAndTheEarlyOnesAreBounded) {
+    const uint64_t rate = 1000000;  // a microsecond counter
+    FramePacer pacer(rate, 0);
+    EXPECT_EQ(pacer.framesDue(2500, kFrame), 0);
+    ASSERT_TRUE(pacer.runEarly());
+    ASSERT_TRUE(pacer.runEarly());
+    // Two frames ahead: the next due is the third, 27.5 ms on.
+    EXPECT_EQ(pacer.microsToFrames(1, kFrame), 27500);
+    EXPECT_EQ(pacer.framesDue(25000, kFrame), 0);
+    EXPECT_EQ(pacer.framesDue(30000, kFrame), 1);
+    EXPECT_EQ(pacer.microsToFrames(1, kFrame), 10000);
+    // Ten seconds of readings every 3 ms with a frame run early now and then: every frame of
+    // real time is run once, early or due, and at most the last one is ahead.
+    int frames = 3;
+    uint64_t now = 30000;
+    for (int i = 1; now < 10030000; ++i) {
+        now += 3000;
+        frames += pacer.framesDue(now, kFrame);
+        if (i % 7 == 0 && pacer.runEarly()) ++frames;
+    }
+    const int ahead = frames - int(now / kFrame);
+    EXPECT_GE(ahead, 0);
+    EXPECT_LE(ahead, 1);
+    for (int i = 0; i < FramePacer::kMaxCatchUpFrames; ++i) pacer.runEarly();
+    EXPECT_FALSE(pacer.runEarly());
+    // A stall forgets the early frames with the time it dropped.
+    now += 5 * rate;
+    EXPECT_EQ(pacer.framesDue(now, kFrame), FramePacer::kMaxCatchUpFrames);
+    EXPECT_TRUE(pacer.runEarly());
+}

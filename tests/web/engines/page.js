@@ -71,6 +71,23 @@ const saveIdle = (d) => d.evaluate(() => nekoniwa.save.idle());
 
 const framesDrawn = (d) => d.evaluate(() => nekoniwa.canvas.framesDrawn);
 
+// The canvas as the frames drawn in their changed areas left it, against the last frame drawn
+// again whole, in one task (no frame runs between): how many pixels differ, and where the
+// first one is.
+const partialAgainstWhole = (d) => d.evaluate(() => {
+  const c = nekoniwa.canvas.canvas, g = nekoniwa.canvas.ctx;
+  const kept = g.getImageData(0, 0, c.width, c.height).data;
+  nekoniwa.module._nw_draw_whole();
+  const whole = g.getImageData(0, 0, c.width, c.height).data;
+  let differ = 0, first = null;
+  for (let i = 0; i < kept.length; i += 4) {
+    if (kept[i] !== whole[i] || kept[i + 1] !== whole[i + 1] || kept[i + 2] !== whole[i + 2]) {
+      if (!differ++) first = [(i / 4) % c.width, Math.floor(i / 4 / c.width)];
+    }
+  }
+  return { differ, first };
+});
+
 // The page told it is hidden or shown, the way a browser tells it (drivers keep every tab visible).
 const setHidden = (d, hidden) => d.evaluate((hidden) => {
   Object.defineProperty(document, 'hidden', { configurable: true, get: () => hidden });
@@ -99,9 +116,18 @@ const watchPointerType = (d) => d.evaluate(() => {
 });
 const lastPointerType = (d) => d.evaluate(() => window.nekoniwaPointerType);
 
+// The running scene as it stands once the page's next pointerup has been handled by the
+// canvas (a listener on the window hears it after): what a tap did within its input event.
+const watchTapAnswer = (d) => d.evaluate(() => {
+  window.nekoniwaTreeAfterTap = null;
+  addEventListener('pointerup', () => { window.nekoniwaTreeAfterTap = nekoniwa.tree(); },
+                   { once: true });
+});
+const treeAfterTap = (d) => d.evaluate(() => window.nekoniwaTreeAfterTap);
+
 const pageState = (d) => d.evaluate(() => ({
   path: location.pathname, history: history.state && history.state.nekoniwa }));
 
 module.exports = { started, tree, store, storedValue, stored, waitTree, tapDesign, tapNode, audio,
-                   stallResume, saveIdle, framesDrawn, setHidden, offlineReady, failedPictures,
-                   watchPointerType, lastPointerType, pageState };
+                   stallResume, saveIdle, framesDrawn, partialAgainstWhole, setHidden, offlineReady, failedPictures,
+                   watchPointerType, lastPointerType, watchTapAnswer, treeAfterTap, pageState };

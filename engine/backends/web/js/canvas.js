@@ -1,7 +1,8 @@
 // The page side of engine::CanvasRenderer: pictures as decoded images, fills and text on the
 // game's 2-D canvas. Pictures load once and stay; a failed one is reported once and then
-// counts as ready, so that one missing file never holds the screen back. The host asks again
-// each frame until a frame's pictures are all ready.
+// counts as ready, so that one missing file never holds the screen back. A picture that
+// arrives wakes the host (onPictureReady), which draws the frame that waited for it.
+// The canvas keeps its pixels: a frame redraws only the rectangles the host names.
 const NekoCanvas = {
   canvas: null,
   ctx: null,
@@ -10,6 +11,7 @@ const NekoCanvas = {
   fonts: {}, // font name the game asks for -> {family, ascent, descent, lineGap} (per em)
   firstFrameAt: 0, // performance.now() of the first frame drawn
   framesDrawn: 0,
+  onPictureReady: null, // the host's: a frame may be waiting for the picture
 
   attach(canvas) {
     this.canvas = canvas;
@@ -29,29 +31,48 @@ const NekoCanvas = {
     p.image.decoding = 'async';
     p.image.onload = () => {
       p.state = 'ready';
+      if (this.onPictureReady) this.onPictureReady();
     };
     p.image.onerror = () => {
       p.state = 'failed';
       console.warn('canvas: picture ' + url + ' cannot be loaded');
+      if (this.onPictureReady) this.onPictureReady();
     };
     p.image.src = url;
     return p;
   },
 
-  // Clears to black; the backing store's size in pixels.
-  begin() {
+  // The backing store's size in pixels.
+  size() {
+    return [this.canvas.width, this.canvas.height];
+  },
+
+  // A frame is drawn: what follows (begin ... end, once or several times) redraws parts of it.
+  frame() {
     if (!this.framesDrawn++) {
       this.firstFrameAt = performance.now();
       if (this.onFirstFrame) setTimeout(this.onFirstFrame, 0);
     }
+  },
+
+  // Redraws the rectangle x, y, w, h (canvas pixels) and nothing else: cleared to black, and
+  // every drawing clipped to it until end().
+  begin(x, y, w, h) {
     const c = this.ctx;
+    c.save();
     c.setTransform(1, 0, 0, 1, 0, 0);
+    c.beginPath();
+    c.rect(x, y, w, h);
+    c.clip();
     c.globalAlpha = 1;
     c.fillStyle = '#000';
-    c.fillRect(0, 0, this.canvas.width, this.canvas.height);
+    c.fillRect(x, y, w, h);
     c.imageSmoothingEnabled = true;
     c.imageSmoothingQuality = 'high';
-    return [this.canvas.width, this.canvas.height];
+  },
+
+  end() {
+    this.ctx.restore();
   },
 
   picture(url, tlx, tly, trx, try_, blx, bly, alpha) {

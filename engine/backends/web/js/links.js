@@ -1,8 +1,8 @@
 // The page side of engine::WebBrowser and of the share in engine::WebHostBridge.
 const NekoLinks = {
   // A new tab without a way back into the game's page; false when the popup blocker kept it
-  // closed. The game runs a tap one frame after the touch, well within the few seconds a
-  // browser lets a page open a tab after a user gesture.
+  // closed. The host runs a tap's frame inside the page's input event (hosts/web/WebHost.h),
+  // the user gesture every browser lets a page open a tab in.
   openTab(url) {
     const w = window.open(url, '_blank');
     if (!w) return false;

@@ -2,8 +2,8 @@
 // fonts at once (one request each, counted by the loading screen, hosts/web/page/loading.js),
 // fills the module's file system from core.json, mounts the save, then lets the game start;
 // afterwards it feeds touches, keys and the page's visibility to the host
-// (hosts/web/WebMain.cpp), fetches the pictures the first scenes show in the background and
-// registers the service worker.
+// (hosts/web/WebMain.cpp), fetches the pictures of the scene on screen and of the next one in
+// the background, then what the offline copy needs, and registers the service worker.
 'use strict';
 
 var NekoPage = {
@@ -92,6 +92,8 @@ var NekoPage = {
     for (const [fontName, file] of Object.entries(this.faces)) {
       NekoCanvas.fonts[fontName] = Object.assign({ family: 'nekoniwa-' + file }, core.fonts[file]);
     }
+    // The pictures the site serves as WebP, where it is smaller (make_web_assets.py).
+    for (const p of core.webp) NekoCanvas.sources.set('res/' + p, 'webp/' + p.replace(/\.png$/, '.webp'));
   },
 
   // The module's asset folder: chapter files whole, pictures as their PNG header (the sizes
@@ -144,38 +146,89 @@ var NekoPage = {
     NekoCanvas.onFirstFrame = () => {
       NekoLoading.finish();
       NekoAudio.release();
-      this.prefetch();
-      if ('serviceWorker' in navigator) {
-        navigator.serviceWorker.register('sw.js').catch((e) =>
-          console.warn('page: no offline play: ' + e));
-      }
+      this.prefetch().then(() => this.keepOffline());
     };
   },
 
-  // The pictures of the prologue and the play field decoded; without a service worker (which
-  // caches everything itself), the rest fetched ahead too.
-  async prefetch() {
-    const core = this.core;
-    await Promise.all(core.first.map((p) => new Promise((resolve) => {
-      const url = 'res/' + p;
+  // A picture decoded by the canvas, as when the game draws it; resolves once loaded or failed.
+  picture(url) {
+    return new Promise((resolve) => {
       if (NekoCanvas.pictureReady(url)) return resolve();
       const image = NekoCanvas.pictures.get(url).image;
       image.addEventListener('load', resolve);
       image.addEventListener('error', resolve);
-    })));
-    if ('serviceWorker' in navigator) return;
-    const rest = Object.keys(core.pictures).concat(core.others).map((p) => 'res/' + p)
-      .filter((url) => !NekoCanvas.pictures.has(url));
+    });
+  },
+
+  // The pictures of the scene on screen (the group of first-pictures.txt its frame draws most
+  // from), then those of the scene after it, three at a time in that order: on a slow link what
+  // is seen next comes before anything else.
+  async prefetch() {
+    const scenes = this.core.scenes;
+    const drawn = scenes.map((g) => g.filter((p) => NekoCanvas.pictures.has('res/' + p)).length);
+    const shown = drawn.indexOf(Math.max(...drawn));
+    const ahead = drawn[shown] ? scenes.slice(shown, shown + 2).flat() : scenes.flat();
     const next = async () => {
-      for (let url; (url = rest.shift());) {
+      for (let p; (p = ahead.shift());) await this.picture('res/' + p);
+    };
+    await Promise.all([next(), next(), next()]);
+  },
+
+  // Waits until no picture the game has asked for is on its way: the page's own fetches for
+  // later yield to the game's.
+  gameIdle() {
+    return new Promise((resolve) => {
+      const check = () => {
+        const loading = [...NekoCanvas.pictures.values()].some((p) => p.state === 'loading');
+        if (loading) setTimeout(check, 100);
+        else resolve();
+      };
+      check();
+    });
+  },
+
+  // Fetches each file of `names` (taken from the HTTP cache when the page already has it), two
+  // at a time and only while the game fetches nothing; `keep` receives each response.
+  async fetchAhead(names, keep) {
+    const next = async () => {
+      for (let name; (name = names.shift());) {
+        await this.gameIdle();
         try {
-          await (await fetch(url)).arrayBuffer();
+          const response = await fetch(name, { cache: 'force-cache' });
+          if (response.ok) await keep(name, response);
         } catch (e) {
-          // Offline: the picture loads when it is drawn.
+          // Offline: the game loads it when it needs it, the worker's install when it runs.
         }
       }
     };
-    await Promise.all([next(), next(), next(), next()]);
+    await Promise.all([next(), next()]);
+  },
+
+  // The offline copy, once the scenes ahead are in. On a first visit (no worker controls the
+  // page) the page fetches every file of the site itself and leaves a copy of each for the
+  // worker's install (sw.js), which so downloads nothing again: a worker gets nothing from
+  // the page's HTTP cache in every engine. Without service workers the pictures and sounds are
+  // fetched ahead all the same, for the HTTP cache.
+  async keepOffline() {
+    const core = this.core;
+    if (!('serviceWorker' in navigator)) {
+      const rest = Object.keys(core.pictures).map((p) => NekoCanvas.sources.get('res/' + p) ||
+        'res/' + p).concat(core.others.map((p) => 'res/' + p));
+      await this.fetchAhead(rest, (name, response) => response.arrayBuffer());
+      return;
+    }
+    if (!navigator.serviceWorker.controller && window.caches) {
+      try {
+        const staged = await caches.open('nekoniwa-staged');
+        const held = new Set((await staged.keys()).map((r) => r.url));
+        const names = core.site.filter((name) => !held.has(new URL(name, location.href).href));
+        await this.fetchAhead(names, (name, response) => staged.put(name, response));
+      } catch (e) {
+        console.warn('page: the offline copy is left to the service worker: ' + e);
+      }
+    }
+    navigator.serviceWorker.register('sw.js').catch((e) =>
+      console.warn('page: no offline play: ' + e));
   },
 
   listen() {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The browser build's figures (bench/web/measure.js), what a first visit downloads
-# (bench/web/first-visit.js), its memory after a full play-through
+# (bench/web/first-visit.js), the time to a complete first scene on a slow link
+# (bench/web/slow-link.js), its memory after a full play-through
 # (bench/web/playthrough-memory.js, several minutes), the save's durability in the browser
 # (bench/web/store-durability.js) and the save's flush to IndexedDB and 200 kills
 # (bench/web/save-durability.js, about a quarter of an hour), in Debian's Chromium.
@@ -22,6 +23,7 @@ mkdir "$tmp/save"
   "$native/hosts/nekoniwa" --script - --res "$native/res" >/dev/null
 node "$here/measure.js" "$web/site" "$tmp/save"
 node "$here/first-visit.js" "$web/site"
+node "$here/slow-link.js" "$web/site" "$tmp/save"
 node "$here/playthrough-memory.js" "$web/site" "$native"
 node "$here/store-durability.js"
 node "$here/save-durability.js" "$web/site" "$native"

@@ -46,6 +46,9 @@ ICON_PICTURE = "cat/cat1_1.png"  # the cat sitting, as the play field shows it
 ICON_BACK = "#91cc76"  # the play field's grass: the cream cat stands out on it
 LOADING_PICTURE = "cat/cat1_1.png"  # index.html's title picture: kept a PNG, downloaded once
 WEBP = "webp"  # the site's folder of the pictures as WebP, the tree of RES
+# WebKitGTK 2.50 fails to decode a very short WebP file (28 bytes, a clear 2 x 2 picture; 74 bytes
+# decode): a WebP shorter than this stays a PNG.
+WEBP_SMALLEST = 64
 
 
 def picture_size(path):
@@ -182,7 +185,8 @@ def webp_of(rel):
 
 def make_webp(res, site, pictures):
     """Writes each picture of RES as lossless WebP into the site (only when its PNG changed);
-    returns the pictures whose WebP is smaller, which the page then fetches instead."""
+    returns the pictures whose WebP is smaller (and not too short for WebKit), which the page
+    then fetches instead."""
 
     def convert(rel):
         png, out = os.path.join(res, rel), os.path.join(site, webp_of(rel))
@@ -194,7 +198,8 @@ def make_webp(res, site, pictures):
                 check=True,
             )
             os.replace(out + ".part", out)
-        return os.path.getsize(out) < os.path.getsize(png)
+        size = os.path.getsize(out)
+        return WEBP_SMALLEST <= size < os.path.getsize(png)
 
     names = sorted(p for p in pictures if p != LOADING_PICTURE)
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:

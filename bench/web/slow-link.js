@@ -1,11 +1,14 @@
 // Loading on a slow phone link in Debian's Chromium: 1.6 Mbit/s down, 750 kbit/s up, 150 ms
-// latency (Chromium's network emulation, on the page and on its service worker alike), a fresh
-// profile each run, median of 3:
+// latency (Chromium's network emulation; it slows the page's downloads, not those a service
+// worker makes itself, which a first visit here leaves to the page), a fresh profile each run,
+// median of 3:
 //   - a returning player (a save past the prologue, nothing cached): the time until the play
 //     field is complete (its first frame drawn and every picture of the field's group in
-//     hosts/web/first-pictures.txt decoded), and the bytes the server sent before then;
-//   - a first visit: the same for the prologue, the first scene;
-//   - for both, when the service worker's offline cache was whole, and the bytes sent by then.
+//     hosts/web/first-pictures.txt decoded), and the bytes received before then;
+//   - a first visit: the same for the prologue, the first scene, and for the play field's
+//     pictures, fetched ahead while the prologue plays;
+//   - for each, when the service worker's offline cache was whole, and the bytes received by
+//     then.
 // Bytes are response bodies as they reach the browser through the emulated link (gzip-compressed
 // where serve.js does; Chromium's network events), the page's and the worker's alike: the
 // server's own count would not do, for it hands every body to the socket at once.
@@ -42,21 +45,22 @@ function sceneGroups(pictures) {
   return groups;
 }
 
-// Throttles every page and service worker of the browser as they appear (a worker within a
-// few milliseconds of its start); notes into `received` the body bytes each one receives.
+// Throttles every page of the browser as it appears and notes into `received` the body bytes
+// each page and service worker receives (a worker's from a few milliseconds after its start).
 async function throttleAll(browser, received) {
   const cdp = await browser.newBrowserCDPSession();
   let id = 0;
-  const throttle = async ({ targetId, type }) => {
+  const watch = async ({ targetId, type }) => {
     if (!['page', 'service_worker'].includes(type)) return;
     const { sessionId } = await cdp.send('Target.attachToTarget', { targetId, flatten: false });
-    for (const [method, params] of [['Network.enable', {}],
-                                    ['Network.emulateNetworkConditions', LINK]]) {
+    const calls = [['Network.enable', {}]];
+    if (type === 'page') calls.push(['Network.emulateNetworkConditions', LINK]);
+    for (const [method, params] of calls) {
       await cdp.send('Target.sendMessageToTarget', {
         sessionId, message: JSON.stringify({ id: ++id, method, params }) });
     }
   };
-  cdp.on('Target.targetCreated', ({ targetInfo }) => throttle(targetInfo).catch(() => {}));
+  cdp.on('Target.targetCreated', ({ targetInfo }) => watch(targetInfo).catch(() => {}));
   cdp.on('Target.receivedMessageFromTarget', ({ message }) => {
     const m = JSON.parse(message);
     if (m.method === 'Network.dataReceived') {
@@ -119,13 +123,14 @@ async function run(url, returning, group) {
     const core = JSON.parse(fs.readFileSync(path.join(SITE, 'core.json'), 'utf8'));
     const groups = sceneGroups(Object.keys(core.pictures));
     for (const [who, returning, group] of [['returning player, play field', true, 'field'],
-                                           ['first visit, prologue', false, 'prologue']]) {
+                                           ['first visit, prologue', false, 'prologue'],
+                                           ['first visit, the field\'s pictures', false, 'field']]) {
       const runs = [];
       for (let i = 0; i < 3; ++i) runs.push(await run(url, returning, groups[group]));
       if (returning && !runs.every((r) => r.field)) throw new Error('the play field was not shown');
       const m = (k) => median(runs.map((r) => r[k]));
-      console.log('%s complete after %s ms (%s), %s sent before it; offline cache whole after ' +
-                  '%s ms, %s sent by then', who, m('ms').toFixed(0),
+      console.log('%s complete after %s ms (%s), %s received before it; offline cache whole after ' +
+                  '%s ms, %s received by then', who, m('ms').toFixed(0),
                   runs.map((r) => r.ms.toFixed(0)).join(', '), kb(m('bytes')),
                   m('cacheMs').toFixed(0), kb(m('cacheBytes')));
     }

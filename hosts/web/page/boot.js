@@ -205,10 +205,10 @@ var NekoPage = {
   },
 
   // The offline copy, once the scenes ahead are in. On a first visit (no worker controls the
-  // page) the page fetches every file of the site itself and leaves a copy of each for the
-  // worker's install (sw.js), which so downloads nothing again: a worker gets nothing from
-  // the page's HTTP cache in every engine. Without service workers the pictures and sounds are
-  // fetched ahead all the same, for the HTTP cache.
+  // page) the page fetches every file of the site itself, the pictures first, and leaves a copy
+  // of each for the worker's install (sw.js), which so downloads nothing again: in WebKit a
+  // worker gets nothing from the page's HTTP cache. Without service workers the pictures and
+  // sounds are fetched ahead all the same, for the HTTP cache.
   async keepOffline() {
     const core = this.core;
     if (!('serviceWorker' in navigator)) {
@@ -221,7 +221,9 @@ var NekoPage = {
       try {
         const staged = await caches.open('nekoniwa-staged');
         const held = new Set((await staged.keys()).map((r) => r.url));
-        const names = core.site.filter((name) => !held.has(new URL(name, location.href).href));
+        const picture = (name) => (/^(res|webp)\/.*\.(png|webp)$/.test(name) ? 0 : 1);
+        const names = core.site.filter((name) => !held.has(new URL(name, location.href).href))
+          .sort((a, b) => picture(a) - picture(b));
         await this.fetchAhead(names, (name, response) => staged.put(name, response));
       } catch (e) {
         console.warn('page: the offline copy is left to the service worker: ' + e);

@@ -145,7 +145,6 @@ var NekoPage = {
     // Nothing else is fetched before the first frame has what it shows.
     NekoCanvas.onFirstFrame = () => {
       NekoLoading.finish();
-      NekoAudio.release();
       this.prefetch().then(() => this.keepOffline());
     };
   },
@@ -161,17 +160,21 @@ var NekoPage = {
   },
 
   // The pictures of the scene on screen (the group of first-pictures.txt its frame draws most
-  // from), then those of the scene after it, three at a time in that order: on a slow link what
-  // is seen next comes before anything else.
+  // from), then the sounds the game asks for ahead, then the pictures of the scene after it,
+  // three at a time in that order: on a slow link what is seen next comes before anything else.
   async prefetch() {
     const scenes = this.core.scenes;
     const drawn = scenes.map((g) => g.filter((p) => NekoCanvas.pictures.has('res/' + p)).length);
     const shown = drawn.indexOf(Math.max(...drawn));
-    const ahead = drawn[shown] ? scenes.slice(shown, shown + 2).flat() : scenes.flat();
-    const next = async () => {
-      for (let p; (p = ahead.shift());) await this.picture('res/' + p);
+    const load = async (pictures) => {
+      const next = async () => {
+        for (let p; (p = pictures.shift());) await this.picture('res/' + p);
+      };
+      await Promise.all([next(), next(), next()]);
     };
-    await Promise.all([next(), next(), next()]);
+    await load(drawn[shown] ? scenes[shown].slice() : scenes.flat());
+    NekoAudio.release();
+    if (drawn[shown]) await load((scenes[shown + 1] || []).slice());
   },
 
   // Waits until no picture the game has asked for is on its way: the page's own fetches for

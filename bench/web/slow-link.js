@@ -79,8 +79,9 @@ const cacheWhole = (page) => page.evaluate(async () => {
 
 async function run(url, returning, group) {
   const received = [];
-  const browser = await b.chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-                                          args: b.CHROMIUM_ARGS, headless: true });
+  const browser = await b.chromium.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args: b.CHROMIUM_ARGS,
+    headless: true });
   try {
     const context = await browser.newContext({ ...b.PHONE });
     const page = await context.newPage();
@@ -124,13 +125,13 @@ async function run(url, returning, group) {
     const groups = sceneGroups(Object.keys(core.pictures));
     for (const [who, returning, group] of [['returning player, play field', true, 'field'],
                                            ['first visit, prologue', false, 'prologue'],
-                                           ['first visit, the field\'s pictures', false, 'field']]) {
+                                           ['first visit, field pictures', false, 'field']]) {
       const runs = [];
       for (let i = 0; i < 3; ++i) runs.push(await run(url, returning, groups[group]));
       if (returning && !runs.every((r) => r.field)) throw new Error('the play field was not shown');
       const m = (k) => median(runs.map((r) => r[k]));
-      console.log('%s complete after %s ms (%s), %s received before it; offline cache whole after ' +
-                  '%s ms, %s received by then', who, m('ms').toFixed(0),
+      console.log('%s complete after %s ms (%s), %s received before it; offline cache ' +
+                  'whole after %s ms, %s received by then', who, m('ms').toFixed(0),
                   runs.map((r) => r.ms.toFixed(0)).join(', '), kb(m('bytes')),
                   m('cacheMs').toFixed(0), kb(m('cacheBytes')));
     }

@@ -107,7 +107,8 @@ test('the offline cache installs whole versions and keeps a tab on its own', { t
     // them; the game's own requests (what it drew or played) may come at any time.
     const core = JSON.parse(fs.readFileSync(path.join(folder, 'core.json'), 'utf8'));
     const webp = new Set(core.webp.map((p) => 'res/' + p));
-    const served = (url) => '/' + (webp.has(url) ? url.replace(/^res\/(.*)\.png$/, 'webp/$1.webp') : url);
+    const served = (url) =>
+      '/' + (webp.has(url) ? url.replace(/^res\/(.*)\.png$/, 'webp/$1.webp') : url);
     const scenes = core.scenes.flat().map((p) => served('res/' + p));
     const game = new Set((await tab.evaluate(() =>
       [...NekoCanvas.pictures.keys(), ...NekoAudio.buffers.keys()])).map(served));

@@ -93,7 +93,9 @@ var NekoPage = {
       NekoCanvas.fonts[fontName] = Object.assign({ family: 'nekoniwa-' + file }, core.fonts[file]);
     }
     // The pictures the site serves as WebP, where it is smaller (make_web_assets.py).
-    for (const p of core.webp) NekoCanvas.sources.set('res/' + p, 'webp/' + p.replace(/\.png$/, '.webp'));
+    for (const p of core.webp) {
+      NekoCanvas.sources.set('res/' + p, 'webp/' + p.replace(/\.png$/, '.webp'));
+    }
   },
 
   // The module's asset folder: chapter files whole, pictures as their PNG header (the sizes
@@ -209,9 +211,10 @@ var NekoPage = {
 
   // The offline copy, once the scenes ahead are in. On a first visit (no worker controls the
   // page) the page fetches every file of the site itself, the pictures first, and leaves a copy
-  // of each for the worker's install (sw.js), which so downloads nothing again: in WebKit a
-  // worker gets nothing from the page's HTTP cache. Without service workers the pictures and
-  // sounds are fetched ahead all the same, for the HTTP cache.
+  // of each for the worker's install (sw.js), which so downloads nothing again: a worker cannot
+  // count on the page's HTTP cache, and one fetching beside the page downloads again what the
+  // page is still fetching. Without service workers the pictures and sounds are fetched ahead
+  // all the same, for the HTTP cache.
   async keepOffline() {
     const core = this.core;
     if (!('serviceWorker' in navigator)) {

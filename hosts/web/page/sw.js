@@ -12,7 +12,7 @@ const SITE = { version: 'unbuilt', files: {} }; // SITE
 
 const PREFIX = 'nekoniwa-';
 const CACHE = PREFIX + SITE.version;
-const STAGED = PREFIX + 'staged'; // the page's own downloads of its first visit (loading.js, boot.js)
+const STAGED = PREFIX + 'staged'; // the page's downloads of its first visit (loading.js, boot.js)
 const tabVersions = new Map(); // tab id -> version of its page, while the worker runs
 
 async function sha256(buffer) {

@@ -15,10 +15,11 @@ packages=(
   # packages and make SQLite's amalgamation; Pillow compares its shots with the native ones.
   emscripten dpkg-dev xz-utils tcl python3-pil
   # The browser page and its tests: fonttools (with brotli for WOFF2) subsets the web fonts,
+  # cwebp (webp) makes the page's pictures smaller,
   # Chromium runs the end-to-end tests and the web benchmarks; Firefox ESR and WebKitGTK (its
   # WebDriver, and WebKit2 for Python that the tests' small WebKit browser is made of) run the
   # end-to-end tests too, with PulseAudio for their sound.
-  python3-fonttools python3-brotli chromium
+  python3-fonttools python3-brotli webp chromium
   firefox-esr webkit2gtk-driver python3-gi gir1.2-gtk-3.0 gir1.2-webkit2-4.1
   pulseaudio pulseaudio-utils
 )

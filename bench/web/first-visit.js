@@ -52,10 +52,15 @@ async function main() {
       .filter((r) => r.responseEnd <= nekoniwa.canvas.firstFrameAt)
       .reduce((s, r) => s + r.encodedBodySize, 0));
     await page.evaluate(() => navigator.serviceWorker.ready);
-    await page.waitForFunction(async () => {
+    // Polled from here: waitForFunction takes a promise for a truthy answer.
+    const whole = () => page.evaluate(async () => {
       const names = (await caches.keys()).filter((n) => /^nekoniwa-[0-9a-f]+$/.test(n));
       return names.length === 1 && (await (await caches.open(names[0])).keys()).length > 300;
-    }, null, { timeout: 120000, polling: 500 });
+    });
+    for (const end = Date.now() + 120000; !(await whole());) {
+      if (Date.now() > end) throw new Error('the offline cache is not whole after 120 s');
+      await page.waitForTimeout(500);
+    }
     await page.waitForTimeout(2000);
     const twice = [...counted.sent.entries()].filter(([, list]) => list.length > 1);
     const twiceBytes = twice.reduce((s, [, list]) => s + list.slice(1).reduce((a, n) => a + n, 0), 0);

@@ -2,7 +2,8 @@
 # The browser build's figures (bench/web/measure.js), the play field's CPU and frame rate at
 # rest and in a burst, also under 6x CPU throttling (bench/web/frames.js), the animated
 # prologue's CPU in WebKitGTK (bench/web/webkit-prologue.js, when WebKitWebDriver and
-# xvfb-run are there), what a first visit downloads (bench/web/first-visit.js), Lighthouse's
+# xvfb-run are there), what a first visit downloads (bench/web/first-visit.js), the time to a
+# complete first scene on a slow link (bench/web/slow-link.js), Lighthouse's
 # mobile audit (bench/web/lighthouse.js), the play field against the same field in pixi.js and
 # phaser (bench/web/peers.js), its memory after a full play-through
 # (bench/web/playthrough-memory.js, several minutes), the save's durability in the browser
@@ -32,6 +33,7 @@ if command -v WebKitWebDriver >/dev/null && command -v xvfb-run >/dev/null; then
   xvfb-run -a -s "-screen 0 1280x2048x24" node "$here/webkit-prologue.js" "$web/site"
 fi
 node "$here/first-visit.js" "$web/site"
+node "$here/slow-link.js" "$web/site" "$tmp/save"
 node "$here/lighthouse.js" "$web/site" 3
 node "$here/peers.js" "$web/site" "$native"
 node "$here/playthrough-memory.js" "$web/site" "$native"

@@ -6,22 +6,27 @@ in MODULE_DIR (nekoniwa.js, nekoniwa.wasm) and the built assets in RES:
                 host (hosts/web/js), which boot.js imports
 
   core.json     what the module's file system holds before the game starts: the text assets
-                (chapter files) whole, every picture's size and bytes (the file system keeps only
-                its PNG header), every other asset's name; the fonts' metrics; the bytes of the
-                module and the fonts (the loading screen's bar)
+                (chapter files) whole, every picture's size and bytes as served (the file system
+                keeps only its PNG header), which pictures are served as WebP, every other
+                asset's name; the fonts' metrics; the bytes of the module and the fonts (the
+                loading screen's bar)
   core-ja.json, core-en.json
                 the same for what only one edition uses: RES/en holds the English files, and a
                 file of the other folders that one of them replaces (the same bare name) is
-                Japanese only; with the pictures the page fetches first (first-pictures.txt, in
-                English the English picture where there is one). The page loads core.json and
-                its own edition's file; the service worker caches only the page's edition's
-                files (SITE.editions names the files of one edition)
+                Japanese only; with the pictures of the first scenes, scene by scene
+                (first-pictures.txt, in English the English picture where there is one) and
+                every file of the edition's site (the page stages them for the service worker
+                on a first visit). The page loads core.json and its own edition's file; the
+                service worker caches only the page's edition's files (SITE.editions names the
+                files of one edition)
   fonts/*.woff2 subsets of the desktop's faces with the characters the game's sources, its
                 chapters, the engine's backends and the maker's pages use (fontTools, Debian's
                 python3-fonttools)
   icons/*.png   the home-screen icons, from the cat's picture on the garden's green
                 (ImageMagick); a maskable one with the cat inside the safe circle
   res           the built assets, as the page fetches them (a link to RES)
+  webp/*.webp   the pictures of RES losslessly as WebP (cwebp, Debian's webp), for those where
+                it is smaller; the desktop keeps reading the PNGs
   mofutama      the maker's pages the web panels show, at their own paths (a link to
                 RES/house/mofutama, built by assets/house/build_house.py); the panels' pictures
                 in RES/house are the desktop's and are left out
@@ -30,6 +35,7 @@ in MODULE_DIR (nekoniwa.js, nekoniwa.wasm) and the built assets in RES:
 
   make_web_assets.py SOURCE_DIR RES MODULE_DIR SITE
 """
+import concurrent.futures
 import fnmatch
 import glob
 import hashlib
@@ -52,6 +58,11 @@ LANGUAGE_FOLDER = "en"
 TEXT_SUFFIXES = (".plist", ".txt", ".json")
 ICON_PICTURE = "cat/cat1_1.png"  # the cat sitting, as the play field shows it
 ICON_BACK = "#91cc76"  # the play field's grass: the cream cat stands out on it
+LOADING_PICTURE = "cat/cat1_1.png"  # index.html's title picture: kept a PNG, downloaded once
+WEBP = "webp"  # the site's folder of the pictures as WebP, the tree of RES
+# WebKitGTK 2.50 fails to decode a very short WebP file (28 bytes, a clear 2 x 2 picture; 74 bytes
+# decode): a WebP shorter than this stays a PNG.
+WEBP_SMALLEST = 64
 
 
 def picture_size(path):
@@ -88,7 +99,11 @@ def make_fonts(chars, site):
 
     os.makedirs(os.path.join(site, "fonts"), exist_ok=True)
     text_file = os.path.join(site, "fonts", "characters.txt")
-    unchanged = os.path.exists(text_file) and open(text_file, encoding="utf-8").read() == chars
+    unchanged = (
+        os.path.exists(text_file)
+        and open(text_file, encoding="utf-8").read() == chars
+        and os.path.getmtime(text_file) >= os.path.getmtime(__file__)
+    )
     with open(text_file, "w", encoding="utf-8") as f:
         f.write(chars)
     metrics = {}
@@ -104,7 +119,9 @@ def make_fonts(chars, site):
                     "--font-number=%d" % number,
                     "--text-file=" + text_file,
                     "--flavor=woff2",
-                    "--layout-features=*",
+                    # The features a canvas applies by itself (the subsetter's default list);
+                    # flat charstrings compress better in WOFF2 and draw the same.
+                    "--desubroutinize",
                     "--output-file=" + out,
                 ],
                 check=True,
@@ -153,28 +170,71 @@ def make_icons(res, site):
         )
 
 
-def first_pictures(source_dir, pictures):
-    listed = []
+def scene_pictures(source_dir, pictures):
+    """first-pictures.txt's groups: for each scene, the pictures its patterns match, in the
+    asset folder and in its subfolders."""
+    scenes = []
     with open(os.path.join(source_dir, "hosts", "web", "first-pictures.txt")) as f:
         for line in f:
             line = line.split("#", 1)[0].strip()
             if not line:
                 continue
-            matches = sorted(p for p in pictures if fnmatch.fnmatch(p, line))
+            if line.startswith("[") and line.endswith("]"):
+                scenes.append([])
+                continue
+            if not scenes:
+                sys.exit("first-pictures.txt: %s is in no [scene]" % line)
+            matches = sorted(
+                p for p in pictures if fnmatch.fnmatch(p, line) or fnmatch.fnmatch(p, "*/" + line)
+            )
             if not matches:
                 sys.exit("first-pictures.txt: %s matches no picture" % line)
-            listed += [m for m in matches if m not in listed]
-    return listed
+            scenes[-1] += [m for m in matches if m not in scenes[-1]]
+    return scenes
 
 
-def site_files(site):
+def webp_of(rel):
+    return WEBP + "/" + rel[: -len(".png")] + ".webp"
+
+
+def make_webp(res, site, pictures):
+    """Writes each picture of RES as lossless WebP into the site (only when its PNG changed);
+    returns the pictures whose WebP is smaller (and not too short for WebKit), which the page
+    then fetches instead."""
+
+    def convert(rel):
+        png, out = os.path.join(res, rel), os.path.join(site, webp_of(rel))
+        if not (os.path.exists(out) and os.path.getmtime(out) >= os.path.getmtime(png)):
+            os.makedirs(os.path.dirname(out), exist_ok=True)
+            # -exact keeps the colour under transparent pixels: the same pixels as the PNG.
+            subprocess.run(
+                ["cwebp", "-quiet", "-lossless", "-z", "9", "-exact", png, "-o", out + ".part"],
+                check=True,
+            )
+            os.replace(out + ".part", out)
+        size = os.path.getsize(out)
+        return WEBP_SMALLEST <= size < os.path.getsize(png)
+
+    names = sorted(p for p in pictures if p != LOADING_PICTURE)
+    with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+        smaller = list(pool.map(convert, names))
+    return [rel for rel, keep in zip(names, smaller) if keep]
+
+
+def site_files(site, left_out):
     """Every file the site serves (through its links too) but the service worker itself, the
-    fonts' build note and the desktop's pictures of the maker's pages, by its path in the site."""
-    found = []
+    fonts' build note, the desktop's pictures of the maker's pages and the files in `left_out`
+    (a picture served in the other format), by its path in the site; "./" is index.html."""
+    found = ["./"]
     for root, _, names in os.walk(site, followlinks=True):
         for name in names:
             rel = os.path.relpath(os.path.join(root, name), site).replace(os.sep, "/")
-            if rel not in ("sw.js", "fonts/characters.txt") and not rel.startswith("res/house/"):
+            if (
+                rel not in ("sw.js", "fonts/characters.txt")
+                and not rel.startswith("res/house/")
+                and not rel.endswith(".part")
+                and rel not in left_out
+            ):
                 found.append(rel)
     return sorted(found)
 
@@ -194,14 +254,13 @@ def site_editions():
     return editions
 
 
-def write_service_worker(source_dir, site, editions):
+def write_service_worker(source_dir, site, editions, left_out):
     """sw.js with SITE filled in: every file the game may fetch with the SHA-256 of its
     contents, and a version made of them all."""
     files = {}
-    for rel in site_files(site):
-        with open(os.path.join(site, rel), "rb") as f:
+    for rel in site_files(site, left_out):
+        with open(os.path.join(site, "index.html" if rel == "./" else rel), "rb") as f:
             files[rel] = hashlib.sha256(f.read()).hexdigest()
-    files["./"] = files["index.html"]
     version = hashlib.sha256(json.dumps(files, sort_keys=True).encode()).hexdigest()[:16]
     site_json = json.dumps(
         {"version": version, "files": files, "editions": editions}, sort_keys=True
@@ -252,7 +311,7 @@ def main():
     english_names = set()
     for _, _, names in os.walk(os.path.join(res, LANGUAGE_FOLDER)):
         english_names.update(names)
-    cores = {e: {"texts": {}, "pictures": {}, "others": []} for e in (None, "ja", "en")}
+    cores = {e: {"texts": {}, "pictures": {}, "others": [], "webp": []} for e in (None, "ja", "en")}
     editions = site_editions()
     for root, folders, names in os.walk(res):
         if root == res and "house" in folders:
@@ -272,12 +331,35 @@ def main():
                     core_of["texts"][rel] = f.read()
             else:
                 core_of["others"].append(rel)
-    every_picture = {p for c in cores.values() for p in c["pictures"]}
-    first = first_pictures(source_dir, every_picture - set(cores["en"]["pictures"]))
+    every_picture = {p: c["pictures"][p] for c in cores.values() for p in c["pictures"]}
+    edition_of_picture = {p: e for e, c in cores.items() for p in c["pictures"]}
+    link(res, os.path.join(site, "res"))
+    house = os.path.join(res, "house", HOUSE)
+    if not os.path.isdir(house):
+        sys.exit("make_web_assets.py: %s is missing (assets/house/build_house.py)" % house)
+    link(house, os.path.join(site, HOUSE))
+    webp = make_webp(res, site, every_picture)
+    for rel in webp:
+        every_picture[rel][2] = os.path.getsize(os.path.join(site, webp_of(rel)))
+        cores[edition_of_picture[rel]]["webp"].append(rel)
+        if edition_of_picture[rel]:
+            editions[webp_of(rel)] = edition_of_picture[rel]
+    left_out = {"res/" + rel for rel in webp} | {
+        webp_of(rel) for rel in set(every_picture) - set(webp) - {LOADING_PICTURE}
+    }
+    make_icons(res, site)
+    scenes = scene_pictures(source_dir, set(every_picture) - set(cores["en"]["pictures"]))
     english_pictures = {os.path.basename(p): p for p in cores["en"]["pictures"]}
-    cores["ja"]["first"] = first
-    cores["en"]["first"] = [english_pictures.get(os.path.basename(p), p) for p in first]
+    cores["ja"]["scenes"] = scenes
+    cores["en"]["scenes"] = [
+        [english_pictures.get(os.path.basename(p), p) for p in group] for group in scenes
+    ]
+    every_file = set(site_files(site, left_out)) | {"core.json"}
+    every_file |= {"core-%s.json" % e for e in EDITION_FACES}
     for edition in EDITION_FACES:
+        cores[edition]["site"] = sorted(
+            f for f in every_file if editions.get(f, edition) == edition
+        )
         with open(os.path.join(site, "core-%s.json" % edition), "w", encoding="utf-8") as f:
             json.dump(cores[edition], f, ensure_ascii=False, separators=(",", ":"), sort_keys=True)
     core = cores[None]
@@ -291,13 +373,7 @@ def main():
     }
     with open(os.path.join(site, "core.json"), "w", encoding="utf-8") as f:
         json.dump(core, f, ensure_ascii=False, separators=(",", ":"), sort_keys=True)
-    make_icons(res, site)
-    link(res, os.path.join(site, "res"))
-    house = os.path.join(res, "house", HOUSE)
-    if not os.path.isdir(house):
-        sys.exit("make_web_assets.py: %s is missing (assets/house/build_house.py)" % house)
-    link(house, os.path.join(site, HOUSE))
-    write_service_worker(source_dir, site, editions)
+    write_service_worker(source_dir, site, editions, left_out)
 
 
 if __name__ == "__main__":

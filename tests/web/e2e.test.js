@@ -1,7 +1,8 @@
 // The game in one browser engine (ENGINE: chromium, firefox or webkit; engines/*.js) on a
 // phone-sized page, from the first launch to the play field, its progress kept across a
 // reload, a closed tab, a restarted and a killed browser; sound from the first touch, hidden
-// and shown, the sound setting, the back key, a share, offline play and the reward video.
+// and shown, the sound setting, the back key, a share, the offline copy (each file downloaded
+// once) and offline play, and the reward video.
 //   ENGINE=firefox SITE=build-web/site SHOTS=DIR node --test tests/web/e2e.test.js
 // SHOTS holds the native runner's pictures of tests/web/moments.scn; the test writes what the
 // browser drew at the same moments beside them (web-*.png), for a person to look at. What an
@@ -206,6 +207,13 @@ test('the browser build plays on a phone in ' + ENGINE, { timeout: 900000 }, asy
     await g.tapDesign(d, 100, 100);
     await g.waitTree(d, /GameLayer/);
     assert.equal(await g.stored(d, 'twt_state'), '1');
+  });
+
+  await t.test('the offline copy is whole, and no file was downloaded twice', async () => {
+    await g.offlineReady(d);
+    // The page opened as "/?debug" is another address than the "./" the offline copy keeps, so
+    // the page itself comes twice here (a player's page, at "/", comes once: page.test.js).
+    assert.deepEqual(site.sentTwice().filter(([at]) => at !== '/'), []);
   });
 
   await t.test('offline, a reload still plays', async () => {

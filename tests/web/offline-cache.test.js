@@ -1,7 +1,8 @@
 // The service worker's versions in Debian's Chromium, on a copy of the site that the test
 // deploys a new version into: a version half deployed (the new worker, an old file) is never
 // installed; once whole it is, and a tab keeps the version it was loaded with until it reloads;
-// nothing is downloaded twice on a first visit.
+// a first visit fetches the pictures of the scene on screen and of the next before anything for
+// the offline copy, which ends whole with nothing downloaded twice.
 //   SITE=build-web/site node --test tests/web/offline-cache.test.js
 'use strict';
 const assert = require('node:assert/strict');
@@ -64,9 +65,13 @@ test('the offline cache installs whole versions and keeps a tab on its own', { t
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'nekoniwa-site-'));
   copySite(folder);
   const { server, url } = await b.startServer(folder);
-  // Bodies sent per path, the page's requests and the worker's alike.
+  // Bodies sent per path, the page's requests and the worker's alike, and the paths in the order
+  // they were first asked for.
   const sent = new Map();
+  const asked = [];
   server.on('request', (req, res) => {
+    const at = new URL(req.url, 'http://x').pathname;
+    if (!asked.includes(at)) asked.push(at);
     res.on('finish', () => {
       if (res.statusCode !== 200) return;
       const p = new URL(req.url, 'http://x').pathname;
@@ -84,14 +89,40 @@ test('the offline cache installs whole versions and keeps a tab on its own', { t
 
   const tab = await browser.context.newPage();
   await t.test('a first visit caches the whole version, each file downloaded once', async () => {
-    await tab.goto(url); // a player's page: its own address is what the worker caches as "./"
+    // The page's own address, which the worker caches as "./"; the tests' way in by its fragment.
+    await tab.goto(url + '#debug');
     await firstFrame(tab);
     await tab.evaluate(() => navigator.serviceWorker.ready);
     await tab.waitForFunction(() => navigator.serviceWorker.controller);
     // The copies the page left for the install are gone with it.
     assert.deepEqual(await versionCaches(tab), ['nekoniwa-' + first]);
+    const worker = fs.readFileSync(path.join(folder, 'sw.js'), 'utf8');
+    const files = Object.keys(JSON.parse(/^const SITE = (.*);$/m.exec(worker)[1]).files);
+    const missing = await tab.evaluate(async ([name, files]) => {
+      const cache = await caches.open(name);
+      const held = await Promise.all(files.map((f) => cache.match(f)));
+      return files.filter((f, i) => !held[i]);
+    }, ['nekoniwa-' + first, files]);
+    assert.deepEqual(missing, [], 'not in the offline cache');
     const twice = [...sent.entries()].filter(([, n]) => n > 1);
     assert.deepEqual(twice, [], 'downloaded more than once');
+  });
+
+  await t.test("the scenes' pictures came before the rest of the offline copy", async () => {
+    // The prologue's pictures and the play field's (first-pictures.txt), as the site serves
+    // them; the game's own requests (what it drew or played) may come at any time.
+    const core = JSON.parse(fs.readFileSync(path.join(folder, 'core.json'), 'utf8'));
+    const webp = new Set(core.webp.map((p) => 'res/' + p));
+    const served = (url) =>
+      '/' + (webp.has(url) ? url.replace(/^res\/(.*)\.png$/, 'webp/$1.webp') : url);
+    const scenes = core.scenes.flat().map((p) => served('res/' + p));
+    const game = new Set((await tab.evaluate(() =>
+      [...nekoniwa.canvas.pictures.keys(), ...nekoniwa.audio.buffers.keys()])).map(served));
+    const lastScene = Math.max(...scenes.map((p) => asked.indexOf(p)));
+    assert.ok(scenes.every((p) => asked.includes(p)), 'a picture of the first scenes not fetched');
+    const rest = asked.filter((p, i) => i < lastScene && !scenes.includes(p) && !game.has(p) &&
+                              /^\/(res|webp)\//.test(p));
+    assert.deepEqual(rest, [], 'fetched before the first scenes were in');
   });
 
   const newCss = oldCss + '\n/* the next version */\n';

@@ -1,7 +1,7 @@
 // The site for the end-to-end tests: hosts/web/serve.js on a free loopback port, reached
 // through a gate that can cut the network: offline, every connection, open or new, is closed at
 // once, which every browser engine sees as a lost network, without an engine's own offline
-// switch.
+// switch. It counts the files it sends whole (HTTP 200) by path, to find one downloaded twice.
 'use strict';
 const net = require('net');
 const { serve } = require('../../hosts/web/serve.js');
@@ -13,6 +13,12 @@ function listen(server) {
 
 async function startSite(site) {
   const server = await new Promise((resolve) => serve(site, '127.0.0.1', 0, resolve));
+  const sent = new Map();
+  server.on('request', (req, res) => res.on('finish', () => {
+    if (res.statusCode !== 200 || req.method !== 'GET') return;
+    const at = new URL(req.url, 'http://x').pathname;
+    sent.set(at, (sent.get(at) || 0) + 1);
+  }));
   const open = new Set();
   let offline = false;
   const gate = net.createServer((client) => {
@@ -35,6 +41,8 @@ async function startSite(site) {
   const port = await listen(gate);
   return {
     url: 'http://127.0.0.1:' + port + '/',
+    // The paths sent whole more than once, with how often.
+    sentTwice: () => [...sent.entries()].filter(([, n]) => n > 1),
     setOffline(on) {
       offline = on;
       if (on) for (const [client] of [...open]) client.destroy();

@@ -2,8 +2,8 @@
 // fonts at once (one request each, counted by the loading screen, hosts/web/page/loading.js),
 // fills the module's file system from core.json, mounts the save, then lets the game start;
 // afterwards it feeds touches, keys and the page's visibility to the host
-// (hosts/web/WebMain.cpp), fetches the pictures the first scenes show in the background and
-// registers the service worker.
+// (hosts/web/WebMain.cpp), fetches the pictures of the scene on screen and of the next one in
+// the background, then what the offline copy needs, and registers the service worker.
 //
 // The page's parts are modules (the paths are the site's: make_web_assets.py puts the engine's
 // and the host's into js/); the game module nekoniwa.js is a factory, given the parts as
@@ -118,7 +118,9 @@ const NekoPage = {
     Object.assign(core.texts, extra.texts);
     Object.assign(core.pictures, extra.pictures);
     core.others = core.others.concat(extra.others);
-    core.first = extra.first;
+    core.webp = core.webp.concat(extra.webp);
+    core.scenes = extra.scenes;
+    core.site = extra.site;
     NekoLoading.watchPictures(core);
     await Promise.all(this.fontFiles().map(async (file, i) => {
       const face = new FontFace('nekoniwa-' + file, await fonts[i]);
@@ -162,6 +164,10 @@ const NekoPage = {
     for (const [fontName, file] of Object.entries(this.faces)) {
       NekoCanvas.fonts[fontName] = Object.assign({ family: 'nekoniwa-' + file }, core.fonts[file]);
     }
+    // The pictures the site serves as WebP, where it is smaller (make_web_assets.py).
+    for (const p of core.webp) {
+      NekoCanvas.sources.set('res/' + p, 'webp/' + p.replace(/\.png$/, '.webp'));
+    }
   },
 
   // The module's asset folder: chapter files whole, pictures as their PNG header (the sizes
@@ -193,40 +199,97 @@ const NekoPage = {
     // Nothing else is fetched before the first frame has what it shows.
     NekoCanvas.onFirstFrame = () => {
       NekoLoading.finish();
-      NekoAudio.release();
-      this.prefetch();
-      if ('serviceWorker' in navigator) {
-        // The worker caches the files of the page's edition only.
-        navigator.serviceWorker.register('sw.js?lang=' + this.language).catch((e) =>
-          console.warn('page: no offline play: ' + e));
-      }
+      this.prefetch().then(() => this.keepOffline());
     };
   },
 
-  // The pictures of the prologue and the play field decoded; without a service worker (which
-  // caches everything itself), the rest fetched ahead too.
-  async prefetch() {
-    const core = this.core;
-    await Promise.all(core.first.map((p) => new Promise((resolve) => {
-      const url = 'res/' + p;
+  // A picture decoded by the canvas, as when the game draws it; resolves once loaded or failed.
+  picture(url) {
+    return new Promise((resolve) => {
       if (NekoCanvas.pictureReady(url)) return resolve();
       const image = NekoCanvas.pictures.get(url).image;
       image.addEventListener('load', resolve);
       image.addEventListener('error', resolve);
-    })));
-    if ('serviceWorker' in navigator) return;
-    const rest = Object.keys(core.pictures).concat(core.others).map((p) => 'res/' + p)
-      .filter((url) => !NekoCanvas.pictures.has(url));
+    });
+  },
+
+  // The pictures of the scene on screen (the group of first-pictures.txt its frame draws most
+  // from), then the sounds the game asks for ahead, then the pictures of the scene after it,
+  // three at a time in that order: on a slow link what is seen next comes before anything else.
+  async prefetch() {
+    const scenes = this.core.scenes;
+    const drawn = scenes.map((g) => g.filter((p) => NekoCanvas.pictures.has('res/' + p)).length);
+    const shown = drawn.indexOf(Math.max(...drawn));
+    const load = async (pictures) => {
+      const next = async () => {
+        for (let p; (p = pictures.shift());) await this.picture('res/' + p);
+      };
+      await Promise.all([next(), next(), next()]);
+    };
+    await load(drawn[shown] ? scenes[shown].slice() : scenes.flat());
+    NekoAudio.release();
+    if (drawn[shown]) await load((scenes[shown + 1] || []).slice());
+  },
+
+  // Waits until no picture the game has asked for is on its way: the page's own fetches for
+  // later yield to the game's.
+  gameIdle() {
+    return new Promise((resolve) => {
+      const check = () => {
+        const loading = [...NekoCanvas.pictures.values()].some((p) => p.state === 'loading');
+        if (loading) setTimeout(check, 100);
+        else resolve();
+      };
+      check();
+    });
+  },
+
+  // Fetches each file of `names` (taken from the HTTP cache when the page already has it), two
+  // at a time and only while the game fetches nothing; `keep` receives each response.
+  async fetchAhead(names, keep) {
     const next = async () => {
-      for (let url; (url = rest.shift());) {
+      for (let name; (name = names.shift());) {
+        await this.gameIdle();
         try {
-          await (await fetch(url)).arrayBuffer();
+          const response = await fetch(name, { cache: 'force-cache' });
+          if (response.ok) await keep(name, response);
         } catch (e) {
-          // Offline: the picture loads when it is drawn.
+          // Offline: the game loads it when it needs it, the worker's install when it runs.
         }
       }
     };
-    await Promise.all([next(), next(), next(), next()]);
+    await Promise.all([next(), next()]);
+  },
+
+  // The offline copy, once the scenes ahead are in. On a first visit (no worker controls the
+  // page) the page fetches every file of the site itself, the pictures first, and leaves a copy
+  // of each for the worker's install (sw.js), which so downloads nothing again: a worker cannot
+  // count on the page's HTTP cache, and one fetching beside the page downloads again what the
+  // page is still fetching. Without service workers the pictures and sounds are fetched ahead
+  // all the same, for the HTTP cache.
+  async keepOffline() {
+    const core = this.core;
+    if (!('serviceWorker' in navigator)) {
+      const rest = Object.keys(core.pictures).map((p) => NekoCanvas.sources.get('res/' + p) ||
+        'res/' + p).concat(core.others.map((p) => 'res/' + p));
+      await this.fetchAhead(rest, (name, response) => response.arrayBuffer());
+      return;
+    }
+    if (!navigator.serviceWorker.controller && window.caches) {
+      try {
+        const staged = await caches.open('nekoniwa-staged');
+        const held = new Set((await staged.keys()).map((r) => r.url));
+        const picture = (name) => (/^(res|webp)\/.*\.(png|webp)$/.test(name) ? 0 : 1);
+        const names = core.site.filter((name) => !held.has(new URL(name, location.href).href))
+          .sort((a, b) => picture(a) - picture(b));
+        await this.fetchAhead(names, (name, response) => staged.put(name, response));
+      } catch (e) {
+        console.warn('page: the offline copy is left to the service worker: ' + e);
+      }
+    }
+    // The worker caches the files of the page's edition only.
+    navigator.serviceWorker.register('sw.js?lang=' + this.language).catch((e) =>
+      console.warn('page: no offline play: ' + e));
   },
 
   listen() {

@@ -1,5 +1,6 @@
 // The page's way in for the tests and benchmarks, on only with "debug" in the page's address
-// ("index.html?debug"); a player's page has none of it. With it:
+// ("index.html?debug", or "#debug" where the address must stay the page's own, as the offline
+// cache keeps it); a player's page has none of it. With it:
 //   - window.nekoniwa holds the page's parts by name (page, canvas, audio, save, tabs, panels,
 //     links, loading, transfer; module: the game module) and the readings below;
 //   - the audio part logs what it starts (audio.log: 'music URL', 'effect URL'), the save part
@@ -8,7 +9,7 @@
 //     window does, and "video=off" in the address starts it with no reward video.
 export function debugHooks(parts) {
   const query = new URLSearchParams(location.search);
-  if (!query.has('debug')) return null;
+  if (!query.has('debug') && location.hash !== '#debug') return null;
   parts.audio.log = [];
   parts.save.stats = { syncs: 0, failures: 0, lastMs: 0, maxMs: 0, totalMs: 0, times: [] };
   const m = parts.module;

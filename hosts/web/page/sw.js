@@ -15,7 +15,7 @@ const EDITION = new URL(self.location.href).searchParams.get('lang') === 'en' ? 
 
 const PREFIX = 'nekoniwa-';
 const CACHE = PREFIX + SITE.version;
-const STAGED = PREFIX + 'staged'; // the page's own downloads of its first visit (loading.js)
+const STAGED = PREFIX + 'staged'; // the page's downloads of its first visit (loading.js, boot.js)
 const tabVersions = new Map(); // tab id -> version of its page, while the worker runs
 
 async function sha256(buffer) {

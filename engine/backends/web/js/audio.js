@@ -2,8 +2,8 @@
 // is suspended) and resumed by unlock(), which the host calls on the first touch or key: a
 // browser plays no sound before one. Until then music is remembered and started on unlock,
 // looped effects too (a rain that began before the first touch is still heard), and one-shot
-// effects are dropped. Preloads wait until release() (the page's first frame), so that they do
-// not hold up what the first frame shows. A music track that was not preloaded is decoded
+// effects are dropped. Preloads wait until release() (the page's: the scene shown is whole), so
+// that they do not hold up its pictures. A music track that was not preloaded is decoded
 // when it starts and dropped when another one does, so that at most the tracks asked for
 // ahead stay decoded. A stopped or replaced track fades out over MUSIC_FADE_OUT seconds (the
 // new one starts at once); a paused one stops at once.

@@ -7,6 +7,7 @@ const NekoCanvas = {
   canvas: null,
   ctx: null,
   pictures: new Map(), // url -> {image, state: 'loading' | 'ready' | 'failed'}
+  sources: new Map(), // url -> the file the page serves for it in a smaller format (the page's)
   onFirstFrame: null, // the page's: what waits until the game is on screen
   fonts: {}, // font name the game asks for -> {family, ascent, descent, lineGap} (per em)
   firstFrameAt: 0, // performance.now() of the first frame drawn
@@ -38,7 +39,7 @@ const NekoCanvas = {
       console.warn('canvas: picture ' + url + ' cannot be loaded');
       if (this.onPictureReady) this.onPictureReady();
     };
-    p.image.src = url;
+    p.image.src = this.sources.get(url) || url;
     return p;
   },
 

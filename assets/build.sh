@@ -6,6 +6,10 @@
 #
 # - assets/pictures/<folder>/<name>.svg  -> OUT_DIR/<folder>/<name>.png  (rsvg-convert,
 #   at the SVG's own width x height: design points are pixels)
+# - assets/pictures/en/<folder>/<name>.svg -> OUT_DIR/en/<folder>/<name>.png, the English
+#   twins of the pictures with words (the game looks in en/ first when it speaks English);
+#   then tools/check_picture_text.py checks that every caption fits its box and every
+#   picture with words has its English twin
 # - assets/story/*.plist                 -> OUT_DIR/story1/
 # - assets/story/en/*.plist              -> OUT_DIR/en/story1/ (the English edition)
 # - assets/film/*.txt                    -> OUT_DIR/collection/ (the house film, beside the
@@ -48,13 +52,11 @@ fi
 # --- pictures -------------------------------------------------------------
 render_one() {
   # $1 = source svg, $2 = out root, $3 = pictures root
-  local src="$1" rel folder name dst
+  local src="$1" rel dst
   rel="${src#"$3"/}"
-  folder="${rel%%/*}"
-  name="$(basename "$src" .svg)"
-  dst="$2/$folder/$name.png"
+  dst="$2/${rel%.svg}.png"
   if [ -f "$dst" ] && [ "$dst" -nt "$src" ]; then return 0; fi
-  mkdir -p "$2/$folder"
+  mkdir -p "$(dirname "$dst")"
   if ! rsvg-convert --format=png --output="$dst.tmp" "$src"; then
     echo "build.sh: failed to render $rel" >&2
     rm -f "$dst.tmp"
@@ -69,8 +71,10 @@ PIC="$HERE/pictures"
 export PIC
 if [ -d "$PIC" ]; then
   echo "assets: pictures (those older than their sources), $JOBS at a time"
-  # Only files two levels down (<folder>/<name>.svg) map onto search-path folders.
-  find "$PIC" -mindepth 2 -maxdepth 2 -name '*.svg' -print0 |
+  # Only files two levels down (<folder>/<name>.svg) map onto search-path folders, and
+  # three levels down below en/ onto the English ones.
+  { find "$PIC" -mindepth 2 -maxdepth 2 -name '*.svg' -print0
+    [ -d "$PIC/en" ] && find "$PIC/en" -mindepth 2 -maxdepth 2 -name '*.svg' -print0; } |
     OUT="$OUT" PIC="$PIC" xargs -0 -r -n 4 -P "$JOBS" \
       bash -c 'for s in "$@"; do render_one "$s" "$OUT" "$PIC" || exit 255; done' _
 fi
@@ -105,5 +109,11 @@ PY=python3
 python3 -c 'import numpy, scipy' 2>/dev/null || PY=/usr/bin/python3
 echo "assets: sounds (those older than their sources)"
 "$PY" "$HERE/sound/build_sound.py" --out "$OUT/sound" --jobs "$JOBS"
+
+# The words on the pictures: each fits its box, and each picture with words is in English
+# too. Pillow and fontTools come with Debian's python3 when an earlier python3 lacks them.
+PY=python3
+python3 -c 'import PIL, fontTools' 2>/dev/null || PY=/usr/bin/python3
+"$PY" "$HERE/tools/check_picture_text.py" "$PIC" "$OUT"
 
 echo "assets: built into $OUT"

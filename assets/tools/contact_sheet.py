@@ -6,8 +6,10 @@ through the game taking a `shot` of each, runs it, and lays the shots out with I
   docs/story-sheet.png     one row per chapter, one picture per page
 
 Usage, from the top folder after a build:
-  python3 assets/tools/contact_sheet.py [BUILD_DIR [DOCS_DIR [SHOTS_DIR]]]
-(defaults: build, docs; the single shots are kept in SHOTS_DIR when it is given)
+  python3 assets/tools/contact_sheet.py [--lang en] [BUILD_DIR [DOCS_DIR [SHOTS_DIR]]]
+(defaults: build, docs; the single shots are kept in SHOTS_DIR when it is given). With
+--lang en the game plays in English and the sheets are contact-sheet-en.png and
+story-sheet-en.png.
 """
 import os
 import subprocess
@@ -16,9 +18,10 @@ import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 STORY = os.path.join(ROOT, "assets", "story")
-# A page gets this long to reveal and stage at speed 3 before its shot; the longest page
-# (chapter 8 page 5: 34 steps of 0.1 s, then a 0.8 s fade) settles well within it.
-PAGE_WAIT = 8
+# A page gets this long to reveal and stage at speed 3 before its shot; the longest Japanese
+# page (chapter 8 page 5: 34 steps of 0.1 s, then a 0.8 s fade) settles well within 8 s, the
+# longest English page (91 letters) within 12 s.
+PAGE_WAIT = {"ja": 8, "en": 12}
 TAP = "tap 320 600"  # above the text box, clear of the story's buttons
 
 
@@ -132,7 +135,7 @@ def screens(s):
     s.shot("share_note", "share note")
 
 
-def story(s):
+def story(s, lang):
     """Chapters 1 to 9 from the story menu; chapter 10 on its first viewing, which goes on to
     the ending and the completion screen."""
     rows = [(710, (145, 325, 505))] + [(710 - 165 * r, (145, 325, 505)) for r in (1, 2)]
@@ -145,7 +148,7 @@ def story(s):
             s.fresh(my_lebel="9", exp_point="839")
             s.add("wait 0.1", "tap-node S9NecoSprite", "wait 2.6", "tap 420 140", "wait 1.5")
         for page in range(1, pages(chapter) + 1):
-            s.add("wait %d" % PAGE_WAIT)
+            s.add("wait %d" % PAGE_WAIT[lang])
             s.shot("ch%02d_p%02d" % (chapter, page), "%d-%d" % (chapter, page))
             s.add(TAP)
     s.add("wait 30")
@@ -165,15 +168,22 @@ def montage(files, captions, out, tile, size):
 
 
 def main():
-    build = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build")
-    docs = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, "docs")
+    args = sys.argv[1:]
+    lang = []
+    if args[:1] == ["--lang"]:
+        lang, args = args[:2], args[2:]
+    suffix = "-" + lang[1] if lang and lang[1] != "ja" else ""
+    build = args[0] if len(args) > 0 else os.path.join(ROOT, "build")
+    docs = args[1] if len(args) > 1 else os.path.join(ROOT, "docs")
+    sheet = os.path.join(docs, "contact-sheet%s.png" % suffix)
+    story_sheet = os.path.join(docs, "story-sheet%s.png" % suffix)
     with tempfile.TemporaryDirectory() as scratch:
-        tmp = sys.argv[3] if len(sys.argv) > 3 else scratch
+        tmp = args[2] if len(args) > 2 else scratch
         os.makedirs(tmp, exist_ok=True)
         s = Script(tmp)
         screens(s)
         first_page = len(s.shots)
-        story(s)
+        story(s, lang[1] if lang else "ja")
         path = os.path.join(tmp, "sheet.scn")
         with open(path, "w") as f:
             f.write("\n".join(s.lines) + "\n")
@@ -185,7 +195,8 @@ def main():
                 path,
                 "--res",
                 os.path.join(build, "res"),
-            ],
+            ]
+            + lang,
             check=True,
             env=env,
             stdout=subprocess.DEVNULL,
@@ -195,7 +206,7 @@ def main():
         montage(
             [f for f, _ in screen_shots],
             [c for _, c in screen_shots],
-            os.path.join(docs, "contact-sheet.png"),
+            sheet,
             "10x",
             "200x355",
         )
@@ -207,13 +218,8 @@ def main():
             row += [("xc:#cfc3b4", "")] * (widest - len(row))
             files += [f for f, _ in row]
             captions += [c for _, c in row]
-        montage(files, captions, os.path.join(docs, "story-sheet.png"), "%dx" % widest, "120x213")
-    print(
-        "wrote",
-        os.path.join(docs, "contact-sheet.png"),
-        "and",
-        os.path.join(docs, "story-sheet.png"),
-    )
+        montage(files, captions, story_sheet, "%dx" % widest, "120x213")
+    print("wrote", sheet, "and", story_sheet)
 
 
 if __name__ == "__main__":

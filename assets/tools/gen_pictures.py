@@ -13,6 +13,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cat as C  # noqa: E402
 import scenes  # noqa: E402
+from picture_text import words  # noqa: E402
 from svgkit import (
     INK,
     PALETTE,
@@ -22,6 +23,7 @@ from svgkit import (
     ellipse,
     ellipse_d,
     emoji_outlined,
+    language,
     lin_grad,  # noqa: E402
     line,
     panel,
@@ -29,38 +31,29 @@ from svgkit import (
     pill,
     rad_grad,
     rrect_d,
+    set_language,
     shadow,
     shape,
     sparkle,
     star_d,
     text,
     twemoji,
+    with_words,
     written,
 )
 
 # --- what each level is -------------------------------------------------------
-# level: (place, food name, food Twemoji, item name, item Twemoji, item text)
+# level: (food Twemoji, item Twemoji); their names are "food<n>" and "item<n>" in picture_text
 LEVELS = {
-    1: ("おにわ", "おさかな", "1f41f", "よつばのクローバー", "1f340", ["おにわの すみっこで", "みつけた しあわせのしるし"]),
-    2: ("おへや", "ミルク", "1f95b", "かたっぽのくつした", "1f9e6", ["ベッドの したに", "かくれていた くつした"]),
-    3: ("こうえん", "エビフライ", "1f364", "ぴかぴかのどんぐり", None, ["こうえんの きのしたで", "ひろった まあるい み"]),
-    4: ("まちかど", "ちょうちょ", "1f98b", "ふるいカギ", "1f511", ["どこの ドアの カギかな", "なんだか なつかしい"]),
-    5: ("おうち", "けいとだま", "1f9f6", "あかいリボン", "1f380", ["だれかの たいせつな", "かわいい リボン"]),
-    6: ("おうち", "おにぎり", "1f359", "パズルのピース", "1f9e9", ["さいごの ひとつが", "ここに あったんだね"]),
-    7: ("おうち", "おだんご", "1f361", "ふわふわのはね", "1fab6", ["まどから まいこんだ", "やわらかい はね"]),
-    8: ("まちかど", "チキン", "1f357", "きらきらのコイン", "1fa99", ["みちばたで ひかっていた", "ちいさな たからもの"]),
-    9: ("ゆうやけ", "ネコ", None, "だいじなてがみ", "1f48c", ["ずっと まえに かかれた", "あたたかい てがみ"]),
-}
-STAGE_TITLE = {
-    1: "はじめての おにわ",
-    2: "ぽかぽか おへや",
-    3: "ひろい こうえん",
-    4: "ちょうちょの まちかど",
-    5: "けいとだまで あそぼう",
-    6: "おうちで ごはん",
-    7: "おだんご ねらい",
-    8: "おひさまの まちかど",
-    9: "ゆうやけの なかで",
+    1: ("1f41f", "1f340"),
+    2: ("1f95b", "1f9e6"),
+    3: ("1f364", None),
+    4: ("1f98b", "1f511"),
+    5: ("1f9f6", "1f380"),
+    6: ("1f359", "1f9e9"),
+    7: ("1f361", "1fab6"),
+    8: ("1f357", "1fa99"),
+    9: (None, "1f48c"),
 }
 STAGE_COLOUR = {
     1: "green",
@@ -74,6 +67,11 @@ STAGE_COLOUR = {
     9: "orange",
 }
 CREAM_PANEL = "#fff8ec"
+
+
+def t(key):
+    """A caption of picture_text in the language being drawn."""
+    return words(key, language())
 
 
 def cat_face(doc, cx, cy, s=1.0, eyes="open", mouth="w"):
@@ -126,7 +124,18 @@ def title_ribbon(doc, cx, cy, w, label, colour="orange", size=34):
         ),
         shape(doc, rrect_d(cx - w / 2, cy - h / 2, w, h, 14), base, hi, 4, (0, -h * 0.3)),
     ]
-    s.append(text(cx, cy + size * 0.36, label, size, "#ffffff", INK, sw=size * 0.2))
+    s.append(
+        text(
+            cx,
+            cy + size * 0.36,
+            label,
+            size,
+            "#ffffff",
+            INK,
+            sw=size * 0.2,
+            box=(cx - w / 2, cx + w / 2),
+        )
+    )
     return "".join(s)
 
 
@@ -176,7 +185,18 @@ def round_button(doc, size, colour, icon_svg, label=None, label_size=22):
     doc.add(shape(doc, ellipse_d(cx, cy, r, r), base, hi, 4, (0, -r * 0.25)))
     doc.add(icon_svg)
     if label:
-        doc.add(text(cx, size - 14, label, label_size, "#ffffff", INK, sw=label_size * 0.22))
+        doc.add(
+            text(
+                cx,
+                size - 14,
+                label,
+                label_size,
+                "#ffffff",
+                INK,
+                sw=label_size * 0.22,
+                box=(2, size - 2),
+            )
+        )
     return doc
 
 
@@ -244,7 +264,7 @@ def fullscreen():
         '<rect x="24" y="24" width="592" height="1088" rx="30" fill="none" stroke="#ffffff" stroke-width="6" '
         'stroke-dasharray="16 12" opacity="0.9"/>'
     )
-    d.add(text(320, 1090, "おめでとう！ すべての たからもの コンプリート", 26, "#ffffff", INK))
+    d.add(text(320, 1090, t("ending_back"), 26, "#ffffff", INK, box=(30, 610)))
     d.save("frame", "ending_back")
 
 
@@ -288,7 +308,7 @@ def status_bar():
     d.add('<rect y="4" width="346" height="5" fill="#ffffff" opacity="0.45"/>')
     d.save("cat_ikusei", "status_bar_inner")
     d = Doc(180, 30)
-    d.add(text(4, 23, "つぎのステージまで", 19, "#ffffff", INK, sw=4.5, anchor="start"))
+    d.add(text(4, 23, t("next_stage_bar"), 19, "#ffffff", INK, sw=4.5, anchor="start"))
     d.save("cat_ikusei", "nextstage")
 
 
@@ -297,11 +317,12 @@ def stage_pictures():
         # stage number, top-left at (20, h-20), above the bar (at most 42 high)
         d = Doc(176, 42)
         d.add(paw(20, 24, 0.8, "#f59cb0", INK, 2.5))
-        d.add(text(40, 33, "ステージ", 24, "#ffffff", INK, sw=5, anchor="start"))
-        d.add(text(152, 35, str(n), 32, "#ffe48e", INK, sw=6))
+        d.add(text(40, 33, t("stage"), 24, "#ffffff", INK, sw=5, anchor="start", box=(34, 140)))
+        # the number just after the word, which is shorter in English
+        d.add(text(152 if language() == "ja" else 122, 35, str(n), 32, "#ffe48e", INK, sw=6))
         d.save("cat_ikusei", "stage%d" % n)
         # footer, top-left at (10, 970): the level's hint, kept left of the ad panel
-        place, food, code, *_ = LEVELS[n]
+        code = LEVELS[n][0]
         d = Doc(340, 62)
         d.add(
             '<path d="%s" fill="#fff8ec" opacity="0.9" stroke="%s" stroke-width="3.5"/>'
@@ -311,40 +332,44 @@ def stage_pictures():
             d.add(food_picture(d, n, 34, 30, 36, 2))
         else:
             d.add(cat_face(d, 34, 34, 0.33))
-        hint = ("%sを タップしてね" % food) if n != 9 else "ネコを タップしてね"
-        d.add(text(62, 39, hint, 22, TEXT_BROWN, None, anchor="start"))
+        hint = (t("tap_food") % t("food%d" % n)) if n != 9 else t("tap_cat")
+        d.add(text(62, 39, hint, 22, TEXT_BROWN, None, anchor="start", box=(60, 334)))
         d.save("cat_ikusei", "stage_foot%d" % n)
         # title card, centred in dialog 3
         d = Doc(540, 420)
         d.add(panel(d, 10, 40, 520, 360, 34))
-        d.add(title_ribbon(d, 270, 54, 300, "ステージ %d" % n, STAGE_COLOUR[n], 36))
-        d.add(text(270, 160, STAGE_TITLE[n], 36, TEXT_BROWN, None))
+        d.add(title_ribbon(d, 270, 54, 300, t("stage_n") % n, STAGE_COLOUR[n], 36))
+        d.add(text(270, 160, t("stage_title%d" % n), 36, TEXT_BROWN, None, box=(34, 506)))
         if code:
             d.add(food_picture(d, n, 200, 250, 86, 3))
             d.add(cat_face(d, 330, 262, 0.72, "smile", "open"))
         else:
             d.add(cat_face(d, 270, 262, 0.8, "open", "w"))
-        d.add(text(270, 364, "タップして はじめよう", 24, "#d9823c", None))
+        d.add(text(270, 364, t("tap_to_start"), 24, "#d9823c", None, box=(34, 506)))
         d.on_veil().save("cat_ikusei", "stage%02d" % n)
 
 
 def bottom_buttons():
     d = Doc(136, 136)
-    round_button(d, 136, "orange", emoji_outlined(d, "1f4d6", 68, 54, 60, sw=2.5), "おはなし")
+    round_button(
+        d, 136, "orange", emoji_outlined(d, "1f4d6", 68, 54, 60, sw=2.5), t("stories_button")
+    )
     d.save("cat_ikusei", "nikki")
     d = Doc(136, 136)
-    round_button(d, 136, "green", emoji_outlined(d, "1f9fa", 68, 54, 60, sw=2.5), "たからもの", 20)
+    round_button(
+        d, 136, "green", emoji_outlined(d, "1f9fa", 68, 54, 60, sw=2.5), t("treasures_button"), 20
+    )
     d.save("cat_ikusei", "hiroimono")
     d = Doc(184, 150)
     d.add(pill(d, 6, 20, 172, 120, "pink", r=36))
     d.add(emoji_outlined(d, "1f3ac", 56, 68, 56, sw=2.5))
     d.add(cat_face(d, 126, 72, 0.42, "smile", "open"))
-    d.add(text(92, 124, "どうがで ボーナス", 18, "#ffffff", INK))
+    d.add(text(92, 124, t("movie_bonus_button"), 18, "#ffffff", INK, box=(8, 176)))
     d.add(
         '<g transform="translate(150,22) rotate(12)">%s%s</g>'
         % (
             shape(d, rrect_d(-28, -16, 56, 30, 15), "#f7cf5a", "#ffe48e", 3),
-            text(0, 7, "+30%", 18, "#ffffff", INK, sw=4),
+            text(0, 7, "+30%", 18, "#ffffff", INK, sw=4, box=(-28, 28)),
         )
     )
     d.save("cat_ikusei", "movie_cat")
@@ -355,10 +380,10 @@ def bottom_buttons():
         d.save(folder, name)
     # share button (play field at scale 0.7 and the share screen) and its cancel twin
     d = Doc(184, 80)
-    button(d, 184, 80, "シェア", "blue", 28, icon="1f4ac")
+    button(d, 184, 80, t("share"), "blue", 28, icon="1f4ac")
     d.save("cat_ikusei", "twitter_btn")
     d = Doc(184, 80)
-    button(d, 184, 80, "やめる", "grey", 28)
+    button(d, 184, 80, t("share_cancel"), "grey", 28)
     d.save("collection", "twitter_btn_off")
     # the boost mark, a child of the share button centred at its local (10, 60), drawn at
     # the button's scale 0.7: the badge itself sits off to the left of that point, in the
@@ -366,13 +391,13 @@ def bottom_buttons():
     # the word and reads at about 22 points
     d = Doc(448, 80)
     d.add(shape(d, rrect_d(4, 18, 200, 56, 28), "#f07f72", "#ffa99e", 4, (0, -12)))
-    d.add(text(104, 58, "ごはん×3", 31, "#ffffff", INK, sw=6))
+    d.add(text(104, 58, t("boost"), 31, "#ffffff", INK, sw=6, box=(6, 202)))
     d.save("cat_ikusei", "boost")
 
 
 def foods():
     for n in range(1, 9):
-        code = LEVELS[n][2]
+        code = LEVELS[n][0]
         d = Doc(96, 96)
         d.add(shadow(48, 84, 30, 7))
         if n == 2:
@@ -434,7 +459,7 @@ def acorn(doc, cx, cy, size):
 
 
 def item_picture(doc, n, cx, cy, size, sw):
-    code = LEVELS[n][4]
+    code = LEVELS[n][1]
     return emoji_outlined(doc, code, cx, cy, size, sw=sw) if code else acorn(doc, cx, cy, size)
 
 
@@ -442,7 +467,7 @@ def food_picture(doc, n, cx, cy, size, sw):
     """The level's food as its targets show it (level 2's milk comes in a bowl)."""
     if n == 2:
         return milk_bowl(doc, cx, cy + size * 0.1, size / 84)
-    return emoji_outlined(doc, LEVELS[n][2], cx, cy, size, sw=sw)
+    return emoji_outlined(doc, LEVELS[n][0], cx, cy, size, sw=sw)
 
 
 def field_items():
@@ -467,8 +492,8 @@ def field_items():
         d.add(text(70, 124, "No.%d" % n, 16, TEXT_BROWN, None))
         d.save("collection", "item_%03d" % n)
         # detail card, zoomed in over the grid
-        name, lines = LEVELS[n][3], LEVELS[n][5]
         d = Doc(480, 540)
+        name, lines = t("item%d" % n), t("item_text%d" % n)
         d.add(panel(d, 10, 10, 460, 514, 36))
         d.add(title_ribbon(d, 240, 60, 250, "No.%d" % n, "yellow", 30))
         d.add(
@@ -477,9 +502,9 @@ def field_items():
         )
         d.add(item_picture(d, n, 240, 230, 170, 4))
         d.add(sparkle(360, 150, 14) + sparkle(120, 300, 10) + sparkle(370, 320, 8))
-        d.add(text(240, 390, name, 32, "#d9823c", None))
+        d.add(text(240, 390, name, 32, "#d9823c", None, box=(34, 446)))
         for i, ln in enumerate(lines):
-            d.add(text(240, 436 + i * 36, ln, 24, TEXT_BROWN, None))
+            d.add(text(240, 436 + i * 36, ln, 24, TEXT_BROWN, None, box=(34, 446)))
         d.save("collection", "item_detail_%02d" % n)
     d = Doc(140, 140)
     d.add(shape(d, rrect_d(6, 6, 128, 128, 26), "#ece3d6", "#f6f0e8", 4))
@@ -615,8 +640,8 @@ def dialogs():
         d = Doc(640, 1136)
         d.add('<rect width="640" height="1136" fill="#2a1c10" opacity="0.55"/>')
         d.add(panel(d, 8, 92, 624, button_y + 66 - 92, 40))
-        d.add(title_ribbon(d, 320, 150, 360, "ステージクリア！", "orange", 40))
-        d.add(text(320, 250, "ネコと もっと なかよしに なったよ！", 30, TEXT_BROWN, None))
+        d.add(title_ribbon(d, 320, 150, 360, t("stage_clear"), "orange", 40))
+        d.add(text(320, 250, t("closer_friends"), 30, TEXT_BROWN, None, box=(32, 608)))
         d.add(
             '<path d="%s" fill="#fdf0dc" stroke="#e8c9a0" stroke-width="3" stroke-dasharray="10 8"/>'
             % rrect_d(22, 320, 596, 496, 24)
@@ -636,7 +661,7 @@ def dialogs():
             d.add(
                 '<g opacity="0.35">%s</g>' % paw(x, y, 1.1, "#f3c9a8", "#e8c9a0", 2.5, -20 + 15 * i)
             )
-        d.add(text(320, 878, "つぎの おはなしが よめるよ", 28, "#d9823c", None))
+        d.add(text(320, 878, t("next_story_ready"), 28, "#d9823c", None, box=(32, 608)))
         cat = C.make(
             "front", dict(eyes="smile", mouth="smile", paws="wave", wave_y=-46, marks=["sparkles"])
         )
@@ -650,7 +675,7 @@ def dialogs():
             d.add(sparkle(x, y, 14))
         d.save("frame", name)
     d = Doc(240, 92)
-    button(d, 240, 92, "つぎへ ▶", "orange", 34)
+    button(d, 240, 92, t("next"), "orange", 34)
     d.save("frame", "next_stage")
     # dialog 7, the stage-9 message over background5
     d = Doc(560, 480)
@@ -658,19 +683,23 @@ def dialogs():
     cat = C.make("front", dict(eyes="sad", brows="worried", ears="down", mouth="frown"))
     d.add('<g transform="translate(%g,%g)">%s</g>' % (280 - C.OX, 175 - C.OY, "".join(cat.body)))
     d.defs += cat.defs
-    d.add(text(280, 340, "ネコが さみしそう…", 34, TEXT_BROWN, None))
-    d.add(text(280, 390, "ネコを タップして", 28, "#d9823c", None))
-    d.add(text(280, 430, "なでて あげよう", 28, "#d9823c", None))
+    d.add(text(280, 340, t("lonely"), 34, TEXT_BROWN, None, box=(34, 526)))
+    for i, ln in enumerate(t("lonely_tap")):
+        d.add(text(280, 390 + i * 40, ln, 28, "#d9823c", None, box=(34, 526)))
     d.save("frame", "cry")
     # review panel (dialog 1 and settings): panel centred, button at (420, 340),
     # close at (560, 800): the panel spans x 60..580, y 268..868 in the design
     for name, lines, thanks in (
-        ("review", ["いつも あそんでくれて", "ありがとう！", "よかったら レビューで", "おうえんしてね"], False),
-        ("review2", ["レビュー ありがとう！", "これからも ネコと", "なかよく してね"], True),
+        ("review", t("review_ask"), False),
+        ("review2", t("review_thanks"), True),
     ):
         d = Doc(520, 600)
         d.add(panel(d, 10, 10, 500, 580, 36))
-        d.add(title_ribbon(d, 250, 40, 220, "レビュー" if not thanks else "ありがとう", "pink", 30))
+        d.add(
+            title_ribbon(
+                d, 250, 40, 220, t("review_title") if not thanks else t("thanks_title"), "pink", 30
+            )
+        )
         # the cat above the words, the sentence in one centred block under it
         cat = C.make(
             "front",
@@ -686,19 +715,22 @@ def dialogs():
         d.defs += cat.defs
         top = 262 if len(lines) == 4 else 284
         for i, ln in enumerate(lines):
-            d.add(text(250, top + i * 44, ln, 28, TEXT_BROWN, None))
+            d.add(text(250, top + i * 44, ln, 28, TEXT_BROWN, None, box=(34, 486)))
         for i in range(5):
             d.add(shape(d, star_d(130 + i * 65, 450, 24, 11), "#f7cf5a", "#ffe48e", 3))
         d.save("frame", name)
     d = Doc(240, 84)
-    button(d, 240, 84, "レビューする", "pink", 28)
+    button(d, 240, 84, t("review_button"), "pink", 28)
     d.save("frame", "review_btn2")
     d = Doc(84, 84)
     d.add(close_x(d, 42, 40, 34))
     d.save("frame", "batsu_btn")
     # web page frames: the page (480 x 450, SVG y 185..635) is centred 80 below the frame's
     # centre; its bed is the pages' cream, so that no white shows round the page
-    for name, title, colour in (("review_box", "おしらせ", "blue"), ("mail_box", "おといあわせ", "green")):
+    for name, title, colour in (
+        ("review_box", t("news"), "blue"),
+        ("mail_box", t("contact"), "green"),
+    ):
         d = Doc(560, 660)
         d.add(panel(d, 10, 10, 540, 640, 36, stitch=None))
         d.add(title_ribbon(d, 280, 62, 280, title, colour, 32))
@@ -730,7 +762,7 @@ def story_ui():
     d.add(paw(32, 36, 1.45, "#f59cb0", INK, 3.2))
     d.save("cat_frame", "cat_foot")
     d = Doc(184, 76)
-    button(d, 184, 76, "スキップ", "purple", 28)
+    button(d, 184, 76, t("skip"), "purple", 28)
     d.save("cat_frame", "skip")
     # prologue / ending: the blinking triangle on black
     d = Doc(48, 44)
@@ -747,9 +779,9 @@ def story_menu():
     # inside its border
     d = Doc(600, 880)
     d.add(panel(d, 6, 100, 588, 762, 40))
-    d.add(title_ribbon(d, 300, 124, 260, "おはなし", "orange", 32))
-    d.add(text(170, 762, "よみたい おはなしを", 24, TEXT_BROWN, None, anchor="middle"))
-    d.add(text(170, 794, "タップしてね", 24, TEXT_BROWN, None, anchor="middle"))
+    d.add(title_ribbon(d, 300, 124, 260, t("stories_title"), "orange", 32))
+    for i, ln in enumerate(t("pick_a_story")):
+        d.add(text(170, 762 + i * 32, ln, 24, TEXT_BROWN, None, box=(34, 300)))
     cat = C.make("lying", dict(eyes="smile", mouth="w"))
     d.add(
         '<g transform="translate(%g,%g) scale(0.55)">%s</g>'
@@ -771,7 +803,7 @@ def story_menu():
     ]
     for n in range(1, 11):
         d = Doc(144, 152)
-        book(d, colours[n - 1], "だい%dわ" % n, n)
+        book(d, colours[n - 1], t("chapter_label") % n, n)
         d.save("frame", "book%d" % n)
     d = Doc(144, 152)
     d.add(shape(d, rrect_d(18, 8, 112, 136, 12), "#d8cbb8", "#e9e0d2", 4, (-4, -4)))
@@ -804,7 +836,7 @@ def book(d, colour, label, n):
         '<rect x="44" y="24" width="70" height="34" rx="8" fill="#fffaf0" stroke="%s" stroke-width="2.5"/>'
         % INK
     )
-    d.add(text(79, 48, label, 17, TEXT_BROWN, None))
+    d.add(text(79, 48, label, 17, TEXT_BROWN, None, box=(42, 116)))
     d.add(paw(80, 104, 1.3, "#ffffff", INK, 3))
     d.add(text(80, 136, str(n), 18, "#ffffff", INK, sw=4))
 
@@ -814,15 +846,15 @@ def collection():
     # present box at (485, 215); close button at (590, 946)
     d = Doc(600, 800)  # design y 148..948; the panel spans design y 158..888
     d.add(panel(d, 6, 60, 588, 730, 40))
-    d.add(title_ribbon(d, 300, 84, 280, "たからもの", "green", 32))
+    d.add(title_ribbon(d, 300, 84, 280, t("treasures_title"), "green", 32))
     for c in range(3):
         for r in range(3):
             d.add(
                 '<circle cx="%d" cy="%d" r="72" fill="#f6e6cc" opacity="0.6"/>'
                 % (145 - 20 + c * 170, 948 - 710 + r * 165)
             )
-    d.add(text(200, 722, "ネコが みつけた", 24, TEXT_BROWN, None))
-    d.add(text(200, 754, "たからもの だよ", 24, TEXT_BROWN, None))
+    for i, ln in enumerate(t("cat_found")):
+        d.add(text(200, 722 + i * 32, ln, 24, TEXT_BROWN, None, box=(30, 380)))
     d.save("collection", "item_box")
     d = Doc(136, 136)
     present(d, 68, 72, 1.0)
@@ -832,27 +864,26 @@ def collection():
     d.save("collection", "present_box_big")
     d = Doc(560, 780)  # complete panel at (320, 618): design y 228..1008
     d.add(panel(d, 10, 10, 540, 760, 40))
-    d.add(title_ribbon(d, 280, 70, 330, "コンプリート！", "yellow", 40))
-    d.add(text(280, 170, "たからものが ぜんぶ そろったよ", 28, TEXT_BROWN, None))
-    d.add(text(280, 212, "プレゼントを あけてみよう", 26, "#d9823c", None))
+    d.add(title_ribbon(d, 280, 70, 330, t("complete"), "yellow", 40))
+    d.add(text(280, 170, t("all_found"), 28, TEXT_BROWN, None, box=(34, 526)))
+    d.add(text(280, 212, t("open_present"), 26, "#d9823c", None, box=(34, 526)))
     for x, y in ((70, 300), (490, 330), (80, 640), (480, 620)):
         d.add(sparkle(x, y, 18))
     d.save("collection", "complete")
     d = Doc(540, 500)
     d.add(panel(d, 10, 10, 520, 480, 36))
-    d.add(title_ribbon(d, 270, 40, 260, "まだまだ", "grey", 32))
+    d.add(title_ribbon(d, 270, 40, 260, t("not_yet"), "grey", 32))
     d.add(present(d, 150, 250, 1.1))
-    d.add(text(340, 226, "たからものを", 28, TEXT_BROWN, None))
-    d.add(text(340, 270, "ぜんぶ あつめると", 28, TEXT_BROWN, None))
-    d.add(text(340, 314, "あけられるよ", 28, TEXT_BROWN, None))
-    d.add(text(270, 420, "あそんで さがしてみてね", 26, "#d9823c", None))
+    for i, ln in enumerate(t("find_all")):
+        d.add(text(340, 226 + i * 44, ln, 28, TEXT_BROWN, None, box=(206, 506)))
+    d.add(text(270, 420, t("play_and_look"), 26, "#d9823c", None, box=(34, 506)))
     d.save("collection", "no_complete")
     d = Doc(320, 64)
     d.add(
         '<path d="%s" fill="#ffffff" opacity="0.85" stroke="%s" stroke-width="3.5"/>'
         % (rrect_d(4, 4, 312, 52, 26), INK)
     )
-    d.add(text(160, 41, "タップして あけてね", 26, "#d9823c", None))
+    d.add(text(160, 41, t("tap_to_open"), 26, "#d9823c", None, box=(20, 300)))
     d.save("collection", "tap_msg")
     d = Doc(520, 520)  # turns around its centre behind the big present
     rays = []
@@ -910,12 +941,12 @@ def settings():
     # review y 352, contact y 442; close button at design (520, 816) -> (480, 62)
     d = Doc(560, 520)
     d.add(panel(d, 4, 8, 552, 506, 40))
-    d.add(title_ribbon(d, 250, 44, 220, "せってい", "blue", 32))
-    d.add(text(44, 124, "もじの はやさ", 24, TEXT_BROWN, None, anchor="start"))
-    d.add(text(120, 273, "サウンド", 26, TEXT_BROWN, None))
+    d.add(title_ribbon(d, 250, 44, 220, t("settings_title"), "blue", 32))
+    d.add(text(44, 124, t("text_speed"), 24, TEXT_BROWN, None, anchor="start", box=(40, 520)))
+    d.add(text(120, 273, t("sound"), 26, TEXT_BROWN, None, box=(30, 210)))
     d.add(line("M40,310 H520", 3, "#eed6b4"))
     d.save("frame", "settei_bg")
-    for n, label in ((1, "おそい"), (2, "ふつう"), (3, "はやい")):
+    for n, label in ((1, t("slow")), (2, t("normal")), (3, t("fast"))):
         for sel in (False, True):
             d = Doc(150, 68)
             button(d, 150, 68, label, "orange" if sel else "grey", 26)
@@ -923,10 +954,10 @@ def settings():
                 d.add(sparkle(134, 14, 9))
             d.save("frame", "btn_spd%d%s" % (n, "R" if sel else ""))
     for name, label, sel in (
-        ("on_btn", "オン", True),
-        ("on_btn_off", "オン", False),
-        ("off_btn", "オフ", True),
-        ("off_btn_off", "オフ", False),
+        ("on_btn", t("on"), True),
+        ("on_btn_off", t("on"), False),
+        ("off_btn", t("off"), True),
+        ("off_btn_off", t("off"), False),
     ):
         d = Doc(150, 68)
         button(
@@ -934,10 +965,10 @@ def settings():
         )
         d.save("frame", name)
     for name, label, colour, pressed in (
-        ("review_btn_off", "レビューする", "pink", False),
-        ("review_btn", "レビューする", "pink", True),
-        ("otoiawase_btn_off", "おといあわせ", "blue", False),
-        ("otoiawase_btn", "おといあわせ", "blue", True),
+        ("review_btn_off", t("write_review"), "pink", False),
+        ("review_btn", t("write_review"), "pink", True),
+        ("otoiawase_btn_off", t("contact"), "blue", False),
+        ("otoiawase_btn", t("contact"), "blue", True),
     ):
         d = Doc(320, 76)
         button(d, 320, 76, label, colour, 30, icon="2b50" if colour == "pink" else "2709")
@@ -950,36 +981,37 @@ def share_screen():
     # invitation at (320, 608), share button at (320, 470), cancel at (320, 360)
     d = Doc(560, 620)  # design y 298..918
     d.add(panel(d, 10, 10, 540, 600, 40))
-    d.add(title_ribbon(d, 280, 40, 260, "シェアしよう", "blue", 32))
+    d.add(title_ribbon(d, 280, 40, 260, t("share_title"), "blue", 32))
     cat = C.make("front", dict(eyes="sparkle", mouth="smile", paws="wave", wave_y=-40))
     d.add(
         '<g transform="translate(%g,%g) scale(0.65)">%s</g>'
         % (116 - C.OX * 0.65, 170 - C.OY * 0.65, "".join(cat.body))
     )
     d.defs += cat.defs
-    d.add(text(350, 150, "ネコの ようすを", 28, TEXT_BROWN, None))
-    d.add(text(350, 192, "シェアすると", 28, TEXT_BROWN, None))
-    d.add(text(280, 290, "1ぷんかん ごはんが 3ばい！", 30, "#d9823c", None))
+    for i, ln in enumerate(t("share_ask")):
+        d.add(text(350, 150 + i * 42, ln, 28, TEXT_BROWN, None, box=(196, 526)))
+    d.add(text(280, 290, t("share_gift"), 30, "#d9823c", None, box=(34, 526)))
     d.save("collection", "twitter1")
     d = Doc(560, 540)
     d.add(panel(d, 10, 10, 540, 520, 40))
-    d.add(title_ribbon(d, 280, 40, 280, "ありがとう！", "orange", 34))
+    d.add(title_ribbon(d, 280, 40, 280, t("thank_you"), "orange", 34))
     cat = C.make("front", dict(eyes="smile", mouth="smile", marks=["hearts"]))
     d.add('<g transform="translate(%g,%g)">%s</g>' % (280 - C.OX, 210 - C.OY, "".join(cat.body)))
     d.defs += cat.defs
-    d.add(text(280, 390, "ごはん 3ばい ブースト スタート！", 28, "#d9823c", None))
-    d.add(text(280, 460, "タップして もどる", 26, TEXT_BROWN, None))
+    d.add(text(280, 390, t("boost_started"), 28, "#d9823c", None, box=(34, 526)))
+    d.add(text(280, 460, t("tap_back"), 26, TEXT_BROWN, None, box=(34, 526)))
     d.save("collection", "twitter2")
 
 
 def movie_screen():
     d = Doc(580, 840)  # at the centre; the movie button sits on its middle
     d.add(panel(d, 10, 40, 560, 780, 40))
-    d.add(title_ribbon(d, 290, 70, 280, "どうが ボーナス", "pink", 32))
-    d.add(text(290, 190, "どうがを みると", 30, TEXT_BROWN, None))
-    d.add(text(290, 236, "けいけんちが 30% もらえるよ！", 30, "#d9823c", None))
-    d.add(text(290, 640, "ボタンを タップして どうがを みよう", 24, TEXT_BROWN, None))
-    d.add(text(290, 690, "（5ふんに 1かい みられるよ）", 22, "#a68a6a", None))
+    d.add(title_ribbon(d, 290, 70, 280, t("movie_title"), "pink", 32))
+    ask, more = t("movie_ask")
+    d.add(text(290, 190, ask, 30, TEXT_BROWN, None, box=(34, 546)))
+    d.add(text(290, 236, more, 30, "#d9823c", None, box=(34, 546)))
+    d.add(text(290, 640, t("movie_how"), 24, TEXT_BROWN, None, box=(34, 546)))
+    d.add(text(290, 690, t("movie_limit"), 22, "#a68a6a", None, box=(34, 546)))
     d.save("collection", "movie_back")
     d = Doc(240, 240)
     d.add(shape(d, ellipse_d(120, 126, 104, 104), "#cf5d52", None, 5))
@@ -991,23 +1023,23 @@ def movie_screen():
     d.save("collection", "movie_btn")
     d = Doc(560, 560)
     d.add(panel(d, 10, 10, 540, 540, 40))
-    d.add(title_ribbon(d, 280, 40, 300, "ボーナス ゲット！", "orange", 34))
+    d.add(title_ribbon(d, 280, 40, 300, t("bonus_got"), "orange", 34))
     cat = C.make(
         "front", dict(eyes="sparkle", mouth="smile", paws="wave", wave_y=-46, marks=["sparkles"])
     )
     d.add('<g transform="translate(%g,%g)">%s</g>' % (280 - C.OX, 220 - C.OY, "".join(cat.body)))
     d.defs += cat.defs
-    d.add(text(280, 400, "けいけんちが 30% アップ！", 32, "#d9823c", None))
-    d.add(text(280, 470, "タップして もどる", 26, TEXT_BROWN, None))
+    d.add(text(280, 400, t("xp_up"), 32, "#d9823c", None, box=(34, 526)))
+    d.add(text(280, 470, t("tap_back"), 26, TEXT_BROWN, None, box=(34, 526)))
     d.save("collection", "mov_boost")
     # the can't-play note's card, centred; the game writes its line across the middle band
     d = Doc(560, 420)
     d.add(panel(d, 10, 20, 540, 390, 40))
-    d.add(title_ribbon(d, 280, 50, 260, "ごめんね", "blue", 32))
+    d.add(title_ribbon(d, 280, 50, 260, t("sorry"), "blue", 32))
     d.add(cat_face(d, 280, 138, 0.62, "sad", "frown"))
     d.add('<path d="%s" fill="#fdf0dc"/>' % rrect_d(40, 178, 480, 64, 20))
-    d.add(text(280, 300, "また あとで ためしてね", 26, "#d9823c", None))
-    d.add(text(280, 352, "タップして もどる", 24, TEXT_BROWN, None))
+    d.add(text(280, 300, t("try_later"), 26, "#d9823c", None, box=(34, 526)))
+    d.add(text(280, 352, t("tap_back"), 24, TEXT_BROWN, None, box=(34, 526)))
     d.save("collection", "cant_play")
 
 
@@ -1017,17 +1049,9 @@ def completion():
     d.add(panel(d, 10, 10, 540, 800, 30, fill="#fffdf6", stitch="#f3d9a8"))
     for y in range(170, 700, 60):
         d.add(line("M50,%d H510" % y, 2, "#f0dcc0"))
-    d.add(text(280, 100, "てがみ", 36, "#d9823c", None))
-    lines = [
-        "ここまで あそんでくれて",
-        "ほんとうに ありがとう。",
-        "ソラの そばには いつも",
-        "みんなと あなたが います。",
-        "また いつでも ソラに",
-        "あいに きてくださいね。",
-    ]
-    for i, ln in enumerate(lines):
-        d.add(text(280, 160 + i * 60, ln, 30, TEXT_BROWN, None))
+    d.add(text(280, 100, t("letter_title"), 36, "#d9823c", None, box=(34, 526)))
+    for i, ln in enumerate(t("letter")):
+        d.add(text(280, 160 + i * 60, ln, 30, TEXT_BROWN, None, box=(34, 526)))
     d.add(paw(440, 560 + 160, 1.2, "#f59cb0", INK, 3))
     cat = C.make("lying", dict(eyes="smile", mouth="w"))
     d.add(
@@ -1037,22 +1061,23 @@ def completion():
     d.defs += cat.defs
     d.save("collection", "letter")
     d = Doc(340, 96)
-    button(d, 340, 96, "はじめから あそぶ", "orange", 32)
+    button(d, 340, 96, t("start_again"), "orange", 32)
     d.save("collection", "start2")
 
 
 # The chapter a stage clear leads to (levels 2 to 10), as the house card in the clear dialog
-# shows it: its scene, who or what the cat meets there (a Twemoji) and its title.
+# shows it: its scene and who or what the cat meets there (a Twemoji); its title is
+# "chapter_title<n>" in picture_text.
 CHAPTER_CARD = {
-    2: (2, "1f408", "まいごの 子ネコ"),
-    3: (3, "26bd", "三人の 男の子"),
-    4: (4, "2614", "雨の 日の できごと"),
-    5: (5, "1f467", "やさしい 女の子"),
-    6: (6, "1f3e0", "あたらしい おうち"),
-    7: (3, "1f63c", "まちの ボス"),
-    8: (6, "1f359", "おばさんの ごはん"),
-    9: (1, "1f415", "イヌの マル"),
-    10: (5, "1f496", "ぼくの なまえ"),
+    2: (2, "1f408"),
+    3: (3, "26bd"),
+    4: (4, "2614"),
+    5: (5, "1f467"),
+    6: (6, "1f3e0"),
+    7: (3, "1f63c"),
+    8: (6, "1f359"),
+    9: (1, "1f415"),
+    10: (5, "1f496"),
 }
 
 
@@ -1060,7 +1085,7 @@ def house_cards():
     # 560 x 460, centred in the stage-clear dialog's 600 x 500 hole (x 20..620, y 318..818 from
     # the top), where the clear banner would stand: the next chapter's scene through a window,
     # the cat and whom or what it meets in it, and the chapter's title under it
-    for n, (scene, friend, title) in CHAPTER_CARD.items():
+    for n, (scene, friend) in CHAPTER_CARD.items():
         d = Doc(560, 460)
         d.add(panel(d, 6, 20, 548, 432, 30))
         clip = d.uid("win")
@@ -1084,9 +1109,9 @@ def house_cards():
             '<path d="%s" fill="none" stroke="%s" stroke-width="5"/>'
             % (rrect_d(40, 96, 480, 240, 20), INK)
         )
-        d.add(title_ribbon(d, 280, 52, 250, "つぎの おはなし", "pink", 28))
-        d.add(text(280, 384, "だい%dわ" % n, 26, "#d9823c", None))
-        d.add(text(280, 428, title, 34, TEXT_BROWN, None))
+        d.add(title_ribbon(d, 280, 52, 250, t("next_story"), "pink", 28))
+        d.add(text(280, 384, t("chapter_label") % n, 26, "#d9823c", None, box=(34, 526)))
+        d.add(text(280, 428, t("chapter_title%d" % n), 34, TEXT_BROWN, None, box=(34, 526)))
         d.save("frame", "house_card%d" % n)
 
 
@@ -1094,11 +1119,20 @@ def film_titles():
     # the house film's two captions (assets/film/house_film.txt): its title over the morning
     # sky, and its last words at dusk
     d = Doc(420, 110)
-    d.add(title_ribbon(d, 210, 46, 300, "あるひの ネコ", "orange", 40))
+    d.add(title_ribbon(d, 210, 46, 300, t("film_title"), "orange", 40))
     d.save("collection", "film_title")
     d = Doc(420, 80)
-    d.add(text(210, 56, "おやすみなさい", 44, "#ffffff", INK, sw=7))
+    d.add(text(210, 56, t("film_night"), 44, "#ffffff", INK, sw=7))
     d.save("collection", "film_night")
+
+
+def story_lines():
+    # the prologue's and the ending's lines, a picture each, faded in one under another on black
+    for key, name in (("opening", "opening_%02d"), ("ending", "ending_%02d")):
+        for i, ln in enumerate(t(key)):
+            d = Doc(600, 60)
+            d.add(text(300, 41, ln, 30, "#fff6e0", None, weight="normal", box=(4, 596)))
+            d.save("cat_text", name % (i + 1))
 
 
 def manifest():
@@ -1133,7 +1167,20 @@ def name_plate():
     d.save("cat_frame", "name_plate")
 
 
-def main():
+def english_manifest():
+    """The English twins of the pictures that carry words, by their paths below the built
+    resource root (the game looks in en/ first when it speaks English)."""
+    path = os.path.join(
+        os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "manifest", "en.txt"
+    )
+    with open(path, "w") as f:
+        f.write("# The English pictures: every core picture that carries words, drawn again in\n")
+        f.write("# English under en/ (assets/tools/gen_pictures.py writes them and this list).\n")
+        for folder, name in with_words():
+            f.write("en/%s/%s.png\n" % (folder, name))
+
+
+def draw_all():
     fullscreen()
     digits()
     status_bar()
@@ -1153,8 +1200,16 @@ def main():
     name_plate()
     house_cards()
     film_titles()
+    story_lines()
+
+
+def main():
+    draw_all()
     names = manifest()
-    print("gen_pictures: %d pictures" % len(names))
+    set_language("en")
+    draw_all()
+    english_manifest()
+    print("gen_pictures: %d pictures, %d of them also in English" % (len(names), len(with_words())))
 
 
 if __name__ == "__main__":

@@ -1,6 +1,8 @@
 """Small helpers for writing the game's SVG picture sources in one house style:
 soft brown outlines, pastel fills with a lighter highlight, rounded panels and
-Japanese captions in Noto Sans CJK JP with a soft outline."""
+captions with a soft outline: Japanese in Noto Sans CJK JP, English in Quicksand (rounded, the
+CJK face behind it for the few signs it lacks). The language is chosen with set_language(); an
+English picture is written only when its Japanese twin carries words, under pictures/en/."""
 import html
 import math
 import os
@@ -8,13 +10,31 @@ import re
 
 INK = "#5a4632"  # outline colour shared by all pictures
 TEXT_BROWN = "#7a5a3a"
-FONT = "Noto Sans CJK JP"
+FONTS = {"ja": "Noto Sans CJK JP", "en": "Quicksand, Noto Sans CJK JP"}
+# kana, kanji and Japanese punctuation: a picture holding any of them carries words
+JAPANESE = re.compile("[\u3000-\u30ff\u3400-\u9fff]")
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 PICTURES = os.path.join(ROOT, "pictures")
 TWEMOJI = os.path.join(ROOT, "node_modules", "@twemoji", "svg")
 
 _written = []
+_with_words = set()
 _uid = 0
+_lang = "ja"
+
+
+def set_language(lang):
+    global _lang
+    _lang = lang
+
+
+def language():
+    return _lang
+
+
+def with_words():
+    """(folder, name) of every Japanese picture that carries words: each has an English twin."""
+    return sorted(_with_words)
 
 
 class Doc:
@@ -61,15 +81,22 @@ class Doc:
         return out
 
     def save(self, folder, name):
-        d = os.path.join(PICTURES, folder)
+        data = self.svg()
+        if _lang == "ja":
+            d = os.path.join(PICTURES, folder)
+            _written.append((folder, name))
+            if JAPANESE.search(data):
+                _with_words.add((folder, name))
+        elif (folder, name) in _with_words:
+            d = os.path.join(PICTURES, _lang, folder)
+        else:
+            return None  # a picture without words serves both languages
         os.makedirs(d, exist_ok=True)
         path = os.path.join(d, name + ".svg")
-        data = self.svg()
         old = open(path).read() if os.path.exists(path) else None
         if old != data:  # keep the mtime of unchanged sources (incremental build)
             with open(path, "w") as f:
                 f.write(data)
-        _written.append((folder, name))
         return path
 
 
@@ -189,8 +216,11 @@ def text(
     weight="bold",
     extra="",
     spacing=None,
+    box=None,
 ):
-    """A caption. With a stroke the outline is painted under the fill (soft outline)."""
+    """A caption. With a stroke the outline is painted under the fill (soft outline). box is
+    the (left, right) span its ink has to stay in (the picture's width when not given); the
+    asset build checks every caption against it (tools/check_picture_text.py)."""
     if sw is None:
         sw = max(2, size * 0.16) if stroke else 0
     st = ""
@@ -200,9 +230,12 @@ def text(
             sw,
         )
     sp = ' letter-spacing="%g"' % spacing if spacing is not None else ""
+    if box is not None:
+        sp += ' data-box="%g %g"' % box
     return (
         '<text x="%g" y="%g" font-family="%s" font-size="%g" font-weight="%s" text-anchor="%s" fill="%s"%s%s %s>'
-        "%s</text>" % (x, y, FONT, size, weight, anchor, fill, st, sp, extra, html.escape(s))
+        "%s</text>"
+        % (x, y, FONTS[_lang], size, weight, anchor, fill, st, sp, extra, html.escape(s))
     )
 
 
@@ -341,7 +374,11 @@ def button(doc, w, h, label, colour="orange", size=None, icon=None, pad=6, label
         isz = h * 0.52
         doc.add(emoji_outlined(doc, icon, pad + h * 0.42, (h - 4) / 2, isz, sw=2.5))
         cx += h * 0.22
-    doc.add(text(cx, cy, label, size, "#ffffff", INK, sw=size * 0.2))
+        left = pad + h * 0.42 + isz / 2
+    else:
+        left = pad + h * 0.18
+    box = (left, w - pad - h * 0.18)
+    doc.add(text(cx, cy, label, size, "#ffffff", INK, sw=size * 0.2, box=box))
     return doc
 
 

@@ -169,7 +169,8 @@ TEST(ScriptRunner, MistakesAreErrorsWithTheirLineAndExitCode2) {
         {"en\n", "error: line 1: expected en COMMAND (not end or another language)\n"},
         {"ja en print store\n",
          "error: line 1: expected ja COMMAND (not end or another language)\n"},
-        {"repeat 1\nen end\n", "error: line 2: expected en COMMAND (not end or another language)\n"},
+        {"repeat 1\nen end\n",
+         "error: line 2: expected en COMMAND (not end or another language)\n"},
         {"en tapp 1 2\n", "error: line 1: unknown command \"tapp\"\n"},
     };
     for (auto c : cases) {

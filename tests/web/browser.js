@@ -11,6 +11,9 @@ const { serve } = require('../../hosts/web/serve.js');
 const CHROMIUM_ARGS = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync'];
 const PHONE = devices['Pixel 7']; // 412 x 915 CSS pixels at 2.625, touch
+// The browsers' language: the page plays the edition it names (Japanese unless told), whatever
+// the machine's locale. NEKONIWA_LOCALE=en-US plays the English edition.
+const LOCALE = process.env.NEKONIWA_LOCALE || 'ja-JP';
 
 function startServer(site) {
   return new Promise((resolve) => serve(site, '127.0.0.1', 0, (server) =>
@@ -23,7 +26,7 @@ async function launch(folder) {
   const profile = folder || fs.mkdtempSync(path.join(os.tmpdir(), 'nekoniwa-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    args: CHROMIUM_ARGS, headless: true, ...PHONE,
+    args: CHROMIUM_ARGS, headless: true, ...PHONE, locale: LOCALE,
   });
   return {
     context, profile,
@@ -278,6 +281,6 @@ async function longSessionSave(native, game, firstTime) {
   }
 }
 
-module.exports = { chromium, CHROMIUM_ARGS, PHONE, browserPid, startServer, launch, watchConsole, waitStarted, tree,
+module.exports = { chromium, CHROMIUM_ARGS, PHONE, LOCALE, browserPid, startServer, launch, watchConsole, waitStarted, tree,
                    store, storedValue, waitTree, tapDesign, tapNode, readSave, writeSave, seedSave,
                    memory, formatMemory, longSessionSave };

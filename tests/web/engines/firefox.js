@@ -4,6 +4,7 @@
 const fs = require('node:fs');
 const path = require('node:path');
 const puppeteer = require('puppeteer-core');
+const { LOCALE } = require('../browser.js');
 const { PageDriver } = require('./page-driver.js');
 
 const PHONE = { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
@@ -18,6 +19,7 @@ class FirefoxDriver extends PageDriver {
     this.browser = await puppeteer.launch({
       browser: 'firefox', executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
       headless: true, userDataDir: this.profile, defaultViewport: PHONE,
+      extraPrefsFirefox: { 'intl.accept_languages': LOCALE },
     });
     const [first] = await this.pages();
     await this.attach(first || await this.newPage());

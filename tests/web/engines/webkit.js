@@ -7,6 +7,7 @@ const { spawn } = require('child_process');
 const fs = require('fs');
 const net = require('net');
 const path = require('path');
+const { LOCALE } = require('../browser.js');
 const { Driver } = require('./driver.js');
 
 const BROWSER = path.join(__dirname, 'webkit-browser.py');
@@ -67,7 +68,7 @@ class WebKitDriver extends Driver {
     this.port = await freePort();
     this.service = spawn('WebKitWebDriver', ['--port=' + this.port],
                          { stdio: ['ignore', 'pipe', 'pipe'],
-                           env: { ...process.env, GDK_SCALE: '2' } });
+                           env: { ...process.env, GDK_SCALE: '2', LANGUAGE: LOCALE.replace('-', '_') } });
     const streams = [[this.service.stdout, process.stdout], [this.service.stderr, process.stderr]];
     for (const [stream, out] of streams) {
       let rest = '';

@@ -22,6 +22,9 @@ in MODULE_DIR (nekoniwa.js, nekoniwa.wasm) and the built assets in RES:
   mofutama      the maker's pages the web panels show, at their own paths (a link to
                 RES/house/mofutama, built by assets/house/build_house.py); the panels' pictures
                 in RES/house are the desktop's and are left out
+  en/mofutama   the same pages in English (a link to RES/en/house/mofutama), which the
+                English page's panels show (engine/backends/web/js/panels.js); each edition's
+                service worker caches its own
   sw.js         the service worker, with every file of the site and its SHA-256, and a
                 version made of them all
 
@@ -171,7 +174,8 @@ def site_files(site):
     for root, _, names in os.walk(site, followlinks=True):
         for name in names:
             rel = os.path.relpath(os.path.join(root, name), site).replace(os.sep, "/")
-            if rel not in ("sw.js", "fonts/characters.txt") and not rel.startswith("res/house/"):
+            desktop_pages = rel.startswith(("res/house/", "res/%s/house/" % LANGUAGE_FOLDER))
+            if rel not in ("sw.js", "fonts/characters.txt") and not desktop_pages:
                 found.append(rel)
     return sorted(found)
 
@@ -183,11 +187,17 @@ def edition_of(rel, english_names):
     return "ja" if os.path.basename(rel) in english_names else None
 
 
-def site_editions():
-    """The site's files of one edition only, by path: the cores, the fonts and RES's files."""
+def site_editions(site):
+    """The site's files of one edition only, by path: the cores, the fonts, the maker's pages
+    and RES's files."""
     editions = {"core-%s.json" % e: e for e in EDITION_FACES}
     for edition, faces in EDITION_FACES.items():
         editions.update({"fonts/%s.woff2" % f: edition for f in faces})
+    for edition, folder in (("ja", HOUSE), ("en", LANGUAGE_FOLDER + "/" + HOUSE)):
+        for root, _, names in os.walk(os.path.join(site, folder), followlinks=True):
+            for name in names:
+                rel = os.path.relpath(os.path.join(root, name), site).replace(os.sep, "/")
+                editions[rel] = edition
     return editions
 
 
@@ -244,9 +254,20 @@ def main():
     for _, _, names in os.walk(os.path.join(res, LANGUAGE_FOLDER)):
         english_names.update(names)
     cores = {e: {"texts": {}, "pictures": {}, "others": []} for e in (None, "ja", "en")}
-    editions = site_editions()
+    for edition_root, folder in ((res, HOUSE), (os.path.join(res, LANGUAGE_FOLDER), HOUSE)):
+        pages = os.path.join(edition_root, "house", folder)
+        if not os.path.isdir(pages):
+            sys.exit("make_web_assets.py: %s is missing (assets/house/build_house.py)" % pages)
+    os.makedirs(os.path.join(site, LANGUAGE_FOLDER), exist_ok=True)
+    link(os.path.join(res, "house", HOUSE), os.path.join(site, HOUSE))
+    link(
+        os.path.join(res, LANGUAGE_FOLDER, "house", HOUSE),
+        os.path.join(site, LANGUAGE_FOLDER, HOUSE),
+    )
+    editions = site_editions(site)
     for root, folders, names in os.walk(res):
-        if root == res and "house" in folders:
+        # The maker's pages are served beside RES (above), their pictures are the desktop's.
+        if root in (res, os.path.join(res, LANGUAGE_FOLDER)) and "house" in folders:
             folders.remove("house")
         for name in sorted(names):
             full = os.path.join(root, name)
@@ -284,10 +305,6 @@ def main():
         json.dump(core, f, ensure_ascii=False, separators=(",", ":"), sort_keys=True)
     make_icons(res, site)
     link(res, os.path.join(site, "res"))
-    house = os.path.join(res, "house", HOUSE)
-    if not os.path.isdir(house):
-        sys.exit("make_web_assets.py: %s is missing (assets/house/build_house.py)" % house)
-    link(house, os.path.join(site, HOUSE))
     write_service_worker(source_dir, site, editions)
 
 

@@ -250,8 +250,12 @@ def main():
         )
     for name in MODULE_FILES:
         shutil.copyfile(os.path.join(module_dir, name), os.path.join(site, name))
+    # The game's English files, by bare name; the maker's English pages are not among them
+    # (their own pictures, cat1_1.png and item01.png, share the game's names).
     english_names = set()
-    for _, _, names in os.walk(os.path.join(res, LANGUAGE_FOLDER)):
+    for root, folders, names in os.walk(os.path.join(res, LANGUAGE_FOLDER)):
+        if root == os.path.join(res, LANGUAGE_FOLDER) and "house" in folders:
+            folders.remove("house")
         english_names.update(names)
     cores = {e: {"texts": {}, "pictures": {}, "others": []} for e in (None, "ja", "en")}
     for edition_root, folder in ((res, HOUSE), (os.path.join(res, LANGUAGE_FOLDER), HOUSE)):

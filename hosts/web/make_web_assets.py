@@ -23,8 +23,9 @@ in MODULE_DIR (nekoniwa.js, nekoniwa.wasm) and the built assets in RES:
                 RES/house/mofutama, built by assets/house/build_house.py); the panels' pictures
                 in RES/house are the desktop's and are left out
   en/mofutama   the same pages in English (a link to RES/en/house/mofutama), which the
-                English page's panels show (engine/backends/web/js/panels.js); each edition's
-                service worker caches its own
+                English page's panels show (engine/backends/web/js/panels.js), with links to
+                the about page's save-transfer.* beside them; each edition's service worker
+                caches its own
   sw.js         the service worker, with every file of the site and its SHA-256, and a
                 version made of them all
 
@@ -193,6 +194,7 @@ def site_editions(site):
     editions = {"core-%s.json" % e: e for e in EDITION_FACES}
     for edition, faces in EDITION_FACES.items():
         editions.update({"fonts/%s.woff2" % f: edition for f in faces})
+    editions.update({LANGUAGE_FOLDER + "/" + name: "en" for name in TRANSFER_FILES})
     for edition, folder in (("ja", HOUSE), ("en", LANGUAGE_FOLDER + "/" + HOUSE)):
         for root, _, names in os.walk(os.path.join(site, folder), followlinks=True):
             for name in names:
@@ -238,6 +240,7 @@ PAGE_FILES = [
     "save-transfer.css",
 ]
 HOUSE = "mofutama"  # the maker's pages' folder, in RES/house and on the site
+TRANSFER_FILES = ["save-transfer.js", "save-transfer.css"]  # the about page's, beside HOUSE
 MODULE_FILES = ["nekoniwa.js", "nekoniwa.wasm"]
 
 
@@ -268,6 +271,9 @@ def main():
         os.path.join(res, LANGUAGE_FOLDER, "house", HOUSE),
         os.path.join(site, LANGUAGE_FOLDER, HOUSE),
     )
+    # The about page's part that moves the save, beside the English pages as beside the others.
+    for name in TRANSFER_FILES:
+        link(os.path.join(site, name), os.path.join(site, LANGUAGE_FOLDER, name))
     editions = site_editions(site)
     for root, folders, names in os.walk(res):
         # The maker's pages are served beside RES (above), their pictures are the desktop's.

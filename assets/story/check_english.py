@@ -6,9 +6,10 @@ page: the same page counts, and chapter 4 page 15 repeats page 14. A page is thr
 a speaker name, and may carry a dictionary of cues as its fifth element.
 
 Lines: the story player sets English in Quicksand Bold at 32 points, each line from x = 50
-to at most x = 626 (the Japanese cells' span in the text box): a line must measure at most
-576 points in that face and hold at most 40 characters (the player's cells). A name must fit
-its plate: at most 200 points at 34 points. No kana or kanji.
+to at most x = 600, clear of the text box's dashed border at x = 621 (where a full Japanese
+line's last glyph, a 。, ends too): a line must measure at most 550 points in that face and
+hold at most 40 characters (the player's cells). A name must fit its plate: at most 200
+points at 34 points. No kana or kanji.
 
 Cues: the stagings time props by the k-th character of the Japanese page (chrTime(k) in
 game/story/StoryStaging*.cpp; STAGING_CUES below lists them by chapter and page). Each needs a
@@ -31,7 +32,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from check_story import PAGE_COUNTS, REPEATED_PAGES  # noqa: E402
 
 FACE = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"
-LINE_SIZE, LINE_WIDTH, LINE_CELLS = 32, 576, 40
+LINE_SIZE, LINE_WIDTH, LINE_CELLS = 32, 550, 40
 NAME_SIZE, NAME_WIDTH = 34, 200
 JAPANESE = re.compile("[\u3000-\u30ff\u4e00-\u9fff\uff00-\uffef]")
 

@@ -179,12 +179,14 @@ double StoryLayer::chrTime(int k) const {
 void StoryLayer::placeLatinCells(size_t l, const std::vector<std::string>& chars) {
     engine::Fonts* fonts = engine::Director::instance().services().fonts;
     if (!fonts) return;
-    // A character starts where the text before it ends, so kerning and spaces stay the face's.
-    std::string before;
+    // A character ends where the text up to it ends, so kerning and spaces stay the face's: a
+    // pair the face kerns ("To") draws its second letter nearer, not over the space after it.
+    std::string upTo;
     for (size_t k = 0; k < chars.size(); ++k) {
-        float x = kCellX + fonts->measure(kLatinFont, kChrSize, before).width;
+        upTo += chars[k];
+        float end = fonts->measure(kLatinFont, kChrSize, upTo).width;
+        float x = kCellX + end - fonts->measure(kLatinFont, kChrSize, chars[k]).width;
         chrLabel[l][k]->setPosition(x, kLineY - kLineStep * float(l));
-        before += chars[k];
     }
 }
 

@@ -30,6 +30,10 @@ in MODULE_DIR (nekoniwa.js, nekoniwa.wasm) and the built assets in RES:
   mofutama      the maker's pages the web panels show, at their own paths (a link to
                 RES/house/mofutama, built by assets/house/build_house.py); the panels' pictures
                 in RES/house are the desktop's and are left out
+  en/mofutama   the same pages in English (a link to RES/en/house/mofutama), which the
+                English page's panels show (engine/backends/web/js/panels.js), with links to
+                the about page's save-transfer.* beside them; each edition's service worker
+                caches its own
   sw.js         the service worker, with every file of the site and its SHA-256, and a
                 version made of them all
 
@@ -229,9 +233,10 @@ def site_files(site, left_out):
     for root, _, names in os.walk(site, followlinks=True):
         for name in names:
             rel = os.path.relpath(os.path.join(root, name), site).replace(os.sep, "/")
+            desktop_pages = rel.startswith(("res/house/", "res/%s/house/" % LANGUAGE_FOLDER))
             if (
                 rel not in ("sw.js", "fonts/characters.txt")
-                and not rel.startswith("res/house/")
+                and not desktop_pages
                 and not rel.endswith(".part")
                 and rel not in left_out
             ):
@@ -246,11 +251,18 @@ def edition_of(rel, english_names):
     return "ja" if os.path.basename(rel) in english_names else None
 
 
-def site_editions():
-    """The site's files of one edition only, by path: the cores, the fonts and RES's files."""
+def site_editions(site):
+    """The site's files of one edition only, by path: the cores, the fonts, the maker's pages
+    and RES's files."""
     editions = {"core-%s.json" % e: e for e in EDITION_FACES}
     for edition, faces in EDITION_FACES.items():
         editions.update({"fonts/%s.woff2" % f: edition for f in faces})
+    editions.update({LANGUAGE_FOLDER + "/" + name: "en" for name in TRANSFER_FILES})
+    for edition, folder in (("ja", HOUSE), ("en", LANGUAGE_FOLDER + "/" + HOUSE)):
+        for root, _, names in os.walk(os.path.join(site, folder), followlinks=True):
+            for name in names:
+                rel = os.path.relpath(os.path.join(root, name), site).replace(os.sep, "/")
+                editions[rel] = edition
     return editions
 
 
@@ -291,6 +303,7 @@ PAGE_FILES = [
     "save-transfer.css",
 ]
 HOUSE = "mofutama"  # the maker's pages' folder, in RES/house and on the site
+TRANSFER_FILES = ["save-transfer.js", "save-transfer.css"]  # the about page's, beside HOUSE
 MODULE_FILES = ["nekoniwa.js", "nekoniwa.wasm"]
 SCRIPT_FOLDERS = [("engine", "backends", "web", "js"), ("hosts", "web", "js")]
 
@@ -308,13 +321,31 @@ def main():
     for folder in SCRIPT_FOLDERS:
         for script in glob.glob(os.path.join(source_dir, *folder, "*.js")):
             shutil.copyfile(script, os.path.join(site, "js", os.path.basename(script)))
+    # The game's English files, by bare name; the maker's English pages are not among them
+    # (their own pictures, cat1_1.png and item01.png, share the game's names).
     english_names = set()
-    for _, _, names in os.walk(os.path.join(res, LANGUAGE_FOLDER)):
+    for root, folders, names in os.walk(os.path.join(res, LANGUAGE_FOLDER)):
+        if root == os.path.join(res, LANGUAGE_FOLDER) and "house" in folders:
+            folders.remove("house")
         english_names.update(names)
     cores = {e: {"texts": {}, "pictures": {}, "others": [], "webp": []} for e in (None, "ja", "en")}
-    editions = site_editions()
+    for edition_root, folder in ((res, HOUSE), (os.path.join(res, LANGUAGE_FOLDER), HOUSE)):
+        pages = os.path.join(edition_root, "house", folder)
+        if not os.path.isdir(pages):
+            sys.exit("make_web_assets.py: %s is missing (assets/house/build_house.py)" % pages)
+    os.makedirs(os.path.join(site, LANGUAGE_FOLDER), exist_ok=True)
+    link(os.path.join(res, "house", HOUSE), os.path.join(site, HOUSE))
+    link(
+        os.path.join(res, LANGUAGE_FOLDER, "house", HOUSE),
+        os.path.join(site, LANGUAGE_FOLDER, HOUSE),
+    )
+    # The about page's part that moves the save, beside the English pages as beside the others.
+    for name in TRANSFER_FILES:
+        link(os.path.join(site, name), os.path.join(site, LANGUAGE_FOLDER, name))
+    editions = site_editions(site)
     for root, folders, names in os.walk(res):
-        if root == res and "house" in folders:
+        # The maker's pages are served beside RES (above), their pictures are the desktop's.
+        if root in (res, os.path.join(res, LANGUAGE_FOLDER)) and "house" in folders:
             folders.remove("house")
         for name in sorted(names):
             full = os.path.join(root, name)
@@ -334,10 +365,6 @@ def main():
     every_picture = {p: c["pictures"][p] for c in cores.values() for p in c["pictures"]}
     edition_of_picture = {p: e for e, c in cores.items() for p in c["pictures"]}
     link(res, os.path.join(site, "res"))
-    house = os.path.join(res, "house", HOUSE)
-    if not os.path.isdir(house):
-        sys.exit("make_web_assets.py: %s is missing (assets/house/build_house.py)" % house)
-    link(house, os.path.join(site, HOUSE))
     webp = make_webp(res, site, every_picture)
     for rel in webp:
         every_picture[rel][2] = os.path.getsize(os.path.join(site, webp_of(rel)))

@@ -18,6 +18,8 @@ const { startSite } = require('./site.js');
 const { saveFrame, compareWithShot } = require('./compare.js');
 
 const ENGINE = process.env.ENGINE || 'chromium';
+// The browsers' language (NEKONIWA_LOCALE) chooses the edition the page plays.
+const ENGLISH = require('./browser.js').LOCALE.startsWith('en');
 const SITE = process.env.SITE;
 const SHOTS = process.env.SHOTS;
 // Text rasterised by the browser and by SDL_ttf differs along every glyph's edge; pictures
@@ -70,15 +72,17 @@ test('the browser build plays on a phone in ' + ENGINE, { timeout: 900000 }, asy
   });
 
   await t.test('chapter 1 is read page by page', async () => {
+    // A page is revealed within this (the English pages are longer; moments.scn waits as long).
+    const page = ENGLISH ? 14000 : 8000;
     await d.sleep(1000);
     for (let i = 0; i < 2; ++i) {
-      await d.sleep(8000);
+      await d.sleep(page);
       await g.tapDesign(d, 320, 568);
     }
-    await d.sleep(8000);
+    await d.sleep(page);
     await expectLike(d, 'story-page3.png', 0, 1136);
     for (let i = 0; i < 9; ++i) {
-      await d.sleep(8000);
+      await d.sleep(page);
       await g.tapDesign(d, 320, 568);
     }
     await g.waitTree(d, /GameLayer/);
@@ -253,7 +257,8 @@ test('the browser build plays on a phone in ' + ENGINE, { timeout: 900000 }, asy
     await g.waitTree(d, /MovPlayLayer/);
     await d.press('F5');
     await g.tapDesign(d, 320, 568); // the movie button
-    await g.waitTree(d, /text="動画を再生できませんでした"/);
+    const note = ENGLISH ? /text="The video couldn't play\."/ : /text="動画を再生できませんでした"/;
+    await g.waitTree(d, note);
     assert.equal(await g.stored(d, 'use_mov'), 'false');
     await g.tapDesign(d, 100, 100);
     await g.waitTree(d, /GameLayer/);

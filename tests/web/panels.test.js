@@ -148,5 +148,26 @@ test('web panels are the maker\'s pages in frames over the canvas', { timeout: 3
       await waitFrame(page, '/mofutama/amoad4a.html');
     });
 
+    await t.test('the English page shows the English pages, and their links stay English',
+      async () => {
+        await page.close();
+        const english = await browser.context.newPage();
+        const englishLog = b.watchConsole(english);
+        english.on('pageerror', (e) => errors.push(e.message));
+        await english.goto(url + '?lang=en');
+        await b.waitStarted(english);
+        await b.waitTree(english, /GameLayer/);
+        let frame = await waitFrame(english, '/en/mofutama/amoad1a.html');
+        assert.match(frame.text, /How to Play/);
+        const mark = englishLog.lines.length;
+        await english.frameLocator('#web-panels iframe').locator('a.more').tap();
+        // The game names the page as ever; the frame shows its English copy.
+        await englishLog.waitFor('web allow ' + HOST + '/mofutama/amoad1.html', mark);
+        frame = await waitFrame(english, '/en/mofutama/amoad1.html');
+        assert.match(frame.text, /Cat Secrets/);
+        await english.screenshot({ path: path.join(SHOTS, 'web-panel-play-field-en.png') });
+        await english.close();
+      });
+
     assert.deepEqual(errors, []);
   });

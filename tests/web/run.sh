@@ -63,6 +63,7 @@ esac
 
 shots="$web/$which-shots"
 [ "$which" = e2e ] && shots="$web/e2e-$engine-shots"
+[ "$which" = e2e ] && [[ "${NEKONIWA_LOCALE:-}" == en* ]] && shots="$web/e2e-$engine-en-shots"
 rm -rf "$shots"
 mkdir -p "$shots"
 if [ "$which" = save ]; then
@@ -82,7 +83,11 @@ if [ "$which" = playthrough ] || [ "$which" = panels ]; then
   SITE="$web/site" NATIVE="$native" SHOTS="$shots" node --test "$here/$which.test.js"
   exit
 fi
-( cd "$shots" && "$native/hosts/nekoniwa" --script "$here/moments.scn" --res "$native/res" >/dev/null )
+# The native pictures in the edition the browsers' language (NEKONIWA_LOCALE) chooses.
+edition=()
+[[ "${NEKONIWA_LOCALE:-}" == en* ]] && edition=(--lang en)
+( cd "$shots" &&
+  "$native/hosts/nekoniwa" --script "$here/moments.scn" --res "$native/res" "${edition[@]}" >/dev/null )
 
 run=(node --test "$here/e2e.test.js")
 [ "$engine" = chromium ] && run+=("$here/audio.test.js")

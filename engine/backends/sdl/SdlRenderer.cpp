@@ -17,8 +17,9 @@ namespace engine {
 
 namespace {
 constexpr uint64_t kTextKeptFrames = 300;
-// Below the asset root, the pictures of the maker's pages (assets/house/build_house.py).
-constexpr const char* kPagePictures = "/house/pictures";
+// Below the asset root, the pictures of the maker's pages (assets/house/build_house.py); the
+// English edition's are in the same folder below the language folder.
+constexpr const char* kPagePictures = "house/pictures";
 
 // "/a/b" of "/a/b.html" when every segment is a plain file name; empty otherwise, so that an
 // address never leads outside the pages' pictures.
@@ -297,7 +298,9 @@ const SdlRenderer::Picture& SdlRenderer::pagePicture(const std::string& url) {
     }
     size_t slash = stem.rfind('/');
     Files folder;
-    folder.addSearchPath(files_.root() + kPagePictures + stem.substr(0, slash));
+    folder.setRoot(files_.root());
+    folder.setLanguage(files_.language());
+    folder.addSearchPath(kPagePictures + stem.substr(0, slash));
     return load(p, folder, stem.substr(slash + 1) + ".png", "the picture of web page " + url);
 }
 

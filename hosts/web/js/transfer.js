@@ -9,14 +9,28 @@ import NekoSave from './save.js'; // as the site lays the page's modules out (ma
 const NekoTransfer = {
   module: null, // the game module (nekoniwa.js), given by the page
   fileName: 'nekoniwa-save.txt',
-  // Why a code cannot be read, in the game's voice.
-  messages: {
-    empty: 'コードを いれてね。',
-    foreign: 'ねこにわの コードでは ないみたい。',
-    newer: 'もっと あたらしい ねこにわの コードみたい。ページを よみこみなおしてから ためしてね。',
-    damaged: 'コードが どこか ちがうみたい。もじを たしかめてね。',
-    unavailable: 'この タブでは きろくを ほぞんできないので、よみこめないよ。',
-    starting: 'ゲームが はじまるまで まってね。',
+  // Why a code cannot be read, in the game's voice, in each edition.
+  words: {
+    ja: {
+      empty: 'コードを いれてね。',
+      foreign: 'ねこにわの コードでは ないみたい。',
+      newer: 'もっと あたらしい ねこにわの コードみたい。ページを よみこみなおしてから ためしてね。',
+      damaged: 'コードが どこか ちがうみたい。もじを たしかめてね。',
+      unavailable: 'この タブでは きろくを ほぞんできないので、よみこめないよ。',
+      starting: 'ゲームが はじまるまで まってね。',
+    },
+    en: {
+      empty: 'Please type in a code.',
+      foreign: "That doesn't look like a nekoniwa code.",
+      newer: 'That code is from a newer nekoniwa. Reload the page, then try again.',
+      damaged: 'Something in that code is not right. Please check the letters.',
+      unavailable: "This tab can't save, so it can't load a code.",
+      starting: 'Please wait for the game to start.',
+    },
+  },
+  // The page's edition: boot.js sets the page's language to English for the English one.
+  get messages() {
+    return this.words[document.documentElement.lang === 'en' ? 'en' : 'ja'];
   },
 
   gameRuns: false,

@@ -20,6 +20,20 @@
   if (!game) return; // outside the game (a browser tab, the desktop's picture): nothing to move
   root.hidden = false;
 
+  // The about page's own language: the English edition shows the English page.
+  const english = document.documentElement.lang === 'en';
+  const words = english ? {
+    summary: (r) => 'Level ' + r.level + ', XP ' + r.experience + ', treasures found ' + r.items +
+      (r.ending ? ' (ending seen)' : ''),
+    cancelled: 'Cancelled. Your game stays as it is.',
+    loaded: 'Loaded! The game starts again.',
+  } : {
+    summary: (r) => 'レベル ' + r.level + '、けいけんち ' + r.experience +
+      '、みつけた たからもの ' + r.items + ' こ' + (r.ending ? '（エンディング みたよ）' : ''),
+    cancelled: 'やめたよ。いまの きろくの ままだよ。',
+    loaded: 'よみこんだよ。ゲームを はじめなおすね。',
+  };
+
   let checkedText = null;
   const confirmBox = part('confirm');
   const hideConfirm = () => {
@@ -49,8 +63,7 @@
     if (!r.ok) return say(r.message);
     say('');
     checkedText = text;
-    part('summary').textContent = 'レベル ' + r.level + '、けいけんち ' + r.experience +
-      '、みつけた たからもの ' + r.items + ' こ' + (r.ending ? '（エンディング みたよ）' : '');
+    part('summary').textContent = words.summary(r);
     confirmBox.hidden = false;
   };
   part('check').addEventListener('click', () => check(part('input').value));
@@ -60,7 +73,7 @@
   });
   part('cancel').addEventListener('click', () => {
     hideConfirm();
-    say('やめたよ。いまの きろくの ままだよ。');
+    say(words.cancelled);
   });
   part('replace').addEventListener('click', async () => {
     if (checkedText === null) return;
@@ -69,6 +82,6 @@
     part('replace').disabled = false;
     if (!r.ok) return say(r.message);
     hideConfirm();
-    say('よみこんだよ。ゲームを はじめなおすね。');
+    say(words.loaded);
   });
 })();

@@ -142,6 +142,47 @@ TEST_F(SdlRendererTest, AWebPanelShowsThePictureOfItsPageAndNothingForAnyOtherAd
     }
 }
 
+TEST_F(SdlRendererTest, AWebPanelShowsItsPageInThePlayedEdition) {
+    // A root with a page picture in green and its English twin in blue; a second page has
+    // only the Japanese picture, which the English edition falls back on.
+    auto root = std::filesystem::temp_directory_path() /
+                ("nekoniwa-page-edition-test-" + std::to_string(getpid()));
+    struct Picture {
+        const char* path;
+        Uint8 g, b;
+    } pictures[] = {{"house/pictures/pages/ad1a.png", 255, 0},
+                    {"en/house/pictures/pages/ad1a.png", 0, 255},
+                    {"house/pictures/pages/ad2a.png", 255, 0}};
+    for (const auto& p : pictures) {
+        std::filesystem::create_directories((root / p.path).parent_path());
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, p.g, p.b, 255));
+        ASSERT_EQ(IMG_SavePNG(s, (root / p.path).c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+    struct Case {
+        Language language;
+        const char* url;
+        bool blue;
+    } cases[] = {
+        {Language::Japanese, "https://maker.example/pages/ad1a.html", false},
+        {Language::English, "https://maker.example/pages/ad1a.html", true},
+        {Language::English, "https://maker.example/pages/ad2a.html", false},
+    };
+    for (const auto& c : cases) {
+        Files edition;
+        edition.setRoot(root.string());
+        edition.setLanguage(c.language);
+        SdlSoftwareTarget t(edition, fonts);
+        t.render({quad(DrawCommand::Kind::WebPanel, {{100, 100}, {400, 200}}, {255, 255, 255, 255},
+                       c.url)});
+        Color inside = pixel(t, 300, 1136 - 200);
+        EXPECT_EQ(inside.b > 150, c.blue) << c.url;
+        EXPECT_EQ(inside.g > 150, !c.blue) << c.url;
+    }
+    std::filesystem::remove_all(root);
+}
+
 TEST_F(SdlRendererTest, AShotIsAPngOfTheWholeDesignScreen) {
     SdlSoftwareTarget t(files, fonts);
     t.render({quad(DrawCommand::Kind::Fill, {{0, 0}, {640, 1136}}, kRed)});

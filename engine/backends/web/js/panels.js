@@ -47,15 +47,21 @@ const NekoPanels = {
     this.module._free(u);
   },
 
+  // Where this site keeps the maker's pages: at their own paths, and the English edition's
+  // (the page's language, set by boot.js) below en/ (hosts/web/make_web_assets.py).
+  pagesBase() {
+    return new URL(document.documentElement.lang === 'en' ? './en/' : './', document.baseURI).href;
+  },
+
   // This site's address of a page the game names on the maker's host; null for any other.
   local(url) {
     if (!url.startsWith(this.site + '/')) return null;
-    return new URL('.' + url.substring(this.site.length), document.baseURI).href;
+    return new URL('./' + url.substring(this.site.length + 1), this.pagesBase()).href;
   },
 
   // The game's name of an address followed in a page: the maker's host for this site's pages.
   game(href) {
-    const base = new URL('./', document.baseURI).href;
+    const base = this.pagesBase();
     return href.startsWith(base) ? this.site + '/' + href.substring(base.length) : href;
   },
 

@@ -97,7 +97,9 @@ test('the offline cache installs whole versions and keeps a tab on its own', { t
     // The copies the page left for the install are gone with it.
     assert.deepEqual(await versionCaches(tab), ['nekoniwa-' + first]);
     const worker = fs.readFileSync(path.join(folder, 'sw.js'), 'utf8');
-    const files = Object.keys(JSON.parse(/^const SITE = (.*);$/m.exec(worker)[1]).files);
+    // The files of the page's edition (the test's browser speaks Japanese) and the shared ones.
+    const site = JSON.parse(/^const SITE = (.*);$/m.exec(worker)[1]);
+    const files = Object.keys(site.files).filter((f) => (site.editions[f] || 'ja') === 'ja');
     const missing = await tab.evaluate(async ([name, files]) => {
       const cache = await caches.open(name);
       const held = await Promise.all(files.map((f) => cache.match(f)));
@@ -111,11 +113,12 @@ test('the offline cache installs whole versions and keeps a tab on its own', { t
   await t.test("the scenes' pictures came before the rest of the offline copy", async () => {
     // The prologue's pictures and the play field's (first-pictures.txt), as the site serves
     // them; the game's own requests (what it drew or played) may come at any time.
-    const core = JSON.parse(fs.readFileSync(path.join(folder, 'core.json'), 'utf8'));
-    const webp = new Set(core.webp.map((p) => 'res/' + p));
+    const read = (name) => JSON.parse(fs.readFileSync(path.join(folder, name), 'utf8'));
+    const core = read('core.json'), edition = read('core-ja.json');
+    const webp = new Set(core.webp.concat(edition.webp).map((p) => 'res/' + p));
     const served = (url) =>
       '/' + (webp.has(url) ? url.replace(/^res\/(.*)\.png$/, 'webp/$1.webp') : url);
-    const scenes = core.scenes.flat().map((p) => served('res/' + p));
+    const scenes = edition.scenes.flat().map((p) => served('res/' + p));
     const game = new Set((await tab.evaluate(() =>
       [...nekoniwa.canvas.pictures.keys(), ...nekoniwa.audio.buffers.keys()])).map(served));
     const lastScene = Math.max(...scenes.map((p) => asked.indexOf(p)));

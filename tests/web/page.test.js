@@ -154,7 +154,7 @@ test('the page in Chromium', { timeout: 300000 }, async (t) => {
         cb(t);
       });
     });
-    await page.goto(url); // the returning player's save, from the test above
+    await page.goto(url + '?debug'); // the returning player's save, from the test above
     await b.waitStarted(page);
     await b.waitTree(page, /GameLayer/);
     await page.waitForTimeout(3000);

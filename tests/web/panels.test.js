@@ -154,7 +154,7 @@ test('web panels are the maker\'s pages in frames over the canvas', { timeout: 3
         const english = await browser.context.newPage();
         const englishLog = b.watchConsole(english);
         english.on('pageerror', (e) => errors.push(e.message));
-        await english.goto(url + '?lang=en');
+        await english.goto(url + '?lang=en&debug');
         await b.waitStarted(english);
         await b.waitTree(english, /GameLayer/);
         let frame = await waitFrame(english, '/en/mofutama/amoad1a.html');

@@ -58,8 +58,9 @@ function returningSave() {
 }
 
 // Run in every page before its scripts: animation frames observed (their time stamps), none
-// added; on our page, the time the field is complete: the game shows the play field,
-// no picture it asked for is still loading, and a frame has been drawn since.
+// added; on our page, the time the field is complete: the first frame drawn with the play field
+// (the canvas draws a frame only once every picture it shows is ready; a returning player's
+// first scene is the field). The pictures the page fetches ahead for later are not waited for.
 function observe(ours) {
   if (window !== window.top) return;
   // Callbacks of one frame share its time stamp: a frame is counted once however many ask.
@@ -70,17 +71,10 @@ function observe(ours) {
     cb(t);
   });
   if (!ours) return;
-  let drawnWhenReady = -1;
   const poll = () => {
-    const game = window.nekoniwa && nekoniwa.page.startedAt > 0;
-    if (game && /GameLayer/.test(nekoniwa.tree()) &&
-        [...nekoniwa.canvas.pictures.values()].every((p) => p.state !== 'loading')) {
-      if (drawnWhenReady < 0) drawnWhenReady = nekoniwa.canvas.framesDrawn;
-      else if (nekoniwa.canvas.framesDrawn > drawnWhenReady) window.fieldCompleteAt = performance.now();
-    } else {
-      drawnWhenReady = -1;
-    }
-    if (!window.fieldCompleteAt) setTimeout(poll, 5);
+    const drawnAt = window.nekoniwa ? nekoniwa.canvas.firstFrameAt : 0;
+    if (drawnAt > 0 && /GameLayer/.test(nekoniwa.tree())) window.fieldCompleteAt = drawnAt;
+    else setTimeout(poll, 5);
   };
   poll();
 }

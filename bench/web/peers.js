@@ -9,7 +9,8 @@
 //   - in a burst (a tap on a fish every second for 5 s, the cat walking to it): main-thread time
 //     per animation frame, frames/s and the 95th percentile frame interval, at full speed and
 //     with the CPU slowed 6x (Emulation.setCPUThrottlingRate).
-// Our page plays on the save of bench/web/returning-player.scn (a player past the prologue with
+// The browser's language is the tests' (NEKONIWA_LOCALE, Japanese unless set), so ours plays that
+// edition. Our page plays on the save of bench/web/returning-player.scn (a player past the prologue with
 // a full field), made by the native script runner.
 //   node bench/web/peers.js SITE [NATIVE_BUILD]     NATIVE_BUILD defaults to the checkout's build
 // Lighthouse is in lighthouse.js; this needs `npm ci` in bench/web/peers and tests/web (peers.sh).
@@ -35,11 +36,17 @@ function peerSite(lib, dist) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'nekoniwa-peer-' + lib + '-'));
   const peers = path.join(__dirname, 'peers');
   for (const f of ['index.html', 'field.js']) fs.copyFileSync(path.join(peers, lib, f), path.join(dir, f));
-  for (const f of ['page.css', 'field-common.js', 'field.json']) {
-    fs.copyFileSync(path.join(peers, f), path.join(dir, f));
+  for (const f of ['page.css', 'field-common.js']) fs.copyFileSync(path.join(peers, f), path.join(dir, f));
+  // The same files ours downloads: the site's WebP of a picture where it has one.
+  const field = JSON.parse(fs.readFileSync(path.join(peers, 'field.json'), 'utf8'));
+  field.files = {};
+  for (const f of field.frame.filter((x) => x.picture)) {
+    const webp = 'webp/' + f.picture.replace(/^res\//, '').replace(/\.png$/, '.webp');
+    field.files[f.picture] = fs.existsSync(path.join(SITE, webp)) ? webp : f.picture;
   }
+  fs.writeFileSync(path.join(dir, 'field.json'), JSON.stringify(field));
   fs.copyFileSync(path.join(peers, 'node_modules', dist), path.join(dir, lib + '.min.js'));
-  for (const f of ['res', 'mofutama']) fs.symlinkSync(path.join(SITE, f), path.join(dir, f));
+  for (const f of ['res', 'webp', 'mofutama']) fs.symlinkSync(path.join(SITE, f), path.join(dir, f));
   return dir;
 }
 
@@ -84,7 +91,7 @@ async function launch(subject) {
   // The peers' libraries compile code at run time, which our server's policy refuses.
   const context = await b.chromium.launchPersistentContext(profile, {
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args: b.CHROMIUM_ARGS,
-    headless: true, bypassCSP: true, ...b.PHONE,
+    headless: true, bypassCSP: true, ...b.PHONE, locale: b.LOCALE,
   });
   await context.addInitScript(observe, subject.ours);
   return { context, profile, async close() {

@@ -1,5 +1,6 @@
 // What both peer pages share: the play field as our page draws it at rest (field.json, made by
-// capture-field.js), the canvas size ours has, the web panel's frame, and what the bench reads:
+// capture-field.js; bench/web/peers.js adds `files`, the site's file of each picture: its WebP
+// where ours downloads one), the canvas size ours has, the web panel's frame, and what the bench reads:
 // window.fieldCompleteAt (performance.now() once every picture is on the canvas) and
 // window.fishAt(n) (the n-th fish's centre in client pixels, or null).
 'use strict';

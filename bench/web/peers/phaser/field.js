@@ -8,7 +8,7 @@
   const pixels = [Math.round(width * dpr), Math.round(height * dpr)];
   class FieldScene extends Phaser.Scene {
     preload() {
-      for (const url of field.pictures) this.load.image(url, url);
+      for (const url of field.pictures) this.load.image(url, field.files[url]);
     }
 
     create() {

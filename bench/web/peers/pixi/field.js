@@ -8,7 +8,10 @@
   await app.init({ width, height, resolution: dpr, autoDensity: true, background: '#000000',
                    preference: PeerField.canvasRenderer ? 'canvas' : undefined });
   document.getElementById('stage').appendChild(app.canvas);
-  const textures = await PIXI.Assets.load(field.pictures);
+  // Pictures load on the page, as ours do, so that the bench's network emulation (set on the
+  // page) slows them and its resource timing counts them; a worker's fetches escape both.
+  PIXI.Assets.setPreferences({ preferWorkers: false });
+  const textures = await PIXI.Assets.load(field.pictures.map((p) => ({ alias: p, src: field.files[p] })));
   const root = new PIXI.Container();
   root.scale.set(width / PeerField.design[0]);
   app.stage.addChild(root);

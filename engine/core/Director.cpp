@@ -3,6 +3,7 @@
 #include "engine/action/Action.h"
 #include "engine/core/Application.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/Files.h"
 #include "engine/services/Renderer.h"
 
 namespace engine {
@@ -26,6 +27,10 @@ void Director::setFrameInterval(double seconds) {
 
 Application* Director::application() const {
     return Application::current();
+}
+
+Language Director::language() const {
+    return services_.files ? services_.files->language() : Language::Japanese;
 }
 
 bool Director::replaceScene(Scene* scene) {

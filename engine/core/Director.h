@@ -20,6 +20,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/DrawList.h"
 #include "engine/core/InputDispatcher.h"
+#include "engine/core/Language.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Services.h"
@@ -90,6 +91,8 @@ public:
     Clock& clock() { return clock_; }
     Random& random() { return random_; }
     Services& services() { return services_; }
+    // The edition the installed files speak; Japanese while none are installed.
+    Language language() const;
 
     // Ends the running scene and forgets everything: the state of a fresh process (tests,
     // the script runner's restart). Services and the clock are the host's and stay.

@@ -32,4 +32,7 @@ Language languageOfPreferences(const std::vector<std::string>& tags);
 // "en" or "ja".
 const char* languageCode(Language language);
 
+// The English edition's face, a rounded Latin one, by the name the font backends know it.
+inline constexpr const char* kLatinFontName = "Quicksand-Bold.ttf";
+
 }  // namespace engine

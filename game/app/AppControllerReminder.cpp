@@ -9,7 +9,6 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/LocalTime.h"
-#include "engine/services/Files.h"
 #include "game/app/AppController.h"
 #include "game/app/NativeManager.h"
 
@@ -61,8 +60,7 @@ void AppController::setLPT() {
 
     // The play scene seeds the generator later; at launch it still has its start-up state.
     const long pick = lrand48() % 6;
-    const engine::Files* files = engine::Director::instance().services().files;
-    const bool english = files && files->language() == engine::Language::English;
+    const bool english = engine::Director::instance().language() == engine::Language::English;
     const char* message = english ? kEnglishMessages[pick] : kMessages[pick];
     NativeManager::setAndLNT(int(delay), message);
 }

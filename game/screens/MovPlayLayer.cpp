@@ -4,7 +4,6 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "engine/services/Files.h"
 #include "engine/services/RewardVideo.h"
 #include "engine/services/Store.h"
 #include "game/app/AppController.h"
@@ -74,10 +73,10 @@ void MovPlayLayer::dispCantPlay() {
     // The note sits on a card of its own, in the house's dark text brown so that it reads
     // well on the cream paper.
     screenparts::addSprite(this, "cant_play.png", screenparts::visibleCentre(), 2);
-    const engine::Files* files = engine::Director::instance().services().files;
-    const bool english = files && files->language() == engine::Language::English;
-    auto* note = english ? make<engine::Label>("The video couldn't play.", "Quicksand-Bold.ttf", 34)
-                         : make<engine::Label>("動画を再生できませんでした", "NIS-WKL7.ttc", 34);
+    const bool english = engine::Director::instance().language() == engine::Language::English;
+    auto* note = english
+                     ? make<engine::Label>("The video couldn't play.", engine::kLatinFontName, 34)
+                     : make<engine::Label>("動画を再生できませんでした", "NIS-WKL7.ttc", 34);
     note->setHorizontalAlignment(engine::TextAlign::Left);
     note->setPosition(screenparts::visibleCentre());
     note->setTextColor({122, 90, 58, 255});

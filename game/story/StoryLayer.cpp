@@ -26,8 +26,6 @@
 namespace {
 
 const char* const kFont = "HiraKakuProN-W6";
-// The English edition's rounded Latin face (fonts-quicksand).
-const char* const kLatinFont = "Quicksand-Bold.ttf";
 constexpr engine::Color kTextColor{166, 138, 90, 255};
 constexpr float kChrSize = 32;
 constexpr float kNameSize = 34;
@@ -109,7 +107,7 @@ void StoryLayer::buildLayout() {
     addChild(footSprite, 8);
 
     const bool latin = language == engine::Language::English;
-    const char* font = latin ? kLatinFont : kFont;
+    const char* font = latin ? engine::kLatinFontName : kFont;
     for (size_t l = 0; l < StoryPage::kLines; ++l) {
         chrLabel[l].resize(StoryPage::cellsPerLine(language));
         for (size_t i = 0; i < chrLabel[l].size(); ++i) {
@@ -184,8 +182,8 @@ void StoryLayer::placeLatinCells(size_t l, const std::vector<std::string>& chars
     std::string upTo;
     for (size_t k = 0; k < chars.size(); ++k) {
         upTo += chars[k];
-        float end = fonts->measure(kLatinFont, kChrSize, upTo).width;
-        float x = kCellX + end - fonts->measure(kLatinFont, kChrSize, chars[k]).width;
+        float end = fonts->measure(engine::kLatinFontName, kChrSize, upTo).width;
+        float x = kCellX + end - fonts->measure(engine::kLatinFontName, kChrSize, chars[k]).width;
         chrLabel[l][k]->setPosition(x, kLineY - kLineStep * float(l));
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The desktop's renderer as the director sees it: it only notes that a frame changed the
-// picture (the director gives it no other frame). The host asks it once per pass of its loop,
-// however many frames that pass ran, whether to draw the director's list with the host's
-// overlay (the house reward video) on top.
+// A host's renderer (the window's, the browser's) as the director sees it: it only notes that
+// a frame changed the picture (the director gives it no other frame). The host asks it once per
+// pass of its loop, however many frames that pass ran, whether to draw the director's list with
+// the host's overlay (the house reward video) on top.
 #include <utility>
 
 #include "engine/core/DrawList.h"

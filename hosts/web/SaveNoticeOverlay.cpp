@@ -8,7 +8,6 @@
 namespace {
 
 constexpr const char* kFont = "HiraKakuProN-W6";
-constexpr const char* kLatinFont = "Quicksand-Bold.ttf";
 constexpr float kTextSize = 30;
 constexpr float kHintSize = 24;
 constexpr float kLineHeight = 50;
@@ -95,7 +94,7 @@ void SaveNoticeOverlay::appendOverlay(engine::DrawList& out, engine::Size design
     if (queue_.empty()) return;
     const auto& shown = lines(queue_.front(), language_);
     const bool latin = language_ == engine::Language::English;
-    const char* font = latin ? kLatinFont : kFont;
+    const char* font = latin ? engine::kLatinFontName : kFont;
     fill(out, {{0, 0}, design}, kDim);
     const float height = kLineHeight * float(shown.size() + 1) + 100;
     const engine::Rect card{{(design.width - kCardWidth) / 2, (design.height - height) / 2},

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Language.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ const Face kRegular{"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 0}
 Face faceFor(const std::string& name) {
     if (name == "HiraKakuProN-W6") return kBold;
     if (name == "NIS-WKL7.ttc") return kSoft;
-    if (name == "Quicksand-Bold.ttf") return kLatin;
+    if (name == kLatinFontName) return kLatin;
     return kRegular;
 }
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include "engine/core/Language.h"
+
 EM_JS(void, nw_measure_text, (const char* font, float size, const char* text, float* out), {
     const s = NekoCanvas.measure(UTF8ToString(font), size, UTF8ToString(text));
     HEAPF32[out >> 2] = s[0];
@@ -13,7 +15,7 @@ namespace engine {
 std::string WebFonts::fontFile(const std::string& fontName) {
     if (fontName == "HiraKakuProN-W6") return "fonts/bold.woff2";
     if (fontName == "NIS-WKL7.ttc") return "fonts/soft.woff2";
-    if (fontName == "Quicksand-Bold.ttf") return "fonts/latin.woff2";
+    if (fontName == kLatinFontName) return "fonts/latin.woff2";
     return "fonts/regular.woff2";
 }
 

@@ -1,5 +1,6 @@
-// The page around the game module: fits the canvas, downloads the module, core.json and the web
-// fonts at once (one request each, counted by the loading screen, hosts/web/page/loading.js),
+// The page around the game module: fits the canvas, takes over the downloads of the module,
+// core.json and the web fonts that downloads.js started (one request each, counted by the
+// loading screen, hosts/web/page/loading.js),
 // fills the module's file system from core.json, mounts the save, then lets the game start;
 // afterwards it feeds touches, keys and the page's visibility to the host
 // (hosts/web/WebMain.cpp), fetches the pictures of the scene on screen and of the next one in
@@ -19,18 +20,7 @@ import NekoTabs from './js/tabs.js';
 import NekoTransfer from './js/transfer.js';
 import NekoLoading from './loading.js';
 import { debugHooks } from './debug.js';
-
-// The edition: "?lang=en" or "?lang=ja" in the address, else the first of the browser's
-// languages that is English or Japanese, else Japanese (as engine::languageOfPreferences).
-function nekoLanguage(search, languages) {
-  const asked = new URLSearchParams(search).get('lang');
-  if (asked === 'en' || asked === 'ja') return asked;
-  for (const tag of languages || []) {
-    const primary = String(tag).toLowerCase().split(/[-_.@]/)[0];
-    if (primary === 'en' || primary === 'ja') return primary;
-  }
-  return 'ja';
-}
+import { editionFaces, fontFiles, game, language } from './downloads.js';
 
 // The page's own words in English; the Japanese ones are index.html's.
 const NekoEnglish = {
@@ -43,7 +33,7 @@ const NekoEnglish = {
 
 const NekoPage = {
   design: [640, 1136],
-  language: nekoLanguage(location.search, navigator.languages),
+  language,
   canvas: null,
   core: null,
   ready: null, // resolves with core.json once the fonts are in
@@ -77,16 +67,7 @@ const NekoPage = {
     }
   },
 
-  // The game's font names and the web font files that stand for them (engine::WebFonts), in
-  // each edition: the English one sets all its text in its Latin face.
-  editionFaces: {
-    ja: { '': 'regular', 'HiraKakuProN-W6': 'bold', 'NIS-WKL7.ttc': 'soft' },
-    en: { '': 'latin', 'Quicksand-Bold.ttf': 'latin' },
-  },
-  faces: null,
-  fontFiles() {
-    return [...new Set(Object.values(this.faces))];
-  },
+  faces: editionFaces[language], // the game's font names -> the edition's font files
 
   // In English: the page's words, and the language the tab screen (js/tabs.js) speaks.
   translate() {
@@ -112,7 +93,7 @@ const NekoPage = {
     const bytes = await (await NekoLoading.fetch('core.json')).arrayBuffer();
     const core = JSON.parse(new TextDecoder().decode(bytes));
     const own = ['nekoniwa.js', 'nekoniwa.wasm', 'core-' + this.language + '.json']
-      .concat(this.fontFiles().map((f) => 'fonts/' + f + '.woff2'));
+      .concat(fontFiles().map((f) => 'fonts/' + f + '.woff2'));
     NekoLoading.expect(bytes.byteLength + own.reduce((a, name) => a + core.sizes[name], 0));
     const extra = await edition;
     Object.assign(core.texts, extra.texts);
@@ -122,7 +103,7 @@ const NekoPage = {
     core.scenes = extra.scenes;
     core.site = extra.site;
     NekoLoading.watchPictures(core);
-    await Promise.all(this.fontFiles().map(async (file, i) => {
+    await Promise.all(fontFiles().map(async (file, i) => {
       const face = new FontFace('nekoniwa-' + file, await fonts[i]);
       document.fonts.add(await face.load());
     }));
@@ -130,20 +111,18 @@ const NekoPage = {
     return core;
   },
 
-  // Every download the module needs, started together with no preload (a preload some engines
-  // do not match with the fetch would download the file twice).
+  // Every download the module needs, on their way since downloads.js ran.
   download() {
-    this.faces = this.editionFaces[this.language];
-    const fonts = this.fontFiles().map(async (file) =>
+    const fonts = fontFiles().map(async (file) =>
       (await NekoLoading.fetch('fonts/' + file + '.woff2')).arrayBuffer());
     this.wasm = NekoLoading.fetch('nekoniwa.wasm');
     this.ready = this.loadCore(fonts);
     this.wasm.catch((e) => NekoLoading.fail(e));
     this.ready.catch((e) => NekoLoading.fail(e));
     // The module's script comes with the rest; it is started with the page's parts.
-    import('./nekoniwa.js').then((game) => {
+    game.then((factory) => {
       this.ready.then((core) => NekoLoading.add(core.sizes['nekoniwa.js']), () => {});
-      game.default(Module);
+      factory.default(Module);
     }, () => NekoLoading.fail('nekoniwa.js cannot be loaded'));
   },
 

@@ -20,7 +20,7 @@ import NekoTabs from './js/tabs.js';
 import NekoTransfer from './js/transfer.js';
 import NekoLoading from './loading.js';
 import { debugHooks } from './debug.js';
-import { editionFaces, fontFiles, game, language } from './downloads.js';
+import { editionFaces, firstFonts, game, language, laterFonts } from './downloads.js';
 
 // The page's own words in English; the Japanese ones are index.html's.
 const NekoEnglish = {
@@ -85,15 +85,15 @@ const NekoPage = {
     document.getElementById('loading-bar').setAttribute('aria-label', NekoEnglish.progress);
   },
 
-  // core.json and the edition's own core file, then the fonts (already on their way)
-  // installed; what the first frame needs is told to the loading screen as soon as core.json
-  // says how large it is.
+  // core.json and the edition's own core file, then the fonts of the first scene (already on
+  // their way) installed; what the first frame needs is told to the loading screen as soon as
+  // core.json says how large it is.
   async loadCore(fonts) {
     const edition = NekoLoading.fetch('core-' + this.language + '.json').then((r) => r.json());
     const bytes = await (await NekoLoading.fetch('core.json')).arrayBuffer();
     const core = JSON.parse(new TextDecoder().decode(bytes));
     const own = ['nekoniwa.js', 'nekoniwa.wasm', 'core-' + this.language + '.json']
-      .concat(fontFiles().map((f) => 'fonts/' + f + '.woff2'));
+      .concat(firstFonts.map((f) => 'fonts/' + f + '.woff2'));
     NekoLoading.expect(bytes.byteLength + own.reduce((a, name) => a + core.sizes[name], 0));
     const extra = await edition;
     Object.assign(core.texts, extra.texts);
@@ -103,17 +103,40 @@ const NekoPage = {
     core.scenes = extra.scenes;
     core.site = extra.site;
     NekoLoading.watchPictures(core);
-    await Promise.all(fontFiles().map(async (file, i) => {
-      const face = new FontFace('nekoniwa-' + file, await fonts[i]);
-      document.fonts.add(await face.load());
-    }));
+    await Promise.all(firstFonts.map(async (file, i) => this.addFont(file, await fonts[i])));
     this.core = core;
     return core;
   },
 
+  async addFont(file, bytes) {
+    const face = new FontFace('nekoniwa-' + file, bytes);
+    document.fonts.add(await face.load());
+  },
+
+  // The faces no first scene shows (downloads.js), once the game is on screen; until they are
+  // in, the game's touches and keys wait (toGame), so that no text is measured in a face still
+  // missing. A face that does not come is said, and the game goes on without it.
+  async loadLaterFonts() {
+    try {
+      await Promise.all(laterFonts.map(async (file) => this.addFont(file,
+        await (await NekoLoading.fetch('fonts/' + file + '.woff2', false)).arrayBuffer())));
+    } catch (e) {
+      console.warn('page: a font cannot be loaded, its text is set in another: ' + e);
+    }
+    this.fontsIn = true;
+    this.held.splice(0).forEach((call) => call());
+  },
+  fontsIn: false,
+  held: [], // the game's calls waiting for the fonts
+
+  toGame(call) {
+    if (this.fontsIn) call();
+    else this.held.push(call);
+  },
+
   // Every download the module needs, on their way since downloads.js ran.
   download() {
-    const fonts = fontFiles().map(async (file) =>
+    const fonts = firstFonts.map(async (file) =>
       (await NekoLoading.fetch('fonts/' + file + '.woff2')).arrayBuffer());
     this.wasm = NekoLoading.fetch('nekoniwa.wasm');
     this.ready = this.loadCore(fonts);
@@ -178,8 +201,18 @@ const NekoPage = {
     // Nothing else is fetched before the first frame has what it shows.
     NekoCanvas.onFirstFrame = () => {
       NekoLoading.finish();
-      this.prefetch().then(() => this.keepOffline());
+      this.linkManifest();
+      this.loadLaterFonts().then(() => this.prefetch()).then(() => this.keepOffline());
     };
+  },
+
+  // The home screen's manifest, once the game is on screen: a browser that reads it at once
+  // also fetches its icons (40 KB and more), which would take the link from the module.
+  linkManifest() {
+    const link = document.createElement('link');
+    link.rel = 'manifest';
+    link.href = 'manifest.webmanifest';
+    document.head.appendChild(link);
   },
 
   // A picture decoded by the canvas, as when the game draws it; resolves once loaded or failed.
@@ -284,16 +317,20 @@ const NekoPage = {
       if (this.pointer !== null || (e.pointerType === 'mouse' && e.button !== 0)) return;
       this.pointer = e.pointerId;
       c.setPointerCapture(e.pointerId);
-      Module._nw_touch(0, ...at(e));
+      const p = at(e);
+      this.toGame(() => Module._nw_touch(0, ...p));
     });
     c.addEventListener('pointermove', (e) => {
-      if (e.pointerId === this.pointer) Module._nw_touch(1, ...at(e));
+      if (e.pointerId !== this.pointer) return;
+      const p = at(e);
+      this.toGame(() => Module._nw_touch(1, ...p));
     });
     const end = (phase) => (e) => {
       if (phase === 2) gesture();
       if (e.pointerId !== this.pointer) return;
       this.pointer = null;
-      Module._nw_touch(phase, ...at(e));
+      const p = at(e);
+      this.toGame(() => Module._nw_touch(phase, ...p));
     };
     c.addEventListener('pointerup', end(2));
     c.addEventListener('pointercancel', end(3));
@@ -305,12 +342,12 @@ const NekoPage = {
       gesture();
       if (!isBack(e)) return;
       e.preventDefault();
-      if (!e.repeat) Module._nw_back(0);
+      if (!e.repeat) this.toGame(() => Module._nw_back(0));
     });
     window.addEventListener('keyup', (e) => {
       if (!isBack(e)) return;
       e.preventDefault();
-      Module._nw_back(1);
+      this.toGame(() => Module._nw_back(1));
     });
     // The browser's back gesture is the back key: the page keeps one history entry of its own
     // above the first, and puts it back each time the gesture takes it.
@@ -318,8 +355,10 @@ const NekoPage = {
     history.pushState({ nekoniwa: 'game' }, '');
     window.addEventListener('popstate', (e) => {
       if (e.state && e.state.nekoniwa === 'game') return;
-      Module._nw_back(0);
-      Module._nw_back(1);
+      this.toGame(() => {
+        Module._nw_back(0);
+        Module._nw_back(1);
+      });
       history.pushState({ nekoniwa: 'game' }, '');
     });
 

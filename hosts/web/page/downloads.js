@@ -1,6 +1,7 @@
 // The page's first module, which imports nothing: as soon as it arrives it starts the downloads
 // the game's first frame waits for (the module's wasm and script, core.json, the edition's core
-// file and fonts), while boot.js and its modules are still on their way. Each is fetched once,
+// file and the fonts its first scene may show), while boot.js and its modules are still on their
+// way. Each is fetched once,
 // by fetch() or import() (no preload: an engine that does not match a preload with the fetch
 // downloads the file twice); loading.js takes the responses over and counts their bytes.
 
@@ -25,11 +26,18 @@ export const editionFaces = {
   en: { '': 'latin', 'Quicksand-Bold.ttf': 'latin' },
 };
 
-export const fontFiles = () => [...new Set(Object.values(editionFaces[language]))];
+// The faces no first scene shows, fetched once the game is on screen (boot.js): the reward
+// video's seconds (the regular face) and the note of a video that cannot play (the soft one)
+// come only after a touch. The bold face and the Latin one set the story and the save's notices,
+// which a first scene may show.
+const LATER_FACES = ['regular', 'soft'];
+const editionFonts = [...new Set(Object.values(editionFaces[language]))];
+export const firstFonts = editionFonts.filter((f) => !LATER_FACES.includes(f));
+export const laterFonts = editionFonts.filter((f) => LATER_FACES.includes(f));
 
 const started = new Map();
 for (const url of ['nekoniwa.wasm', 'core.json', 'core-' + language + '.json']
-  .concat(fontFiles().map((f) => 'fonts/' + f + '.woff2'))) {
+  .concat(firstFonts.map((f) => 'fonts/' + f + '.woff2'))) {
   const response = fetch(url);
   response.catch(() => {}); // a failure is said by the one who takes it
   started.set(url, response);

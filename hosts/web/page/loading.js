@@ -38,17 +38,18 @@ const NekoLoading = {
     this.show();
   },
 
-  // A response whose body is counted as it arrives; a failed answer is an error. On a first
-  // visit a copy is left for the service worker's install (sw.js), which would otherwise
-  // download it again where the browser's HTTP cache does not hand it over.
-  async fetch(url) {
+  // A response whose body is counted as it arrives (unless `count` is false: the bar is
+  // gone); a failed answer is an error. On a first visit a copy is left for the service
+  // worker's install (sw.js), which would otherwise download it again where the browser's HTTP
+  // cache does not hand it over.
+  async fetch(url, count = true) {
     const response = await download(url);
     if (!response.ok) throw new Error(url + ': HTTP ' + response.status);
     if (window.caches && 'serviceWorker' in navigator && !navigator.serviceWorker.controller) {
       const copy = response.clone();
       caches.open('nekoniwa-staged').then((c) => c.put(url, copy)).catch(() => {});
     }
-    if (!response.body) return response;
+    if (!response.body || !count) return response;
     const reader = response.body.getReader();
     const counted = new ReadableStream({
       pull: async (controller) => {

@@ -22,11 +22,14 @@ in MODULE_DIR (nekoniwa.js, nekoniwa.wasm) and the built assets in RES:
   fonts/*.woff2 subsets of the desktop's faces with the characters the game's sources, its
                 chapters, the engine's backends and the maker's pages use (fontTools, Debian's
                 python3-fonttools)
-  icons/*.png   the home-screen icons, from the cat's picture on the garden's green
-                (ImageMagick); a maskable one with the cat inside the safe circle
+  icons/*.png   the tab's icon (32 px) and the home-screen icons, from the cat's picture on
+                the garden's green (ImageMagick); a maskable one with the cat inside the safe
+                circle
   res           the built assets, as the page fetches them (a link to RES)
   webp/*.webp   the pictures of RES losslessly as WebP (cwebp, Debian's webp), for those where
-                it is smaller; the desktop keeps reading the PNGs
+                it is smaller; the desktop keeps reading the PNGs. index.html's title picture
+                is the WebP of LOADING_PICTURE, and its modulepreload links are the modules
+                boot.js imports: the build fails where they are not (check_page)
   mofutama      the maker's pages the web panels show, at their own paths (a link to
                 RES/house/mofutama, built by assets/house/build_house.py); the panels' pictures
                 in RES/house are the desktop's and are left out

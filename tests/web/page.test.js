@@ -84,8 +84,8 @@ test('the page in Chromium', { timeout: 300000 }, async (t) => {
     // A link with a phone's latency: what waits for what shows as round trips.
     const cdp = await browser.context.newCDPSession(page);
     await cdp.send('Network.enable');
-    await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 100,
-                                                         downloadThroughput: -1, uploadThroughput: -1 });
+    await cdp.send('Network.emulateNetworkConditions',
+                   { offline: false, latency: 100, downloadThroughput: -1, uploadThroughput: -1 });
     await page.goto(url + '?debug');
     await b.waitStarted(page);
     await page.waitForFunction(() => nekoniwa.canvas.firstFrameAt > 0);

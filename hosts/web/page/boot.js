@@ -1,10 +1,10 @@
 // The page around the game module: fits the canvas, takes over the downloads of the module,
 // core.json and the web fonts that downloads.js started (one request each, counted by the
-// loading screen, hosts/web/page/loading.js),
-// fills the module's file system from core.json, mounts the save, then lets the game start;
-// afterwards it feeds touches, keys and the page's visibility to the host
-// (hosts/web/WebMain.cpp), fetches the pictures of the scene on screen and of the next one in
-// the background, then what the offline copy needs, and registers the service worker.
+// loading screen, hosts/web/page/loading.js), fills the module's file system from core.json,
+// mounts the save, then lets the game start; afterwards it feeds touches, keys and the page's
+// visibility to the host (hosts/web/WebMain.cpp), fetches the other fonts, the pictures of the
+// scene on screen and of the next one in the background, then what the offline copy needs, and
+// registers the service worker.
 //
 // The page's parts are modules (the paths are the site's: make_web_assets.py puts the engine's
 // and the host's into js/); the game module nekoniwa.js is a factory, given the parts as
@@ -36,10 +36,13 @@ const NekoPage = {
   language,
   canvas: null,
   core: null,
-  ready: null, // resolves with core.json once the fonts are in
+  ready: null, // resolves with core.json once the first scene's fonts are in
   wasm: null, // the response of nekoniwa.wasm, its body counted as it comes
   startedAt: 0, // performance.now() when main() returned
   pointer: null, // id of the pointer that is the finger
+  fontsIn: false, // the faces no first scene shows are in (or no longer waited for)
+  held: [], // the game's touches and keys waiting for them
+  laterFontsMillis: 10000, // the longest they wait
   hidden: false,
 
   // The canvas backing store in pixels (the engine's view).
@@ -115,19 +118,18 @@ const NekoPage = {
 
   // The faces no first scene shows (downloads.js), once the game is on screen; until they are
   // in, the game's touches and keys wait (toGame), so that no text is measured in a face still
-  // missing. A face that does not come is said, and the game goes on without it.
+  // missing. A face that does not come, or not within laterFontsMillis, is said, and the game
+  // goes on without it.
   async loadLaterFonts() {
-    try {
-      await Promise.all(laterFonts.map(async (file) => this.addFont(file,
-        await (await NekoLoading.fetch('fonts/' + file + '.woff2', false)).arrayBuffer())));
-    } catch (e) {
-      console.warn('page: a font cannot be loaded, its text is set in another: ' + e);
-    }
+    const loaded = Promise.all(laterFonts.map(async (file) => this.addFont(file,
+      await (await NekoLoading.fetch('fonts/' + file + '.woff2', false)).arrayBuffer())))
+      .then(() => true, (e) => console.warn('page: a font cannot be loaded: ' + e));
+    const late = new Promise((resolve) => setTimeout(resolve, this.laterFontsMillis, 'late'));
+    const came = await Promise.race([loaded, late]);
+    if (came === 'late') console.warn('page: the fonts have not come yet: the game goes on');
     this.fontsIn = true;
     this.held.splice(0).forEach((call) => call());
   },
-  fontsIn: false,
-  held: [], // the game's calls waiting for the fonts
 
   toGame(call) {
     if (this.fontsIn) call();

@@ -50,7 +50,8 @@ async function tapNode(d, className, n = 0) {
 // The sound: the context's state ('none' before the first gesture has made it), whether the
 // game has let it play, what it started.
 const audio = (d) => d.evaluate(() => ({
-  state: nekoniwa.audio.ctx ? nekoniwa.audio.ctx.state : 'none', unlocked: nekoniwa.audio.unlocked, log: nekoniwa.audio.log,
+  state: nekoniwa.audio.ctx ? nekoniwa.audio.ctx.state : 'none', unlocked: nekoniwa.audio.unlocked,
+  log: nekoniwa.audio.log,
   music: nekoniwa.audio.music && { url: nekoniwa.audio.music.url,
                                    paused: nekoniwa.audio.music.paused,
                                    playing: !!nekoniwa.audio.music.source },

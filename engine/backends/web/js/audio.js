@@ -4,8 +4,8 @@
 // remembered and started on unlock, looped effects too (a rain that began before the first
 // touch is still heard), and one-shot effects are dropped; sound files are fetched, and decoded
 // once the context is there. Preloads wait until release() (the page's: the scene shown is
-// whole), so that they do not hold up its pictures. A music track that was not preloaded is decoded
-// when it starts and dropped when another one does, so that at most the tracks asked for
+// whole), so that they do not hold up its pictures. A music track that was not preloaded is
+// decoded when it starts and dropped when another one does, so that at most the tracks asked for
 // ahead stay decoded. A stopped or replaced track fades out over MUSIC_FADE_OUT seconds (the
 // new one starts at once); a paused one stops at once.
 const NekoAudio = {

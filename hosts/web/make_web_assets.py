@@ -22,11 +22,14 @@ in MODULE_DIR (nekoniwa.js, nekoniwa.wasm) and the built assets in RES:
   fonts/*.woff2 subsets of the desktop's faces with the characters the game's sources, its
                 chapters, the engine's backends and the maker's pages use (fontTools, Debian's
                 python3-fonttools)
-  icons/*.png   the home-screen icons, from the cat's picture on the garden's green
-                (ImageMagick); a maskable one with the cat inside the safe circle
+  icons/*.png   the tab's icon (32 px) and the home-screen icons, from the cat's picture on
+                the garden's green (ImageMagick); a maskable one with the cat inside the safe
+                circle
   res           the built assets, as the page fetches them (a link to RES)
   webp/*.webp   the pictures of RES losslessly as WebP (cwebp, Debian's webp), for those where
-                it is smaller; the desktop keeps reading the PNGs
+                it is smaller; the desktop keeps reading the PNGs. index.html's title picture
+                is the WebP of LOADING_PICTURE, and its modulepreload links are the modules
+                boot.js imports: the build fails where they are not (check_page)
   mofutama      the maker's pages the web panels show, at their own paths (a link to
                 RES/house/mofutama, built by assets/house/build_house.py); the panels' pictures
                 in RES/house are the desktop's and are left out
@@ -45,6 +48,8 @@ import glob
 import hashlib
 import json
 import os
+import posixpath
+import re
 import shutil
 import struct
 import subprocess
@@ -62,7 +67,8 @@ LANGUAGE_FOLDER = "en"
 TEXT_SUFFIXES = (".plist", ".txt", ".json")
 ICON_PICTURE = "cat/cat1_1.png"  # the cat sitting, as the play field shows it
 ICON_BACK = "#91cc76"  # the play field's grass: the cream cat stands out on it
-LOADING_PICTURE = "cat/cat1_1.png"  # index.html's title picture: kept a PNG, downloaded once
+# index.html's title picture, as WebP: the same file the game's field draws, downloaded once.
+LOADING_PICTURE = "cat/cat1_1.png"
 WEBP = "webp"  # the site's folder of the pictures as WebP, the tree of RES
 # WebKitGTK 2.50 fails to decode a very short WebP file (28 bytes, a clear 2 x 2 picture; 74 bytes
 # decode): a WebP shorter than this stays a PNG.
@@ -146,7 +152,9 @@ def make_icons(res, site):
     cat = os.path.join(res, ICON_PICTURE)
     # A maskable icon may be cut to any shape inside the middle 80 %: the cat fits a circle
     # of that size.
+    # icon-32 is the tab's (index.html): the page's only icon fetched while the game loads.
     for name, size, share in (
+        ("icon-32", 32, 0.75),
         ("icon-192", 192, 0.75),
         ("icon-512", 512, 0.75),
         ("icon-maskable-512", 512, 0.55),
@@ -219,7 +227,7 @@ def make_webp(res, site, pictures):
         size = os.path.getsize(out)
         return WEBP_SMALLEST <= size < os.path.getsize(png)
 
-    names = sorted(p for p in pictures if p != LOADING_PICTURE)
+    names = sorted(pictures)
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
         smaller = list(pool.map(convert, names))
     return [rel for rel, keep in zip(names, smaller) if keep]
@@ -286,6 +294,41 @@ def write_service_worker(source_dir, site, editions, left_out):
         f.write(text.replace(marker, "const SITE = %s;" % site_json))
 
 
+def module_imports(site, module):
+    """The site paths of the modules `module` (a site path) imports, and of theirs."""
+    found, todo = set(), [module]
+    while todo:
+        current = todo.pop()
+        with open(os.path.join(site, current), encoding="utf-8") as f:
+            text = f.read()
+        for spec in re.findall(r"^import\s+(?:[^;]*?\s+from\s+)?'([^']+)'", text, re.M):
+            rel = posixpath.normpath(posixpath.join(posixpath.dirname(current), spec))
+            if rel not in found:
+                found.add(rel)
+                todo.append(rel)
+    return found
+
+
+def check_page(site, webp):
+    """index.html in step with the site: a modulepreload for every module boot.js imports
+    (directly or not) that is not a script of the page itself, and nothing else, so that all of
+    them come at once instead of level by level; the title picture as the WebP the site
+    serves."""
+    with open(os.path.join(site, "index.html"), encoding="utf-8") as f:
+        page = f.read()
+    scripts = set(re.findall(r'<script type="module" src="([^"]+)"></script>', page))
+    preloaded = re.findall(r'<link rel="modulepreload" href="([^"]+)">', page)
+    wanted = module_imports(site, "boot.js") - scripts
+    if sorted(preloaded) != sorted(wanted) or "boot.js" not in scripts:
+        sys.exit(
+            "index.html: the modulepreload links %s differ from the modules boot.js imports %s"
+            % (sorted(preloaded), sorted(wanted))
+        )
+    title = re.search(r'<div id="loading-title">\s*<img src="([^"]+)"', page)
+    if LOADING_PICTURE not in webp or not title or title.group(1) != webp_of(LOADING_PICTURE):
+        sys.exit("index.html: the title picture is not %s" % webp_of(LOADING_PICTURE))
+
+
 def link(target, name):
     if os.path.islink(name):
         os.remove(name)
@@ -297,6 +340,7 @@ PAGE_FILES = [
     "page.css",
     "loading.js",
     "boot.js",
+    "downloads.js",
     "debug.js",
     "manifest.webmanifest",
     "save-transfer.js",
@@ -372,8 +416,9 @@ def main():
         if edition_of_picture[rel]:
             editions[webp_of(rel)] = edition_of_picture[rel]
     left_out = {"res/" + rel for rel in webp} | {
-        webp_of(rel) for rel in set(every_picture) - set(webp) - {LOADING_PICTURE}
+        webp_of(rel) for rel in set(every_picture) - set(webp)
     }
+    check_page(site, webp)
     make_icons(res, site)
     scenes = scene_pictures(source_dir, set(every_picture) - set(cores["en"]["pictures"]))
     english_pictures = {os.path.basename(p): p for p in cores["en"]["pictures"]}

@@ -1,5 +1,6 @@
 // engine/backends/web/js/audio.js on its own, under node, against a small fake of Web Audio
-// (the graph it builds, not its sound) and of fetch: what waits for the first touch, held
+// (the graph it builds, not its sound) and of fetch: what waits for the first touch (the
+// context itself among it), held
 // preloads, which decoded tracks are kept, the fade-out, pause and resume, effects, and a
 // resume() the browser never settles. audio.test.js hears the fade-out in Chromium.
 //   node --test tests/web/audio-module.test.mjs
@@ -31,6 +32,7 @@ class FakeContext {
     this.destination = node({ name: 'destination' });
     this.sources = [];
     this.resumes = [];
+    this.decoded = [];
   }
 
   resume() {
@@ -56,16 +58,27 @@ class FakeContext {
 
   // The "file" is its url; a url with "broken" in it does not decode.
   decodeAudioData(data) {
+    this.decoded.push(data);
     if (data.includes('broken')) return Promise.reject(new Error('EncodingError'));
     return Promise.resolve({ url: data, duration: 10 });
   }
 }
 
-// A fresh audio.js with the fake, and the urls fetched.
+// A fresh audio.js with the fake, the context it makes once it makes one, the urls fetched and
+// how many contexts it made.
 let loads = 0;
 async function loadAudio() {
   const fetched = [];
-  globalThis.window = { AudioContext: FakeContext };
+  const ctx = new FakeContext();
+  let made = 0;
+  globalThis.window = {
+    AudioContext: class {
+      constructor() {
+        made += 1;
+        return ctx;
+      }
+    },
+  };
   globalThis.fetch = async (url) => {
     fetched.push(url);
     return { ok: true, arrayBuffer: async () => url };
@@ -73,7 +86,7 @@ async function loadAudio() {
   const audio = (await import(AUDIO_JS + '?' + ++loads)).default;
   audio.log = [];
   audio.init();
-  return { audio, ctx: audio.ctx, fetched };
+  return { audio, ctx, fetched, made: () => made };
 }
 
 // Lets fetches, decodes and resumes settle.
@@ -87,14 +100,19 @@ console.log = console.warn = () => {}; // the module's own lines
 
 test('before the first touch: music and looped effects wait for it, one-shot effects are dropped',
   async () => {
-    const { audio, ctx } = await loadAudio();
+    const { audio, ctx, made } = await loadAudio();
+    audio.setMusicVolume(0.5);
     audio.playMusic('res/sound/title.mp3', true);
     audio.playEffect(1, 'res/sound/rain.mp3', true, 1, 0, 1);
     audio.playEffect(2, 'res/sound/tap.mp3', false, 1, 0, 1);
     await settle();
+    assert.equal(made(), 0, 'no context before the touch');
     assert.equal(ctx.sources.length, 0, 'nothing plays before the touch');
     audio.unlock();
+    audio.unlock();
     await settle();
+    assert.equal(made(), 1);
+    assert.equal(audio.musicGain.gain.value, 0.5, 'the volume set before the context');
     assert.equal(audio.unlocked, true);
     assert.deepEqual(audio.log, ['music res/sound/title.mp3', 'effect res/sound/rain.mp3']);
     assert.deepEqual(playing(ctx).map((s) => [s.buffer.url, s.loop]),
@@ -139,18 +157,23 @@ test('a resume() that never settles is said once a second at most', async (t) =>
   assert.equal(audio.unlocked, false);
 });
 
-test('preloads wait for release(), then each file is fetched once', async () => {
-  const { audio, fetched } = await loadAudio();
-  audio.preload('res/sound/a.mp3');
-  audio.preload('res/sound/b.mp3');
-  await settle();
-  assert.deepEqual(fetched, []);
-  audio.release();
-  audio.preload('res/sound/c.mp3'); // after the release: at once
-  audio.preload('res/sound/a.mp3');
-  await settle();
-  assert.deepEqual(fetched, ['res/sound/a.mp3', 'res/sound/b.mp3', 'res/sound/c.mp3']);
-});
+test('preloads wait for release(), then each file is fetched once and decoded at the touch',
+  async () => {
+    const { audio, ctx, fetched, made } = await loadAudio();
+    audio.preload('res/sound/a.mp3');
+    audio.preload('res/sound/b.mp3');
+    await settle();
+    assert.deepEqual(fetched, []);
+    audio.release();
+    audio.preload('res/sound/c.mp3'); // after the release: at once
+    audio.preload('res/sound/a.mp3');
+    await settle();
+    assert.deepEqual(fetched, ['res/sound/a.mp3', 'res/sound/b.mp3', 'res/sound/c.mp3']);
+    assert.deepEqual([made(), ctx.decoded], [0, []]);
+    audio.unlock();
+    await settle();
+    assert.deepEqual(ctx.decoded, fetched);
+  });
 
 test('only tracks asked for ahead stay decoded when the next one starts', async () => {
   const cases = [

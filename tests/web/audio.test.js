@@ -34,6 +34,7 @@ function renderMusic(act) {
     return (2 * Math.hypot(re, im)) / BLOCK;
   };
   const a = NekoAudio;
+  a.Context = OfflineAudioContext;
   a.ctx = ctx;
   a.unlocked = true;
   a.log = [];

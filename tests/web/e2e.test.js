@@ -55,7 +55,7 @@ test('the browser build plays on a phone in ' + ENGINE, { timeout: 900000 }, asy
     await g.waitTree(d, /PrologueLayer/);
     await d.sleep(19000);
     const sound = await g.audio(d);
-    assert.deepEqual([sound.state, sound.log.length], ['suspended', 0]);
+    assert.deepEqual([sound.state, sound.log.length], ['none', 0], 'no sound made before a touch');
     await expectLike(d, 'prologue.png', 0, 1136);
   });
 

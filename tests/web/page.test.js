@@ -1,8 +1,10 @@
 // The page around the game in Debian's Chromium on a phone viewport: the loading screen and its
 // bar, a failed or stalled download said with a retry on a tap, a returning player's first
-// frame, no animation-frame loop at rest, the hint on a phone held sideways, no page menu on the
-// black bars, a player's page without the tests' way in, and the edition the browser's languages
-// (or the address) choose, with only its own files fetched. The screens are left in SHOTS
+// frame, what comes before the first frame (boot.js's modules at once, the module with them, one
+// small icon, no sound context before a touch), the faces fetched after it, no animation-frame
+// loop at rest, the hint on a phone held sideways, no page menu on the black bars, a player's
+// page without the tests' way in, and the edition the browser's languages (or the address)
+// choose, with only its own files fetched. The screens are left in SHOTS
 // (page-*.png) for a person to look at.
 //   SITE=build-web/site SAVE=FOLDER SHOTS=DIR node --test tests/web/page.test.js
 // SAVE holds the save of a player past the prologue (bench/web/returning-player.scn).
@@ -63,6 +65,71 @@ test('the page in Chromium', { timeout: 300000 }, async (t) => {
     const bytes = await page.evaluate(() =>
       [nekoniwa.loading.received, nekoniwa.loading.expected]);
     assert.equal(bytes[0], bytes[1]);
+    await page.close();
+  });
+
+  await t.test('before the first frame: the modules at once, the module and core with them, ' +
+               'one small icon, no sound context until a touch', async () => {
+    const page = await browser.context.newPage();
+    await page.addInitScript(() => {
+      window.contextsMade = 0;
+      const Real = window.AudioContext;
+      window.AudioContext = class extends Real {
+        constructor(...args) {
+          super(...args);
+          window.contextsMade += 1;
+        }
+      };
+    });
+    // A link with a phone's latency: what waits for what shows as round trips.
+    const cdp = await browser.context.newCDPSession(page);
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions',
+                   { offline: false, latency: 100, downloadThroughput: -1, uploadThroughput: -1 });
+    await page.goto(url + '?debug');
+    await b.waitStarted(page);
+    await page.waitForFunction(() => nekoniwa.canvas.firstFrameAt > 0);
+    const seen = await page.evaluate(() => {
+      const t = nekoniwa.canvas.firstFrameAt;
+      const all = performance.getEntriesByType('resource').map((r) => ({
+        name: new URL(r.name).pathname.slice(1), start: r.startTime, end: r.responseEnd }));
+      return { before: all.filter((r) => r.start < t), contexts: window.contextsMade };
+    });
+    const at = (name) => seen.before.find((r) => r.name === name);
+    const scripts = seen.before.filter((r) => /\.js$/.test(r.name) && r.name !== 'nekoniwa.js');
+    assert.ok(scripts.length >= 10, scripts.map((r) => r.name).join(' '));
+    for (const s of scripts) {
+      assert.ok(s.start < at('boot.js').end, s.name + ' waited for boot.js');
+    }
+    for (const name of ['nekoniwa.wasm', 'nekoniwa.js', 'core.json']) {
+      assert.ok(at(name).start < at('debug.js').end, name + " waited for boot.js's modules");
+    }
+    const names = seen.before.map((r) => r.name);
+    assert.deepEqual(names.filter((n, i) => names.indexOf(n) !== i), [], 'fetched twice');
+    assert.deepEqual(names.filter((n) => /^icons\/|manifest/.test(n) && n !== 'icons/icon-32.png'),
+                     [], 'icons or the manifest before the first frame');
+    assert.equal(seen.contexts, 0, 'a sound context before any touch');
+    await page.touchscreen.tap(100, 400);
+    await page.waitForFunction(() => nekoniwa.audio.unlocked);
+    assert.equal(await page.evaluate(() => window.contextsMade), 1);
+    await page.close();
+  });
+
+  await t.test('the faces no first scene shows come after the first frame; touches wait for them',
+               async () => {
+    const page = await browser.context.newPage();
+    const release = await hold(page, '**/fonts/regular.woff2');
+    await page.goto(url + '?debug');
+    await b.waitStarted(page);
+    await page.waitForFunction(() => nekoniwa.canvas.firstFrameAt > 0);
+    await page.touchscreen.tap(100, 400);
+    assert.deepEqual(await page.evaluate(() => [nekoniwa.page.fontsIn, nekoniwa.page.held.length]),
+                     [false, 2], 'the touch (press and release) held');
+    release();
+    await page.waitForFunction(() => nekoniwa.page.fontsIn);
+    assert.deepEqual(await page.evaluate(() => [nekoniwa.page.held.length,
+      document.fonts.check('10px nekoniwa-regular'), document.fonts.check('10px nekoniwa-soft')]),
+    [0, true, true]);
     await page.close();
   });
 

@@ -1,9 +1,10 @@
-// The page around the game module: fits the canvas, downloads the module, core.json and the web
-// fonts at once (one request each, counted by the loading screen, hosts/web/page/loading.js),
-// fills the module's file system from core.json, mounts the save, then lets the game start;
-// afterwards it feeds touches, keys and the page's visibility to the host
-// (hosts/web/WebMain.cpp), fetches the pictures of the scene on screen and of the next one in
-// the background, then what the offline copy needs, and registers the service worker.
+// The page around the game module: fits the canvas, takes over the downloads of the module,
+// core.json and the web fonts that downloads.js started (one request each, counted by the
+// loading screen, hosts/web/page/loading.js), fills the module's file system from core.json,
+// mounts the save, then lets the game start; afterwards it feeds touches, keys and the page's
+// visibility to the host (hosts/web/WebMain.cpp), fetches the other fonts, the pictures of the
+// scene on screen and of the next one in the background, then what the offline copy needs, and
+// registers the service worker.
 //
 // The page's parts are modules (the paths are the site's: make_web_assets.py puts the engine's
 // and the host's into js/); the game module nekoniwa.js is a factory, given the parts as
@@ -19,18 +20,7 @@ import NekoTabs from './js/tabs.js';
 import NekoTransfer from './js/transfer.js';
 import NekoLoading from './loading.js';
 import { debugHooks } from './debug.js';
-
-// The edition: "?lang=en" or "?lang=ja" in the address, else the first of the browser's
-// languages that is English or Japanese, else Japanese (as engine::languageOfPreferences).
-function nekoLanguage(search, languages) {
-  const asked = new URLSearchParams(search).get('lang');
-  if (asked === 'en' || asked === 'ja') return asked;
-  for (const tag of languages || []) {
-    const primary = String(tag).toLowerCase().split(/[-_.@]/)[0];
-    if (primary === 'en' || primary === 'ja') return primary;
-  }
-  return 'ja';
-}
+import { editionFaces, firstFonts, game, language, laterFonts } from './downloads.js';
 
 // The page's own words in English; the Japanese ones are index.html's.
 const NekoEnglish = {
@@ -43,13 +33,16 @@ const NekoEnglish = {
 
 const NekoPage = {
   design: [640, 1136],
-  language: nekoLanguage(location.search, navigator.languages),
+  language,
   canvas: null,
   core: null,
-  ready: null, // resolves with core.json once the fonts are in
+  ready: null, // resolves with core.json once the first scene's fonts are in
   wasm: null, // the response of nekoniwa.wasm, its body counted as it comes
   startedAt: 0, // performance.now() when main() returned
   pointer: null, // id of the pointer that is the finger
+  fontsIn: false, // the faces no first scene shows are in (or no longer waited for)
+  held: [], // the game's touches and keys waiting for them
+  laterFontsMillis: 10000, // the longest they wait
   hidden: false,
 
   // The canvas backing store in pixels (the engine's view).
@@ -77,16 +70,7 @@ const NekoPage = {
     }
   },
 
-  // The game's font names and the web font files that stand for them (engine::WebFonts), in
-  // each edition: the English one sets all its text in its Latin face.
-  editionFaces: {
-    ja: { '': 'regular', 'HiraKakuProN-W6': 'bold', 'NIS-WKL7.ttc': 'soft' },
-    en: { '': 'latin', 'Quicksand-Bold.ttf': 'latin' },
-  },
-  faces: null,
-  fontFiles() {
-    return [...new Set(Object.values(this.faces))];
-  },
+  faces: editionFaces[language], // the game's font names -> the edition's font files
 
   // In English: the page's words, and the language the tab screen (js/tabs.js) speaks.
   translate() {
@@ -104,15 +88,15 @@ const NekoPage = {
     document.getElementById('loading-bar').setAttribute('aria-label', NekoEnglish.progress);
   },
 
-  // core.json and the edition's own core file, then the fonts (already on their way)
-  // installed; what the first frame needs is told to the loading screen as soon as core.json
-  // says how large it is.
+  // core.json and the edition's own core file, then the fonts of the first scene (already on
+  // their way) installed; what the first frame needs is told to the loading screen as soon as
+  // core.json says how large it is.
   async loadCore(fonts) {
     const edition = NekoLoading.fetch('core-' + this.language + '.json').then((r) => r.json());
     const bytes = await (await NekoLoading.fetch('core.json')).arrayBuffer();
     const core = JSON.parse(new TextDecoder().decode(bytes));
     const own = ['nekoniwa.js', 'nekoniwa.wasm', 'core-' + this.language + '.json']
-      .concat(this.fontFiles().map((f) => 'fonts/' + f + '.woff2'));
+      .concat(firstFonts.map((f) => 'fonts/' + f + '.woff2'));
     NekoLoading.expect(bytes.byteLength + own.reduce((a, name) => a + core.sizes[name], 0));
     const extra = await edition;
     Object.assign(core.texts, extra.texts);
@@ -122,28 +106,48 @@ const NekoPage = {
     core.scenes = extra.scenes;
     core.site = extra.site;
     NekoLoading.watchPictures(core);
-    await Promise.all(this.fontFiles().map(async (file, i) => {
-      const face = new FontFace('nekoniwa-' + file, await fonts[i]);
-      document.fonts.add(await face.load());
-    }));
+    await Promise.all(firstFonts.map(async (file, i) => this.addFont(file, await fonts[i])));
     this.core = core;
     return core;
   },
 
-  // Every download the module needs, started together with no preload (a preload some engines
-  // do not match with the fetch would download the file twice).
+  async addFont(file, bytes) {
+    const face = new FontFace('nekoniwa-' + file, bytes);
+    document.fonts.add(await face.load());
+  },
+
+  // The faces no first scene shows (downloads.js), once the game is on screen; until they are
+  // in, the game's touches and keys wait (toGame), so that no text is measured in a face still
+  // missing. A face that does not come, or not within laterFontsMillis, is said, and the game
+  // goes on without it.
+  async loadLaterFonts() {
+    const loaded = Promise.all(laterFonts.map(async (file) => this.addFont(file,
+      await (await NekoLoading.fetch('fonts/' + file + '.woff2', false)).arrayBuffer())))
+      .then(() => true, (e) => console.warn('page: a font cannot be loaded: ' + e));
+    const late = new Promise((resolve) => setTimeout(resolve, this.laterFontsMillis, 'late'));
+    const came = await Promise.race([loaded, late]);
+    if (came === 'late') console.warn('page: the fonts have not come yet: the game goes on');
+    this.fontsIn = true;
+    this.held.splice(0).forEach((call) => call());
+  },
+
+  toGame(call) {
+    if (this.fontsIn) call();
+    else this.held.push(call);
+  },
+
+  // Every download the module needs, on their way since downloads.js ran.
   download() {
-    this.faces = this.editionFaces[this.language];
-    const fonts = this.fontFiles().map(async (file) =>
+    const fonts = firstFonts.map(async (file) =>
       (await NekoLoading.fetch('fonts/' + file + '.woff2')).arrayBuffer());
     this.wasm = NekoLoading.fetch('nekoniwa.wasm');
     this.ready = this.loadCore(fonts);
     this.wasm.catch((e) => NekoLoading.fail(e));
     this.ready.catch((e) => NekoLoading.fail(e));
     // The module's script comes with the rest; it is started with the page's parts.
-    import('./nekoniwa.js').then((game) => {
+    game.then((factory) => {
       this.ready.then((core) => NekoLoading.add(core.sizes['nekoniwa.js']), () => {});
-      game.default(Module);
+      factory.default(Module);
     }, () => NekoLoading.fail('nekoniwa.js cannot be loaded'));
   },
 
@@ -199,8 +203,18 @@ const NekoPage = {
     // Nothing else is fetched before the first frame has what it shows.
     NekoCanvas.onFirstFrame = () => {
       NekoLoading.finish();
-      this.prefetch().then(() => this.keepOffline());
+      this.linkManifest();
+      this.loadLaterFonts().then(() => this.prefetch()).then(() => this.keepOffline());
     };
+  },
+
+  // The home screen's manifest, once the game is on screen: a browser that reads it at once
+  // also fetches its icons (40 KB and more), which would take the link from the module.
+  linkManifest() {
+    const link = document.createElement('link');
+    link.rel = 'manifest';
+    link.href = 'manifest.webmanifest';
+    document.head.appendChild(link);
   },
 
   // A picture decoded by the canvas, as when the game draws it; resolves once loaded or failed.
@@ -305,16 +319,20 @@ const NekoPage = {
       if (this.pointer !== null || (e.pointerType === 'mouse' && e.button !== 0)) return;
       this.pointer = e.pointerId;
       c.setPointerCapture(e.pointerId);
-      Module._nw_touch(0, ...at(e));
+      const p = at(e);
+      this.toGame(() => Module._nw_touch(0, ...p));
     });
     c.addEventListener('pointermove', (e) => {
-      if (e.pointerId === this.pointer) Module._nw_touch(1, ...at(e));
+      if (e.pointerId !== this.pointer) return;
+      const p = at(e);
+      this.toGame(() => Module._nw_touch(1, ...p));
     });
     const end = (phase) => (e) => {
       if (phase === 2) gesture();
       if (e.pointerId !== this.pointer) return;
       this.pointer = null;
-      Module._nw_touch(phase, ...at(e));
+      const p = at(e);
+      this.toGame(() => Module._nw_touch(phase, ...p));
     };
     c.addEventListener('pointerup', end(2));
     c.addEventListener('pointercancel', end(3));
@@ -326,12 +344,12 @@ const NekoPage = {
       gesture();
       if (!isBack(e)) return;
       e.preventDefault();
-      if (!e.repeat) Module._nw_back(0);
+      if (!e.repeat) this.toGame(() => Module._nw_back(0));
     });
     window.addEventListener('keyup', (e) => {
       if (!isBack(e)) return;
       e.preventDefault();
-      Module._nw_back(1);
+      this.toGame(() => Module._nw_back(1));
     });
     // The browser's back gesture is the back key: the page keeps one history entry of its own
     // above the first, and puts it back each time the gesture takes it.
@@ -339,8 +357,10 @@ const NekoPage = {
     history.pushState({ nekoniwa: 'game' }, '');
     window.addEventListener('popstate', (e) => {
       if (e.state && e.state.nekoniwa === 'game') return;
-      Module._nw_back(0);
-      Module._nw_back(1);
+      this.toGame(() => {
+        Module._nw_back(0);
+        Module._nw_back(1);
+      });
       history.pushState({ nekoniwa: 'game' }, '');
     });
 

@@ -1,9 +1,11 @@
 // The loading screen over the canvas until the game's first frame: a title picture, a bar of
 // the bytes the first scene needs (the module, the fonts, then the pictures of the first frame)
 // and, when a download fails or nothing has come for a while, a message; a tap on the screen
-// then reloads the page. The page's downloads go through fetch() here so that their bytes are counted.
+// then reloads the page. The page's downloads (started by downloads.js) come through fetch()
+// here so that their bytes are counted.
 import NekoCanvas from './js/canvas.js';
 import NekoTabs from './js/tabs.js';
+import { download } from './downloads.js';
 
 const NekoLoading = {
   stallMillis: 15000, // no byte for this long: the network is gone or stuck
@@ -36,17 +38,18 @@ const NekoLoading = {
     this.show();
   },
 
-  // A response whose body is counted as it arrives; a failed answer is an error. On a first
-  // visit a copy is left for the service worker's install (sw.js), which would otherwise
-  // download it again where the browser's HTTP cache does not hand it over.
-  async fetch(url) {
-    const response = await fetch(url);
+  // A response whose body is counted as it arrives (unless `count` is false: the bar is
+  // gone); a failed answer is an error. On a first visit a copy is left for the service
+  // worker's install (sw.js), which would otherwise download it again where the browser's HTTP
+  // cache does not hand it over.
+  async fetch(url, count = true) {
+    const response = await download(url);
     if (!response.ok) throw new Error(url + ': HTTP ' + response.status);
     if (window.caches && 'serviceWorker' in navigator && !navigator.serviceWorker.controller) {
       const copy = response.clone();
       caches.open('nekoniwa-staged').then((c) => c.put(url, copy)).catch(() => {});
     }
-    if (!response.body) return response;
+    if (!response.body || !count) return response;
     const reader = response.body.getReader();
     const counted = new ReadableStream({
       pull: async (controller) => {

@@ -47,18 +47,20 @@ async function tapNode(d, className, n = 0) {
   await d.tap(at[0], at[1]);
 }
 
-// The sound: the context's state, whether the game has let it play, what it started.
+// The sound: the context's state ('none' before the first gesture has made it), whether the
+// game has let it play, what it started.
 const audio = (d) => d.evaluate(() => ({
-  state: nekoniwa.audio.ctx.state, unlocked: nekoniwa.audio.unlocked, log: nekoniwa.audio.log,
+  state: nekoniwa.audio.ctx ? nekoniwa.audio.ctx.state : 'none', unlocked: nekoniwa.audio.unlocked,
+  log: nekoniwa.audio.log,
   music: nekoniwa.audio.music && { url: nekoniwa.audio.music.url,
                                    paused: nekoniwa.audio.music.paused,
                                    playing: !!nekoniwa.audio.music.source },
 }));
 
 // The browser's resume() of the sound left pending for good, as in a browser without an
-// audio output, or given back.
+// audio output, or given back (the context's, whether it is made yet or not).
 const stallResume = (d, stalled) => d.evaluate((stalled) => {
-  const proto = Object.getPrototypeOf(nekoniwa.audio.ctx);
+  const proto = nekoniwa.audio.Context.prototype;
   if (stalled) {
     window.nekoniwaResume = proto.resume;
     proto.resume = () => new Promise(() => {});

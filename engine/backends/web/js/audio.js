@@ -1,15 +1,20 @@
-// The page side of engine::WebAudio. One AudioContext, made at once (decoding works while it
-// is suspended) and resumed by unlock(), which the host calls on the first touch or key: a
-// browser plays no sound before one. Until then music is remembered and started on unlock,
-// looped effects too (a rain that began before the first touch is still heard), and one-shot
-// effects are dropped. Preloads wait until release() (the page's: the scene shown is whole), so
-// that they do not hold up its pictures. A music track that was not preloaded is decoded
-// when it starts and dropped when another one does, so that at most the tracks asked for
+// The page side of engine::WebAudio. One AudioContext, made and resumed by unlock(), which the
+// host calls on the first touch or key: a browser plays no sound before one, and making a
+// context costs the page's start tens of milliseconds on a slow phone. Until then music is
+// remembered and started on unlock, looped effects too (a rain that began before the first
+// touch is still heard), and one-shot effects are dropped; sound files are fetched, and decoded
+// once the context is there. Preloads wait until release() (the page's: the scene shown is
+// whole), so that they do not hold up its pictures. A music track that was not preloaded is
+// decoded when it starts and dropped when another one does, so that at most the tracks asked for
 // ahead stay decoded. A stopped or replaced track fades out over MUSIC_FADE_OUT seconds (the
 // new one starts at once); a paused one stops at once.
 const NekoAudio = {
   MUSIC_FADE_OUT: 0.4,
-  ctx: null,
+  Context: null, // the browser's AudioContext, or null without Web Audio
+  ctx: null, // made by the first unlock()
+  opened: null, // resolves with ctx once it is made
+  open: null, // resolves `opened`
+  volumes: { music: 1, effects: 1 }, // as set before the context was made
   unlocked: false,
   resumeWatch: null, // the timer that tells of a resume() not settled after a second
   buffers: new Map(), // url -> Promise of AudioBuffer (null when it cannot be decoded)
@@ -24,16 +29,23 @@ const NekoAudio = {
   log: null, // what was started, when the page's test hooks keep it: 'music URL', 'effect URL'
 
   init() {
-    const Ctx = window.AudioContext || window.webkitAudioContext;
-    if (!Ctx) {
+    this.Context = window.AudioContext || window.webkitAudioContext || null;
+    if (!this.Context) {
       console.warn('audio: no Web Audio in this browser; the game is silent');
       return;
     }
-    this.ctx = new Ctx();
+    this.opened = new Promise((resolve) => (this.open = resolve));
+  },
+
+  makeContext() {
+    this.ctx = new this.Context();
     this.musicGain = this.ctx.createGain();
+    this.musicGain.gain.value = this.volumes.music;
     this.musicGain.connect(this.ctx.destination);
     this.effectsGain = this.ctx.createGain();
+    this.effectsGain.gain.value = this.volumes.effects;
     this.effectsGain.connect(this.ctx.destination);
+    this.open(this.ctx);
   },
 
   // Called on every touch and key until the sound is let play (a touch's press is not yet a
@@ -42,7 +54,8 @@ const NekoAudio = {
   // without an audio output may never settle resume(): that is said, once a second at most,
   // and the next gesture asks again.
   unlock() {
-    if (!this.ctx || this.unlocked) return;
+    if (!this.Context || this.unlocked) return;
+    if (!this.ctx) this.makeContext();
     const resumed = this.ctx.resume();
     if (!this.resumeWatch) {
       let settled = false;
@@ -74,7 +87,7 @@ const NekoAudio = {
           if (!r.ok) throw new Error('HTTP ' + r.status);
           return r.arrayBuffer();
         })
-        .then((data) => this.ctx.decodeAudioData(data))
+        .then(async (data) => (await this.opened).decodeAudioData(data))
         .catch((e) => {
           console.warn('audio: ' + url + ' cannot be played: ' + e);
           return null;
@@ -85,7 +98,7 @@ const NekoAudio = {
   },
 
   preload(url) {
-    if (!this.ctx) return;
+    if (!this.Context) return;
     this.preloaded.add(url);
     if (this.released) this.buffer(url);
     else this.held.push(url);
@@ -97,7 +110,7 @@ const NekoAudio = {
   },
 
   playMusic(url, loop) {
-    if (!this.ctx) return;
+    if (!this.Context) return;
     const last = this.lastTrack;
     if (last && last !== url && !this.preloaded.has(last)) this.buffers.delete(last);
     this.lastTrack = url;
@@ -165,11 +178,12 @@ const NekoAudio = {
   },
 
   setMusicVolume(v) {
+    this.volumes.music = v;
     if (this.musicGain) this.musicGain.gain.value = v;
   },
 
   playEffect(id, url, loop, pitch, pan, gain) {
-    if (!this.ctx) return;
+    if (!this.Context) return;
     const p = { url, loop, pitch, pan, gain };
     if (this.unlocked) this.startEffect(id, p);
     else if (loop) this.effects.set(id, { pending: p });
@@ -212,6 +226,7 @@ const NekoAudio = {
   },
 
   setEffectsVolume(v) {
+    this.volumes.effects = v;
     if (this.effectsGain) this.effectsGain.gain.value = v;
   },
 };

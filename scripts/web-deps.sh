@@ -74,21 +74,35 @@ build_pugixml() {
   local from
   from=$(fetch pugixml)
   mkdir -p "$dir/build/pugixml"
-  em++ "${opt[@]}" -std=c++17 -c "$from/src/pugixml.cpp" -o "$dir/build/pugixml/pugixml.o"
+  em++ -Os -std=c++17 -c "$from/src/pugixml.cpp" -o "$dir/build/pugixml/pugixml.o"
   emar rcs "$prefix/lib/libpugixml.a" "$dir/build/pugixml/pugixml.o"
   cp "$from/src/pugixml.hpp" "$from/src/pugiconfig.hpp" "$prefix/include/"
 }
 
 # The amalgamation is made by the source tree's own (native) tools, then compiled for the web.
 # One thread: the game's store is used from the main thread only, and wasm has no threads here.
+# What the store does not use is left out, to make the module smaller: the parser and keyword
+# table are generated with the same options, so that the omitted statements are gone from them
+# too. Kept: triggers, views and the other statements a save file's schema may hold, the
+# pragma_table_info() table function (virtual tables) and WAL. Compiled for size: a flush writes
+# a few rows.
 build_sqlite3() {
   local from b=$dir/build/sqlite3
+  local options=(-DSQLITE_THREADSAFE=0 -DSQLITE_DEFAULT_MEMSTATUS=0
+    -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_OMIT_DEPRECATED -DSQLITE_OMIT_SHARED_CACHE
+    -DSQLITE_OMIT_PROGRESS_CALLBACK -DSQLITE_OMIT_COMPLETE -DSQLITE_OMIT_DECLTYPE
+    -DSQLITE_OMIT_TCL_VARIABLE -DSQLITE_OMIT_JSON -DSQLITE_OMIT_DATETIME_FUNCS
+    -DSQLITE_OMIT_AUTHORIZATION -DSQLITE_OMIT_TRACE -DSQLITE_OMIT_GET_TABLE
+    -DSQLITE_OMIT_COMPILEOPTION_DIAGS -DSQLITE_OMIT_INCRBLOB -DSQLITE_OMIT_INTROSPECTION_PRAGMAS
+    -DSQLITE_OMIT_WINDOWFUNC -DSQLITE_OMIT_ALTERTABLE -DSQLITE_OMIT_EXPLAIN -DSQLITE_OMIT_ANALYZE
+    -DSQLITE_OMIT_REINDEX)
   from=$(fetch sqlite3)
+  # Generated files of another recipe would be kept by make.
+  rm -rf "$b"
   mkdir -p "$b"
   # The generators are native programs, whatever compiler the calling build uses.
-  (cd "$b" && CC=cc CFLAGS= "$from/configure" >&2 && make -j "$jobs" sqlite3.c >&2)
-  emcc "${opt[@]}" -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -c "$b/sqlite3.c" \
-    -o "$b/sqlite3.o"
+  (cd "$b" && CC=cc CFLAGS="${options[*]}" "$from/configure" >&2 && make -j "$jobs" sqlite3.c >&2)
+  emcc -Os "${options[@]}" -c "$b/sqlite3.c" -o "$b/sqlite3.o"
   emar rcs "$prefix/lib/libsqlite3.a" "$b/sqlite3.o"
   cp "$b/sqlite3.h" "$prefix/include/"
 }

@@ -1,9 +1,11 @@
 #include "engine/scene/Film.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
-#include <sstream>
+#include <cstdlib>
 
+#include "engine/core/TextFile.h"
 #include "engine/services/Files.h"
 
 namespace engine {
@@ -26,24 +28,24 @@ float progress(int64_t now, int64_t at, int64_t over) {
 }
 
 std::vector<std::string> words(const std::string& line) {
-    std::istringstream in(line.substr(0, line.find('#')));
-    std::vector<std::string> out;
-    for (std::string w; in >> w;) out.push_back(w);
-    return out;
+    return textWords(line.substr(0, line.find('#')));
 }
 
+// A whole word in decimal notation ("12", "-0.5", ".5", "2e3"), finite and in range; hex,
+// "inf" and "nan" are not numbers here.
 bool number(const std::string& text, double& out) {
-    std::istringstream in(text);
-    in >> out;
-    return in && in.peek() == std::char_traits<char>::eof() && std::isfinite(out);
+    if (text.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtod(text.c_str(), &end);
+    return end == text.c_str() + text.size() && errno != ERANGE && std::isfinite(out);
 }
 }  // namespace
 
 std::optional<Film> Film::parse(const std::string& text, std::string& why) {
     Film film;
-    std::istringstream lines(text);
     int lineNumber = 0;
-    for (std::string line; std::getline(lines, line);) {
+    for (const std::string& line : textLines(text)) {
         ++lineNumber;
         auto w = words(line);
         if (w.empty()) continue;

@@ -1,9 +1,11 @@
 #include "engine/services/Files.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <memory>
+
+#include "engine/core/TextFile.h"
 
 namespace engine {
 
@@ -83,11 +85,7 @@ std::string Files::fullPath(const std::string& name) const {
 std::optional<std::string> Files::readFile(const std::string& name) const {
     std::string path = fullPath(name);
     if (path.empty()) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
+    return readWholeFile(path);
 }
 
 const Files::Entry& Files::picture(const std::string& name) const {
@@ -101,8 +99,9 @@ const Files::Entry& Files::picture(const std::string& name) const {
     // The signature, then the header chunk (length 13, "IHDR") with the width and height.
     static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     unsigned char h[24];
-    std::ifstream in(e.path, std::ios::binary);
-    bool png = bool(in.read(reinterpret_cast<char*>(h), sizeof h)) &&
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(e.path.c_str(), "rb"),
+                                                       &std::fclose);
+    bool png = in && std::fread(h, 1, sizeof h, in.get()) == sizeof h &&
                std::equal(kSignature, kSignature + 8, h) && be32(h + 8) == 13 &&
                std::equal(h + 12, h + 16, "IHDR");
     uint32_t width = png ? be32(h + 16) : 0, height = png ? be32(h + 20) : 0;

@@ -6,13 +6,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/LocalTime.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 #include "engine/services/Browser.h"
 #include "engine/services/Files.h"
 
@@ -134,17 +133,12 @@ void DesktopHostBridge::showNotification(const std::string& message, int delaySe
     int64_t due = clock_.nowSeconds() + (delaySeconds > 0 ? delaySeconds : 0);
     // Written beside and renamed over, so a crash leaves the old notification or the new one.
     std::string tmp = filePath() + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << "id " << id << "\n"
-            << "due " << due << "\n"
-            << "message " << escape(message) << "\n";
-        out.flush();
-        if (!out) {
-            log("host: cannot write %s; notification %d not kept", tmp.c_str(), id);
-            std::remove(tmp.c_str());
-            return;
-        }
+    std::string text = "id " + std::to_string(id) + "\ndue " + std::to_string(due) + "\nmessage " +
+                       escape(message) + "\n";
+    if (!writeWholeFile(tmp, text)) {
+        log("host: cannot write %s; notification %d not kept", tmp.c_str(), id);
+        std::remove(tmp.c_str());
+        return;
     }
     if (std::rename(tmp.c_str(), filePath().c_str()) != 0) {
         log("host: cannot write %s (%s); notification %d not kept", filePath().c_str(),
@@ -167,12 +161,11 @@ void DesktopHostBridge::cancelNotification(int id) {
 
 std::optional<PendingNotification> DesktopHostBridge::pendingNotification() const {
     if (folder_.empty()) return std::nullopt;
-    std::ifstream in(filePath(), std::ios::binary);
-    if (!in) return std::nullopt;
+    std::optional<std::string> text = readWholeFile(filePath());
+    if (!text) return std::nullopt;
     PendingNotification p;
     bool haveId = false, haveDue = false, haveMessage = false;
-    std::string line;
-    while (std::getline(in, line)) {
+    for (const std::string& line : textLines(*text)) {
         size_t sp = line.find(' ');
         std::string field = line.substr(0, sp);
         std::string value = sp == std::string::npos ? "" : line.substr(sp + 1);

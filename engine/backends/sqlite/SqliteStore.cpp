@@ -12,6 +12,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 
 // Durability: WAL with synchronous=NORMAL (the default here), chosen by measurement.
 //
@@ -375,7 +376,10 @@ bool readCopy(const std::string& path, Connection& c, Attempt& a) {
     // The copies keep the originals' modes; SQLite must be able to write them.
     auto copyWritable = [&ec](const std::string& from, const std::string& to) {
         using std::filesystem::perms;
-        if (!std::filesystem::copy_file(from, to, ec)) return false;
+        // Read and written whole (the files are small): the web's std::filesystem::copy_file
+        // would link the C++ streams.
+        std::optional<std::string> bytes = readWholeFile(from);
+        if (!bytes || !writeWholeFile(to, *bytes)) return false;
         std::filesystem::permissions(to, perms::owner_read | perms::owner_write, ec);
         return !ec;
     };

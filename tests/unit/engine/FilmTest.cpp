@@ -114,6 +114,41 @@ TEST(Film, AFaultyFileSaysWhichLine) {
     }
 }
 
+// Numbers are whole words in decimal notation, finite and in range; the rest of a line after
+// '#' is a comment, and white space of any kind (a file saved with CRLF too) separates words.
+TEST(Film, ReadsOnlyWholeDecimalNumbers) {
+    const std::pair<const char*, int64_t> lengths[] = {
+        {"length 2", 2000000},          {"length 2.5", 2500000},     {"length .5", 500000},
+        {"length 5.", 5000000},         {"length +3", 3000000},      {"length 2e1", 20000000},
+        {"length 25E-1", 2500000},      {"length 2 # two", 2000000}, {"length\t2\r", 2000000},
+        {"  length  2  \v\f", 2000000}, {"length 2#", 2000000},
+    };
+    for (const auto& [text, micros] : lengths) {
+        std::string why;
+        auto film = Film::parse(text, why);
+        ASSERT_TRUE(film) << text << ": " << why;
+        EXPECT_EQ(film->lengthMicros(), micros) << text;
+    }
+    const char* refused[] = {
+        "length 0x10",  "length inf", "length nan", "length 1e",  "length 1e400", "length 1e-400",
+        "length 1.2.3", "length 1,5", "length 2s",  "length -",   "length +",     "length .",
+        "length 1-2",   "length e5",  "length 2 3", "length # 2",
+    };
+    for (const char* text : refused) {
+        std::string why;
+        EXPECT_FALSE(Film::parse(text, why)) << text;
+    }
+}
+
+// Lines end at '\n'; blank and comment lines are skipped but counted.
+TEST(Film, CountsLinesAsTheyStandInTheFile) {
+    std::string why;
+    EXPECT_FALSE(Film::parse("length 1\r\n\n# note\n   \nat 1 nobody show", why));
+    EXPECT_NE(why.find("line 5: no actor nobody"), std::string::npos) << why;
+    EXPECT_FALSE(Film::parse("length 1\n\n\nlength x\n\n", why));
+    EXPECT_NE(why.find("line 4: cannot read"), std::string::npos) << why;
+}
+
 TEST(Film, TheHouseFilmRunsBetweenFifteenAndThirtySeconds) {
     std::ifstream in(NEKONIWA_TEST_DATA "/../../assets/film/house_film.txt");
     std::stringstream text;

@@ -1,9 +1,9 @@
 // The page's first module, which imports nothing: as soon as it arrives it starts the downloads
 // the game's first frame waits for (the module's wasm and script, core.json, the edition's core
 // file and the fonts its first scene may show), while boot.js and its modules are still on their
-// way. Each is fetched once,
-// by fetch() or import() (no preload: an engine that does not match a preload with the fetch
-// downloads the file twice); loading.js takes the responses over and counts their bytes.
+// way. Each is fetched once, by fetch() or import() (no preload: an engine that does not match a
+// preload with the fetch downloads the file twice); loading.js takes the responses over and
+// counts their bytes.
 
 // The edition: "?lang=en" or "?lang=ja" in the address, else the first of the browser's
 // languages that is English or Japanese, else Japanese (as engine::languageOfPreferences).

@@ -100,8 +100,9 @@ void CanvasRenderer::render(const DrawList& list, const DrawList& over) {
     keptWidth_ = w;
     keptHeight_ = h;
     const float sx = float(w) / design_.width, sy = float(h) / design_.height;
+    const bool whole = !keptIsDrawn_;
     const std::vector<PixelArea> regions =
-        keptIsDrawn_ ? changedRegions(sx, sy) : std::vector<PixelArea>{{0, 0, w, h}};
+        whole ? std::vector<PixelArea>{{0, 0, w, h}} : changedRegions(sx, sy);
     if (!regions.empty()) nw_canvas_frame();
     bounds_.clear();
     for (const auto& c : next_) bounds_.push_back(pixelBounds(c, sx, sy));
@@ -114,7 +115,7 @@ void CanvasRenderer::render(const DrawList& list, const DrawList& over) {
     }
     keptIsDrawn_ = true;
     std::swap(drawn_, next_);
-    panels_.place(list, design_);
+    panels_.place(list, design_, whole);
 }
 
 PixelArea CanvasRenderer::pixelBounds(const DrawCommand& c, float sx, float sy) const {

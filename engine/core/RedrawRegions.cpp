@@ -7,8 +7,7 @@ namespace engine {
 
 namespace {
 PixelArea bothOf(const PixelArea& a, const PixelArea& b) {
-    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1),
-            std::max(a.y1, b.y1)};
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
 int64_t areaOf(const PixelArea& a) {
@@ -56,8 +55,8 @@ std::vector<PixelArea> redrawRegions(const std::vector<PixelArea>& changed,
         int64_t least = INT64_MAX;
         for (size_t i = 0; i < regions.size(); ++i) {
             for (size_t j = i + 1; j < regions.size(); ++j) {
-                const int64_t added = areaOf(bothOf(regions[i], regions[j])) -
-                                      areaOf(regions[i]) - areaOf(regions[j]);
+                const int64_t added = areaOf(bothOf(regions[i], regions[j])) - areaOf(regions[i]) -
+                                      areaOf(regions[j]);
                 if (added < least) least = added, a = i, b = j;
             }
         }

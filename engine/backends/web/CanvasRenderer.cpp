@@ -100,12 +100,12 @@ void CanvasRenderer::render(const DrawList& list, const DrawList& over) {
     keptWidth_ = w;
     keptHeight_ = h;
     const float sx = float(w) / design_.width, sy = float(h) / design_.height;
+    bounds_.clear();
+    for (const auto& c : next_) bounds_.push_back(pixelBounds(c, sx, sy));
     const bool whole = !keptIsDrawn_;
     const std::vector<PixelArea> regions =
         whole ? std::vector<PixelArea>{{0, 0, w, h}} : changedRegions(sx, sy);
     if (!regions.empty()) nw_canvas_frame();
-    bounds_.clear();
-    for (const auto& c : next_) bounds_.push_back(pixelBounds(c, sx, sy));
     for (const PixelArea& region : regions) {
         nw_canvas_begin(region.x0, region.y0, region.x1 - region.x0, region.y1 - region.y0);
         for (size_t i = 0; i < next_.size(); ++i) {
@@ -147,9 +147,10 @@ std::vector<PixelArea> CanvasRenderer::changedRegions(float sx, float sy) {
     };
     add(drawn_);
     add(next_);
-    for (const auto& c : next_) {
+    for (size_t i = 0; i < next_.size(); ++i) {
+        const DrawCommand& c = next_[i];
         if (c.kind == DrawCommand::Kind::Picture && c.color.a != 0 && !drawnFromCopy(c, sx, sy))
-            scaled.push_back(pixelBounds(c, sx, sy));
+            scaled.push_back(bounds_[i]);
     }
     return redrawRegions(changed, scaled, keptWidth_, keptHeight_, kMaxRegions);
 }

@@ -73,8 +73,8 @@ private:
     bool complete_ = true;
     std::set<std::string> warned_;
     std::unordered_map<std::string, Picture> pictures_;
-    DrawList drawn_;  // what the canvas shows
-    DrawList next_;   // the frame being drawn
+    DrawList drawn_;                 // what the canvas shows
+    DrawList next_;                  // the frame being drawn
     std::vector<PixelArea> bounds_;  // pixelBounds of next_'s commands
     int keptWidth_ = 0, keptHeight_ = 0;
     bool keptIsDrawn_ = false;

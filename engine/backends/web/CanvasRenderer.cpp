@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ChangedCommands.h"
 #include "engine/core/Director.h"
-#include "engine/core/FrameDifference.h"
 #include "engine/core/Log.h"
 #include "engine/services/Files.h"
 
@@ -136,17 +136,17 @@ PixelArea CanvasRenderer::pixelBounds(const DrawCommand& c, float sx, float sy) 
 }
 
 std::vector<PixelArea> CanvasRenderer::changedRegions(float sx, float sy) {
-    const FrameDifference d = frameDifference(drawn_, next_);
+    const ChangedCommands d = changedCommands(drawn_, next_);
     std::vector<PixelArea> changed, scaled;
-    auto add = [&](const DrawList& l) {
-        for (size_t i = d.head; i + d.tail < l.size(); ++i) {
+    auto add = [&](const DrawList& l, const std::vector<size_t>& which) {
+        for (size_t i : which) {
             const DrawCommand& c = l[i];
             if (c.color.a == 0 || c.kind == DrawCommand::Kind::WebPanel) continue;
-            changed.push_back(pixelBounds(c, sx, sy));
+            changed.push_back(&l == &next_ ? bounds_[i] : pixelBounds(c, sx, sy));
         }
     };
-    add(drawn_);
-    add(next_);
+    add(drawn_, d.before);
+    add(next_, d.after);
     for (size_t i = 0; i < next_.size(); ++i) {
         const DrawCommand& c = next_[i];
         if (c.kind == DrawCommand::Kind::Picture && c.color.a != 0 && !drawnFromCopy(c, sx, sy))

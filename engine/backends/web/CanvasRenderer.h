@@ -12,7 +12,7 @@
 // as incomplete so that the host draws it again once the picture has come.
 // A picture that no search folder holds is one warning and is left out.
 // The canvas keeps its pixels between frames, so a frame redraws only where its list differs
-// from the one drawn before (frameDifference): the commands that changed cover a few regions
+// from the one drawn before (changedCommands): the commands that changed cover a few regions
 // (redrawRegions); each is cleared and the commands that reach into it are drawn again,
 // clipped to it. What lies outside the regions is drawn by the same commands in both lists, so
 // the canvas ends up as a whole redraw would leave it.

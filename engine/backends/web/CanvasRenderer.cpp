@@ -5,14 +5,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ChangedCommands.h"
 #include "engine/core/Director.h"
-#include "engine/core/FrameDifference.h"
 #include "engine/core/Log.h"
 #include "engine/services/Files.h"
 
 // The page's side: engine/backends/web/js/canvas.js.
-EM_JS(int, nw_canvas_picture_ready, (const char* url),
-      { return NekoCanvas.pictureReady(UTF8ToString(url)) ? 1 : 0; });
+// 0 while the picture loads (asking for it); then 1, with its size (0 × 0 if it failed).
+EM_JS(int, nw_canvas_picture_size, (const char* url, int* size), {
+    const s = NekoCanvas.pictureSize(UTF8ToString(url));
+    if (!s) return 0;
+    HEAP32[size >> 2] = s[0];
+    HEAP32[(size >> 2) + 1] = s[1];
+    return 1;
+});
 EM_JS(void, nw_canvas_size, (int* size), {
     const s = NekoCanvas.size();
     HEAP32[size >> 2] = s[0];
@@ -25,6 +31,8 @@ EM_JS(void, nw_canvas_picture,
       (const char* url, float tlx, float tly, float trx, float try_, float blx, float bly,
        int alpha),
       { NekoCanvas.picture(UTF8ToString(url), tlx, tly, trx, try_, blx, bly, alpha); });
+EM_JS(void, nw_canvas_copy, (const char* url, float x, float y, int w, int h, int alpha),
+      { NekoCanvas.copy(UTF8ToString(url), x, y, w, h, alpha); });
 EM_JS(void, nw_canvas_fill,
       (float tlx, float tly, float trx, float try_, float blx, float bly, int r, int g, int b,
        int a),
@@ -53,12 +61,27 @@ std::string CanvasRenderer::urlOf(const std::string& picture) {
     return {};
 }
 
+const CanvasRenderer::Picture& CanvasRenderer::picture(const std::string& name) {
+    auto [at, fresh] = pictures_.try_emplace(name);
+    Picture& p = at->second;
+    if (fresh) {
+        p.url = urlOf(name);
+        p.ready = p.url.empty();
+    }
+    if (!p.ready) {
+        int size[2] = {0, 0};
+        p.ready = nw_canvas_picture_size(p.url.c_str(), size) != 0;
+        p.width = size[0];
+        p.height = size[1];
+    }
+    return p;
+}
+
 bool CanvasRenderer::picturesReady(const DrawList& list) {
     bool ready = true;
     for (const auto& c : list) {
         if (c.kind != DrawCommand::Kind::Picture || c.color.a == 0) continue;
-        std::string url = urlOf(c.content);
-        if (!url.empty() && !nw_canvas_picture_ready(url.c_str())) ready = false;
+        if (!picture(c.content).ready) ready = false;
     }
     return ready;
 }
@@ -77,22 +100,25 @@ void CanvasRenderer::render(const DrawList& list, const DrawList& over) {
     keptWidth_ = w;
     keptHeight_ = h;
     const float sx = float(w) / design_.width, sy = float(h) / design_.height;
-    const std::vector<Area> bands =
-        keptIsDrawn_ ? changedBands(w, h, sx, sy) : std::vector<Area>{{0, 0, w, h}};
-    if (!bands.empty()) nw_canvas_frame();
-    for (const Area& band : bands) {
-        nw_canvas_begin(band.x0, band.y0, band.x1 - band.x0, band.y1 - band.y0);
-        for (const auto& c : next_) {
-            if (c.color.a != 0 && pixelBounds(c, sx, sy).meets(band)) draw(c, sx, sy);
+    bounds_.clear();
+    for (const auto& c : next_) bounds_.push_back(pixelBounds(c, sx, sy));
+    const bool whole = !keptIsDrawn_;
+    const std::vector<PixelArea> regions =
+        whole ? std::vector<PixelArea>{{0, 0, w, h}} : changedRegions(sx, sy);
+    if (!regions.empty()) nw_canvas_frame();
+    for (const PixelArea& region : regions) {
+        nw_canvas_begin(region.x0, region.y0, region.x1 - region.x0, region.y1 - region.y0);
+        for (size_t i = 0; i < next_.size(); ++i) {
+            if (next_[i].color.a != 0 && bounds_[i].meets(region)) draw(next_[i], sx, sy);
         }
         nw_canvas_end();
     }
     keptIsDrawn_ = true;
     std::swap(drawn_, next_);
-    panels_.place(list, design_);
+    panels_.place(list, design_, whole);
 }
 
-CanvasRenderer::Area CanvasRenderer::pixelBounds(const DrawCommand& c, float sx, float sy) const {
+PixelArea CanvasRenderer::pixelBounds(const DrawCommand& c, float sx, float sy) const {
     // Far beyond the canvas is as good as its edge, and keeps the sums below in int range.
     constexpr float kFar = 1 << 24;
     float x0 = kFar, y0 = kFar, x1 = -kFar, y1 = -kFar;
@@ -109,51 +135,36 @@ CanvasRenderer::Area CanvasRenderer::pixelBounds(const DrawCommand& c, float sx,
             int(std::ceil(y1 + margin))};
 }
 
-std::vector<CanvasRenderer::Area> CanvasRenderer::changedBands(int w, int h, float sx,
-                                                               float sy) const {
-    const FrameDifference d = frameDifference(drawn_, next_);
-    std::vector<Area> changed;
-    auto add = [&](const DrawList& l) {
-        for (size_t i = d.head; i + d.tail < l.size(); ++i) {
+std::vector<PixelArea> CanvasRenderer::changedRegions(float sx, float sy) {
+    const ChangedCommands d = changedCommands(drawn_, next_);
+    std::vector<PixelArea> changed, scaled;
+    auto add = [&](const DrawList& l, const std::vector<size_t>& which) {
+        for (size_t i : which) {
             const DrawCommand& c = l[i];
             if (c.color.a == 0 || c.kind == DrawCommand::Kind::WebPanel) continue;
-            const Area b = pixelBounds(c, sx, sy);
-            // From the canvas's left edge: Chromium's software rasteriser steps a scaled
-            // picture's samples from where the clipped row begins, so a row begun elsewhere
-            // can differ from a whole redraw in a column by a level or two. Only the part on
-            // the canvas: a sprite parked far off it widens nothing.
-            const Area shown{0, std::max(b.y0, 0), std::min(b.x1, w), std::min(b.y1, h)};
-            if (!shown.empty() && b.x0 < w) changed.push_back(shown);
+            changed.push_back(&l == &next_ ? bounds_[i] : pixelBounds(c, sx, sy));
         }
     };
-    add(drawn_);
-    add(next_);
-    std::sort(changed.begin(), changed.end(),
-              [](const Area& a, const Area& b) { return a.y0 < b.y0; });
-    std::vector<Area> bands;
-    auto join = [](Area& into, const Area& b) {
-        into.y1 = std::max(into.y1, b.y1);
-        into.x1 = std::max(into.x1, b.x1);
-    };
-    for (const Area& b : changed) {
-        if (!bands.empty() && b.y0 <= bands.back().y1) {
-            join(bands.back(), b);
-        } else {
-            bands.push_back(b);
-        }
+    add(drawn_, d.before);
+    add(next_, d.after);
+    for (size_t i = 0; i < next_.size(); ++i) {
+        const DrawCommand& c = next_[i];
+        if (c.kind == DrawCommand::Kind::Picture && c.color.a != 0 && !drawnFromCopy(c, sx, sy))
+            scaled.push_back(bounds_[i]);
     }
-    // Too many: the two bands closest together become one, until few enough are left.
-    while (bands.size() > kMaxBands) {
-        size_t closest = 0;
-        for (size_t i = 1; i + 1 < bands.size(); ++i) {
-            if (bands[i + 1].y0 - bands[i].y1 < bands[closest + 1].y0 - bands[closest].y1) {
-                closest = i;
-            }
-        }
-        join(bands[closest], bands[closest + 1]);
-        bands.erase(bands.begin() + std::ptrdiff_t(closest) + 1);
-    }
-    return bands;
+    return redrawRegions(changed, scaled, keptWidth_, keptHeight_, kMaxRegions);
+}
+
+bool CanvasRenderer::drawnFromCopy(const DrawCommand& c, float sx, float sy) {
+    if (c.kind != DrawCommand::Kind::Picture) return false;
+    const Picture& p = picture(c.content);
+    if (p.width <= 0 || p.height <= 0) return false;
+    // Upright: the corners of design space's bottom-left origin, as canvas pixels.
+    const Vec2 tl = c.corners[3], tr = c.corners[2], bl = c.corners[0];
+    if (tl.y != tr.y || tl.x != bl.x) return false;
+    const float w = (tr.x - tl.x) * sx, h = (tl.y - bl.y) * sy;
+    return std::abs(w - p.width * sx) < 1 && std::abs(h - p.height * sy) < 1 &&
+           4 * w * h >= float(keptWidth_) * float(keptHeight_);
 }
 
 void CanvasRenderer::draw(const DrawCommand& c, float sx, float sy) {
@@ -164,9 +175,14 @@ void CanvasRenderer::draw(const DrawCommand& c, float sx, float sy) {
     const Color& k = c.color;
     switch (c.kind) {
         case DrawCommand::Kind::Picture: {
-            std::string url = urlOf(c.content);
-            if (!url.empty())
+            const std::string& url = picture(c.content).url;
+            if (url.empty()) break;
+            if (drawnFromCopy(c, sx, sy)) {
+                nw_canvas_copy(url.c_str(), tl.x, tl.y, int(std::lround(tr.x - tl.x)),
+                               int(std::lround(bl.y - tl.y)), k.a);
+            } else {
                 nw_canvas_picture(url.c_str(), tl.x, tl.y, tr.x, tr.y, bl.x, bl.y, k.a);
+            }
             break;
         }
         case DrawCommand::Kind::Text:

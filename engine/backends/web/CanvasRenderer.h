@@ -12,15 +12,20 @@
 // as incomplete so that the host draws it again once the picture has come.
 // A picture that no search folder holds is one warning and is left out.
 // The canvas keeps its pixels between frames, so a frame redraws only where its list differs
-// from the one drawn before (frameDifference): the commands that changed cover a few bands of
-// rows, each from the canvas's left edge; each band is cleared and the commands that reach
-// into it are drawn again, clipped to it. What lies outside the bands is drawn by the same
-// commands in both lists, so the canvas ends up as a whole redraw would leave it.
+// from the one drawn before (changedCommands): the commands that changed cover a few regions
+// (redrawRegions); each is cleared and the commands that reach into it are drawn again,
+// clipped to it. What lies outside the regions is drawn by the same commands in both lists, so
+// the canvas ends up as a whole redraw would leave it.
+// A backdrop (a picture drawn upright at its own size in points over a quarter of the canvas
+// or more) is drawn from a copy the page scaled to the canvas once: each frame then copies its
+// pixels instead of scaling it again, and a region may begin anywhere inside it.
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/backends/web/IframePanels.h"
+#include "engine/core/RedrawRegions.h"
 #include "engine/services/Renderer.h"
 
 namespace engine {
@@ -39,23 +44,26 @@ public:
     void drawWholeNext() { keptIsDrawn_ = false; }
 
 private:
-    // Canvas pixels, [x0, x1) × [y0, y1).
-    struct Area {
-        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        bool empty() const { return x0 >= x1 || y0 >= y1; }
-        bool meets(const Area& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    // A picture the game names, as the page has it.
+    struct Picture {
+        std::string url;  // empty when no search folder holds it
+        bool ready = false;
+        int width = 0, height = 0;  // its pixels (none when it failed to load)
     };
 
     void draw(const DrawCommand& c, float sx, float sy);
     // The pixels a command can change, with a margin for filtering and for glyphs that reach
     // past the measured box of their text.
-    Area pixelBounds(const DrawCommand& c, float sx, float sy) const;
-    // Where next_ differs from drawn_, within a canvas of w × h: bands of rows apart from one
-    // another, top to bottom, at most kMaxBands.
-    std::vector<Area> changedBands(int w, int h, float sx, float sy) const;
-    static constexpr size_t kMaxBands = 4;
+    PixelArea pixelBounds(const DrawCommand& c, float sx, float sy) const;
+    // Where next_ differs from drawn_: regions apart from one another, at most kMaxRegions.
+    std::vector<PixelArea> changedRegions(float sx, float sy);
+    static constexpr size_t kMaxRegions = 4;
+    // True for a backdrop, drawn from the page's copy scaled to the canvas.
+    bool drawnFromCopy(const DrawCommand& c, float sx, float sy);
     // The address the page fetches a picture from; empty when no search folder holds it.
     std::string urlOf(const std::string& picture);
+    // The picture, asked for the first time it is named; its size once it has come.
+    const Picture& picture(const std::string& name);
     // False when a picture of the list is still loading (and asks for it).
     bool picturesReady(const DrawList& list);
 
@@ -64,8 +72,10 @@ private:
     IframePanels panels_;
     bool complete_ = true;
     std::set<std::string> warned_;
-    DrawList drawn_;  // what the canvas shows
-    DrawList next_;   // the frame being drawn
+    std::unordered_map<std::string, Picture> pictures_;
+    DrawList drawn_;                 // what the canvas shows
+    DrawList next_;                  // the frame being drawn
+    std::vector<PixelArea> bounds_;  // pixelBounds of next_'s commands
     int keptWidth_ = 0, keptHeight_ = 0;
     bool keptIsDrawn_ = false;
 };

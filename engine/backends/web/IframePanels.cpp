@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
@@ -70,15 +71,24 @@ IframePanels::IframePanels(const std::string& site) {
     nw_panels_attach(site.c_str());
 }
 
-void IframePanels::place(const DrawList& list, Size design) {
-    nw_panels_begin(design.width, design.height);
+void IframePanels::place(const DrawList& list, Size design, bool whole) {
+    std::vector<DrawCommand> shown;
     for (size_t i = 0; i < list.size(); ++i) {
         const DrawCommand& c = list[i];
-        if (c.kind != DrawCommand::Kind::WebPanel || coveredLater(list, i, design)) continue;
+        if (c.kind == DrawCommand::Kind::WebPanel && !coveredLater(list, i, design))
+            shown.push_back(c);
+    }
+    // Placing asks the page for the canvas's box and restyles the frames: a layout each time.
+    if (!whole && anyPlaced_ && shown == placed_ && design == placedDesign_) return;
+    nw_panels_begin(design.width, design.height);
+    for (const DrawCommand& c : shown) {
         const Vec2 tl = c.corners[3], tr = c.corners[2], bl = c.corners[0];
         nw_panels_panel(c.content.c_str(), tl.x, tl.y, tr.x, tr.y, bl.x, bl.y, c.color.a);
     }
     nw_panels_end();
+    placed_ = std::move(shown);
+    placedDesign_ = design;
+    anyPlaced_ = true;
 }
 
 }  // namespace engine

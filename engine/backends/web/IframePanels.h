@@ -7,6 +7,7 @@
 // is handed to the running scene's visible web view showing that page (WebView::navigate), whose
 // rule allows it or opens it in a new tab.
 #include <string>
+#include <vector>
 
 #include "engine/core/DrawList.h"
 
@@ -17,7 +18,14 @@ public:
     // `site` is the maker's web host as the game names it ("https://host").
     explicit IframePanels(const std::string& site);
     // Places the frames for the panels of `list`, a frame of a screen of `design` points.
-    void place(const DrawList& list, Size design);
+    // Frames already where the same panels put them are left alone (a frame drawn whole, as
+    // after the canvas moved or was resized, places them again).
+    void place(const DrawList& list, Size design, bool whole);
+
+private:
+    std::vector<DrawCommand> placed_;  // the panels the frames show, as last placed
+    Size placedDesign_;
+    bool anyPlaced_ = false;
 };
 
 }  // namespace engine

@@ -3,10 +3,14 @@
 // counts as ready, so that one missing file never holds the screen back. A picture that
 // arrives wakes the host (onPictureReady), which draws the frame that waited for it.
 // The canvas keeps its pixels: a frame redraws only the rectangles the host names.
+// A backdrop is drawn from a copy scaled to the canvas once (copy()); the last few are kept.
+const KEPT_COPIES = 4;
+
 const NekoCanvas = {
   canvas: null,
   ctx: null,
   pictures: new Map(), // url -> {image, state: 'loading' | 'ready' | 'failed'}
+  copies: new Map(), // url -> a canvas holding the picture scaled, least recently drawn first
   sources: new Map(), // url -> the file the page serves for it in a smaller format (the page's)
   onFirstFrame: null, // the page's: what waits until the game is on screen
   fonts: {}, // font name the game asks for -> {family, ascent, descent, lineGap} (per em)
@@ -24,6 +28,13 @@ const NekoCanvas = {
     let p = this.pictures.get(url);
     if (!p) p = this.load(url);
     return p.state !== 'loading';
+  },
+
+  // The picture's size in pixels once it can be drawn ([0, 0] if it failed); null before.
+  pictureSize(url) {
+    if (!this.pictureReady(url)) return null;
+    const image = this.pictures.get(url).image;
+    return [image.naturalWidth, image.naturalHeight];
   },
 
   load(url) {
@@ -85,6 +96,32 @@ const NekoCanvas = {
     c.setTransform((trx - tlx) / w, (try_ - tly) / w, (blx - tlx) / h, (bly - tly) / h, tlx, tly);
     c.globalAlpha = alpha / 255;
     c.drawImage(p.image, 0, 0);
+  },
+
+  // The picture scaled to w x h pixels, drawn unscaled at x, y (its top left, canvas pixels).
+  copy(url, x, y, w, h, alpha) {
+    const p = this.pictures.get(url);
+    if (!p || p.state !== 'ready' || w <= 0 || h <= 0) return;
+    let copy = this.copies.get(url);
+    this.copies.delete(url);
+    if (!copy || copy.width !== w || copy.height !== h) copy = this.scaledCopy(p.image, w, h);
+    this.copies.set(url, copy);
+    if (this.copies.size > KEPT_COPIES) this.copies.delete(this.copies.keys().next().value);
+    const c = this.ctx;
+    c.setTransform(1, 0, 0, 1, x, y);
+    c.globalAlpha = alpha / 255;
+    c.drawImage(copy, 0, 0);
+  },
+
+  scaledCopy(image, w, h) {
+    const copy = document.createElement('canvas');
+    copy.width = w;
+    copy.height = h;
+    const c = copy.getContext('2d');
+    c.imageSmoothingEnabled = true;
+    c.imageSmoothingQuality = 'high';
+    c.drawImage(image, 0, 0, w, h);
+    return copy;
   },
 
   fill(tlx, tly, trx, try_, blx, bly, r, g, b, a) {

@@ -11,17 +11,9 @@
 //   node bench/web/frames.js SITE SAVE_FOLDER
 // SAVE_FOLDER holds the save of a player past the prologue (bench/web/run.sh makes it).
 'use strict';
-const fs = require('fs');
-const path = require('path');
 const b = require('../../tests/web/browser.js');
 
 const [SITE, SAVE_FOLDER] = process.argv.slice(2);
-
-async function seedSave(page, url, folder) {
-  await page.goto(url + 'manifest.webmanifest');
-  const names = fs.readdirSync(folder);
-  await b.writeSave(page, Object.fromEntries(names.map((f) => [f, fs.readFileSync(path.join(folder, f))])));
-}
 
 async function taskSeconds(cdp) {
   const { metrics } = await cdp.send('Performance.getMetrics');
@@ -78,7 +70,7 @@ async function feedTheCat(page) {
   const browser = await b.launch();
   try {
     const page = await browser.context.newPage();
-    await seedSave(page, url, SAVE_FOLDER);
+    await b.writeSaveFolder(page, url, SAVE_FOLDER);
     await page.addInitScript(() => {
       window.__draws = [];
       window.__frames = [];

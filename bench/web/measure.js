@@ -55,17 +55,11 @@ async function firstFrame(url, throttled) {
 }
 
 // Puts a save folder where the page will find it, before the game is loaded.
-async function seedSave(page, url, folder) {
-  await page.goto(url + 'manifest.webmanifest');
-  const names = fs.readdirSync(folder);
-  await b.writeSave(page, Object.fromEntries(names.map((f) => [f, fs.readFileSync(path.join(folder, f))])));
-}
-
 async function playField(url) {
   const browser = await b.launch();
   try {
     const page = await browser.context.newPage();
-    await seedSave(page, url, SAVE_FOLDER);
+    await b.writeSaveFolder(page, url, SAVE_FOLDER);
     // Times every animation frame callback: the host's frames and the canvas drawing.
     await page.addInitScript(() => {
       window.__frameTimes = [];

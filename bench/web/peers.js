@@ -57,8 +57,7 @@ function returningSave() {
       fs.readFileSync(path.join(__dirname, 'returning-player.scn'), 'utf8');
     execFileSync(path.join(NATIVE, 'hosts/nekoniwa'), ['--script', '-', '--res', path.join(NATIVE, 'res')],
                  { input: script });
-    return Object.fromEntries(fs.readdirSync(dir).filter((n) => n !== 'save.lock')
-      .map((n) => [n, fs.readFileSync(path.join(dir, n))]));
+    return b.saveFolderFiles(dir);
   } finally {
     fs.rmSync(dir, { recursive: true, force: true });
   }

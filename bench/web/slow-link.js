@@ -86,10 +86,7 @@ async function run(url, returning, group) {
     const context = await browser.newContext({ ...b.PHONE });
     const page = await context.newPage();
     if (returning) {
-      await page.goto(url + 'manifest.webmanifest');
-      const names = fs.readdirSync(SAVE_FOLDER).filter((n) => n !== 'save.lock');
-      await b.writeSave(page, Object.fromEntries(names.map((f) =>
-        [f, fs.readFileSync(path.join(SAVE_FOLDER, f))])));
+      await b.writeSaveFolder(page, url, SAVE_FOLDER);
     }
     await throttleAll(browser, received);
     // The page notes (epoch milliseconds) when the scene's group was whole on a drawn frame.

@@ -301,8 +301,8 @@ def module_imports(site, module):
         current = todo.pop()
         with open(os.path.join(site, current), encoding="utf-8") as f:
             text = f.read()
-        for spec in re.findall(r"^import\s+(?:[^;]*?\s+from\s+)?'([^']+)'", text, re.M):
-            rel = posixpath.normpath(posixpath.join(posixpath.dirname(current), spec))
+        for imported in re.findall(r"^import\s+(?:[^;]*?\s+from\s+)?'([^']+)'", text, re.M):
+            rel = posixpath.normpath(posixpath.join(posixpath.dirname(current), imported))
             if rel not in found:
                 found.add(rel)
                 todo.append(rel)

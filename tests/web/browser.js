@@ -168,6 +168,19 @@ async function writeSave(page, files) {
   }, list);
 }
 
+// The files of a save folder the native script runner wrote, by name (its lock left out).
+function saveFolderFiles(dir) {
+  return Object.fromEntries(fs.readdirSync(dir).filter((n) => n !== 'save.lock')
+    .map((n) => [n, fs.readFileSync(path.join(dir, n))]));
+}
+
+// Replaces the page origin's save with the save folder `dir`, from a page of the origin other
+// than the game.
+async function writeSaveFolder(page, url, dir) {
+  await page.goto(url + 'manifest.webmanifest');
+  await writeSave(page, saveFolderFiles(dir));
+}
+
 // Replaces the page origin's save with a folder the native script runner wrote `values` into
 // (KEY: VALUE as its `store` command takes them), from a page of the origin other than the game.
 async function seedSave(page, url, native, values) {
@@ -178,10 +191,7 @@ async function seedSave(page, url, native, values) {
     const script = ['save-dir ' + dir]
       .concat(Object.entries(values).map(([k, v]) => 'store ' + k + ' ' + v)).join('\n') + '\n';
     execFileSync(path.join(native, 'hosts/nekoniwa'), ['--script', '-'], { input: script });
-    const files = {};
-    for (const name of fs.readdirSync(dir).filter((n) => n !== 'save.lock')) {
-      files[name] = fs.readFileSync(path.join(dir, name));
-    }
+    const files = saveFolderFiles(dir);
     await writeSave(page, files);
     return files;
   } finally {
@@ -282,5 +292,5 @@ async function longSessionSave(native, game, firstTime) {
 }
 
 module.exports = { chromium, CHROMIUM_ARGS, PHONE, LOCALE, browserPid, startServer, launch, watchConsole, waitStarted, tree,
-                   store, storedValue, waitTree, tapDesign, tapNode, readSave, writeSave, seedSave,
+                   store, storedValue, waitTree, tapDesign, tapNode, readSave, writeSave, saveFolderFiles, writeSaveFolder, seedSave,
                    memory, formatMemory, longSessionSave };

@@ -79,7 +79,7 @@ void IframePanels::place(const DrawList& list, Size design, bool whole) {
             shown.push_back(c);
     }
     // Placing asks the page for the canvas's box and restyles the frames: a layout each time.
-    if (!whole && anyPlaced_ && shown == placed_ && design == placedDesign_) return;
+    if (!whole && shown == placed_ && design == placedDesign_) return;
     nw_panels_begin(design.width, design.height);
     for (const DrawCommand& c : shown) {
         const Vec2 tl = c.corners[3], tr = c.corners[2], bl = c.corners[0];
@@ -88,7 +88,6 @@ void IframePanels::place(const DrawList& list, Size design, bool whole) {
     nw_panels_end();
     placed_ = std::move(shown);
     placedDesign_ = design;
-    anyPlaced_ = true;
 }
 
 }  // namespace engine

@@ -25,7 +25,6 @@ public:
 private:
     std::vector<DrawCommand> placed_;  // the panels the frames show, as last placed
     Size placedDesign_;
-    bool anyPlaced_ = false;
 };
 
 }  // namespace engine

@@ -54,7 +54,6 @@ async function firstFrame(url, throttled) {
   }
 }
 
-// Puts a save folder where the page will find it, before the game is loaded.
 async function playField(url) {
   const browser = await b.launch();
   try {
